@@ -19,7 +19,8 @@ def _weighted_power(sound):
     """Power for each sample as the ear weighs it: close to the K curve of ITU-R BS.1770."""
     length = 1 << (len(sound) + samples(MOMENT)).bit_length()
     squared = np.fft.rfftfreq(length, 1 / RATE) ** 2
-    curve = squared / (squared + 38**2) * np.sqrt((1 + 2.51 * (squared / 1680**2) ** 2) / (1 + (squared / 1680**2) ** 2))
+    treble = (squared / 1680**2) ** 2
+    curve = squared / (squared + 38**2) * np.sqrt((1 + 2.51 * treble) / (1 + treble))
     channels = sound.reshape(len(sound), -1).T
     heard = np.fft.irfft(np.fft.rfft(channels, length) * curve)[:, :len(sound) + samples(MOMENT)]
     return 2 * (heard**2).mean(axis=0)  # mono comes out of both speakers
