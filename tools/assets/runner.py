@@ -15,6 +15,7 @@ STAGES = (
     "pictures",
     "text",
     "data",
+    "audio",
     "fixed",
 )
 

@@ -29,14 +29,10 @@ def _recipes(source):
             for name, recipe in runpy.run_path(str(source)).items() if isinstance(recipe, Effect)}
 
 
-_MAKERS = {"music": ("*.abc", _tune), "jingles": ("*.abc", _jingle), "effects": ("*.py", _recipes)}
-
-
-def find(folder):
-    return [source for kind, (pattern, _) in _MAKERS.items() for source in sorted((folder / kind).glob(pattern))]
+_MAKERS = {"music": _tune, "jingles": _jingle, "effects": _recipes}
 
 
 def make(source):
     """The files that a source stands for, as {file name: bytes}."""
-    _, maker = _MAKERS[source.parent.name]
+    maker = _MAKERS[source.parent.name]
     return {f"{name}.mp3": data for name, data in maker(source).items()}
