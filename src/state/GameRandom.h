@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+/// The one source of chance in the game, so that a run can be repeated from its seed.
+namespace GameRandom {
+
+void seed(uint32_t value);
+
+/// A whole number from 0 to 2^31 - 1.
+int next();
+/// next() scaled to [0, 1).
+float unit();
+/// [0, 100).
+float percent();
+/// A whole number from 0 to count - 1; 0 when count is not positive.
+int below(int count);
+/// A whole number from low to high, both included.
+int between(int low, int high);
+/// A seed for a generator of the caller's own, such as the loot's std::mt19937.
+uint32_t twisterSeed();
+
+/// What unit() makes of a draw. A float rounds the highest draws up to 1; this stays below.
+float toUnit(int draw);
+
+template <typename T>
+void shuffle(std::vector<T>& items) {
+    for (int i = 1; i < static_cast<int>(items.size()); ++i)
+        std::swap(items[i], items[below(i + 1)]);
+}
+
+} // namespace GameRandom
