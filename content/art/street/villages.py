@@ -41,7 +41,7 @@ def lawn(colour):
 
 def verge(grass, road):
     edge = "q20 7 40 0" * (KERB // 40)
-    return (rect(-2, VERGE - 4, KERB + 4, 4 - VERGE, road) + path(f"M0 {VERGE + 9}{edge}v-9H0z", darker(road, 0.07))
+    return (rect(-2, VERGE - 4, KERB + 4, 4 - VERGE, road.upper()) + path(f"M0 {VERGE + 9}{edge}v-9H0z", darker(road, 0.07))
             + ridge(KERB, 50, ((9, 3, 0), (23, 1.5, 1)), grass).replace("M-10 0L", f"M-10 {VERGE}L").replace("V0z", f"V{VERGE}z")
             + path(f"M0 {VERGE + 3}{edge}v-6H0z", grass))
 
