@@ -48,7 +48,7 @@ def _(w, h):
     yield rect(-4, 1.5, w + 8, h - 3, WOOD) + rect(0, h - 8, w, 5, DARK_WOOD, line=0) + gloss(f"M0 5.5h{w}", 2, 0.3)
 
 
-picture("ui_inbox_inven", 612, 330, inset, SAND, 16)
+picture("ui_inbox_inven", 610, 500, inset, SAND, 16)
 picture("ui_main_bottap_bg", 64, 84, rect(0, 0, 64, 82, DARK_WOOD, line=0) + rect(0, 79, 64, 3, INK, line=0))
 picture("ui_main_bottap_01", 134, 64, panel, CREAM)
 picture("ui_main_bottap_02", 134, 64, panel, LIGHT_WOOD)

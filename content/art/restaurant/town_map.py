@@ -23,12 +23,12 @@ def _(w, h):
 
 
 def village_icon(w, h, color, left, middle, right):
-    yield shadow(w / 2, h - 36, 62, 14) + ellipse(w / 2, h - 44, 60, 20, color, shade=6)
-    yield emoji(left, w / 2 - 40, h - 64, 40) + emoji(right, w / 2 + 40, h - 62, 38) + emoji(middle, w / 2, h - 78, 68)
+    yield shadow(w / 2, h - 58, 80, 14) + ellipse(w / 2, h - 72, 78, 23, color, shade=6)
+    yield emoji(left, w / 2 - 48, h - 102, 40) + emoji(right, w / 2 + 48, h - 100, 38) + emoji(middle, w / 2, h - 115, 66)
 
 
 for number, look in enumerate(((GREEN, *"🌳🏡🌻"), (PURPLE, *"🦇🏚🎃"), (WHITE, *"🌲⛄🎁"), (PINK, *"🌸🏯🏮"), (GOLD, *"🌴🏖🍉")), 1):
-    picture(f"event_map_icon0{number}", 160, 130, village_icon, *look)
+    picture(f"event_map_icon0{number}", 260, 170, village_icon, *look)
 
 
 @picture("icon_event_locate", 48, 62)

@@ -177,7 +177,7 @@ class Spring:
     def far(self, festival):
         kites = ((240, -430, RED), (640, -440, TEAL), (780, -370, GOLD), (420, -660, PURPLE))
         flying = each(kites if festival else kites[1:2], lambda x, y, c: at(x, y, kite(c), turn=18, scale=0.8))
-        return self.dusk(clouds("#fffafc", "#fbe2ec") + row(0, (500, volcano("#b4bfe6"), 1.08))
+        return self.dusk(clouds("#fffafc", "#fbe2ec") + row(0, (690, volcano("#b4bfe6"), 1.08))
                          + ridge(FAR, 205, ((2, 22, 1), (3, 14, 0)), "#c4d4e6"), festival, 0.3) + flying
 
     def hills(self, festival):
