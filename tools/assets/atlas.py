@@ -56,9 +56,15 @@ def _check(path, drawings):
 def _compose(size, places, pictures, density):
     from PIL import Image
 
+    return page_png(size, places, [Image.open(io.BytesIO(png)).convert("RGBA") for png in pictures], density)
+
+
+def page_png(size, places, images, density):
+    from PIL import Image
+
     page = Image.new("RGBA", (size[0] * density, size[1] * density))
-    for (x, y), png in zip(places, pictures):
-        page.paste(Image.open(io.BytesIO(png)).convert("RGBA"), (x * density, y * density))
+    for (x, y), image in zip(places, images):
+        page.paste(image, (x * density, y * density))
     data = io.BytesIO()
     page.save(data, "PNG", compress_level=3)
     return with_density(data.getvalue(), density)

@@ -8,7 +8,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 from .files import cached
 
-PIXELS_PER_METRE = {1: 2835, 2: 5669}
+POINTS_PER_METRE = 72 / 0.0254
 _HEADER_END = 33  # the signature and the IHDR chunk
 
 
@@ -33,6 +33,7 @@ def render_all(drawings):
 
 
 def with_density(png, density):
-    chunk = b"pHYs" + struct.pack(">IIB", PIXELS_PER_METRE[density], PIXELS_PER_METRE[density], 1)
+    resolution = round(density * POINTS_PER_METRE)
+    chunk = b"pHYs" + struct.pack(">IIB", resolution, resolution, 1)
     framed = struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
     return png[:_HEADER_END] + framed + png[_HEADER_END:]

@@ -12,6 +12,7 @@ from pathlib import Path
 from . import CONTENT, ROOT, SourceError, files, shown
 
 STAGES = (
+    "rigs",
     "pictures",
     "text",
     "data",

@@ -37,7 +37,7 @@ class Drawing:
         )
 
 
-def _declaring_module():
+def declaring_module():
     frame = inspect.currentframe()
     while frame.f_code.co_name != "<module>":
         frame = frame.f_back
@@ -53,7 +53,7 @@ def picture(name, width, height, draw=None, *args, density=2, folder=IMAGES, **o
     def declare(draw):
         content = draw(width, height, *args, **options) if callable(draw) else draw
         drawing = Drawing(name.removesuffix(".png"), width, height, content, density)
-        PICTURES[_declaring_module()].append(Picture(folder, drawing))
+        PICTURES[declaring_module()].append(Picture(folder, drawing))
         return draw
 
     return declare if draw is None else declare(draw)
@@ -61,7 +61,7 @@ def picture(name, width, height, draw=None, *args, density=2, folder=IMAGES, **o
 
 def atlas(name, drawings, folder=IMAGES):
     """Declares "<name>.atlas" with a region for each `Drawing`."""
-    ATLASES[_declaring_module()].append(Atlas(folder, name.removesuffix(".atlas"), list(drawings)))
+    ATLASES[declaring_module()].append(Atlas(folder, name.removesuffix(".atlas"), list(drawings)))
 
 
 def svg_picture(file):

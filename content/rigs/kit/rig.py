@@ -1,0 +1,109 @@
+"""A rig: the bones, slots, drawings, skins and animations of one skeleton.
+
+Everything is in the coordinates of SVG: points, y down, angles in degrees clockwise, the origin where
+the game places the skeleton. The export turns them into the engine's (y up).
+"""
+
+from collections import defaultdict
+from dataclasses import dataclass
+
+from art.kit.declare import IMAGES, declaring_module
+from art.kit.shapes import joined
+
+from .animation import Animation
+
+DEFAULT_SKIN = "default"
+
+# By the name of the declaring module.
+RIGS = defaultdict(list)
+
+
+@dataclass(frozen=True)
+class Bone:
+    parent: str | None
+    at: tuple  # The joint, in the coordinates of the whole figure.
+    rotation: float
+    scale: tuple
+
+
+@dataclass(frozen=True)
+class Slot:
+    bone: str
+    attachment: str | None
+    colour: str
+    alpha: float
+    additive: bool
+
+
+@dataclass(frozen=True)
+class Attachment:
+    svg: str
+    origin: tuple  # Where the drawing's (0, 0) lies, seen from the slot's bone.
+
+
+class Rig:
+    """`density` is a whole number of pixels a point: twice the largest scale at which the game shows the skeleton."""
+
+    def __init__(self, name, density=2, folder=IMAGES):
+        self.name, self.density, self.folder = str(name), density, folder
+        self.bones = {"root": Bone(None, (0, 0), 0, (1, 1))}
+        self.slots = {}  # In drawing order, back to front.
+        self.skins = {DEFAULT_SKIN: {}}
+        self.animations = {}
+        RIGS[declaring_module()].append(self)
+
+    def bone(self, name, parent="root", at=(0, 0), rotation=0, scale=1):
+        """A joint at `at`. Its rotation and scale turn and size all that hangs on it, about the joint."""
+        self.require(name not in self.bones, f"the bone '{name}' is declared twice")
+        self.require(parent in self.bones, f"the bone '{name}' hangs on the unknown bone '{parent}'")
+        self.bones[name] = Bone(parent, at, rotation, scale if isinstance(scale, tuple) else (scale, scale))
+        return name
+
+    def slot(self, name, bone, svg=None, *, shows=True, colour="#ffffff", alpha=1, additive=False):
+        """A layer in front of the earlier ones, with `svg` drawn in the coordinates of the whole figure.
+
+        At rest it shows the attachment named like itself, or the one that `shows` names, or none (False).
+        """
+        self.require(name not in self.slots, f"the slot '{name}' is declared twice")
+        self.require(bone in self.bones, f"the slot '{name}' hangs on the unknown bone '{bone}'")
+        self.slots[name] = Slot(bone, name if shows is True else shows or None, colour, alpha, additive)
+        if svg is not None:
+            self.attach(name, svg)
+        return name
+
+    def part(self, name, svg=None, parent="root", at=(0, 0), rotation=0, scale=1, **look):
+        """A bone and a slot in one: a limb drawn in its place on the figure, with its joint at `at`."""
+        return self.slot(name, self.bone(name, parent, at, rotation, scale), svg, **look)
+
+    def sprite(self, name, svg=None, parent="root", at=(0, 0), rotation=0, scale=1, **look):
+        """A bone and a slot in one: a thing drawn around (0, 0) and put at `at`."""
+        self.part(name, None, parent, at, rotation, scale, **look)
+        if svg is not None:
+            self.attach(name, svg, centred=True)
+        return name
+
+    def attach(self, slot, svg, name=None, skin=DEFAULT_SKIN, centred=False):
+        """A further drawing for a slot ('' draws nothing). `centred`: it is drawn around the joint."""
+        self.require(slot in self.slots, f"there is no slot '{slot}'")
+        x, y = (0, 0) if centred else self.bones[self.slots[slot].bone].at
+        self.skins.setdefault(skin, {}).setdefault(slot, {})[name or slot] = Attachment(joined(svg), (-x, -y))
+
+    def skin(self, name, drawings, centred=False):
+        """A skin from {slot: svg} or {(slot, attachment): svg}. What it lacks comes from the default skin."""
+        self.skins.setdefault(name, {})
+        for key, svg in drawings.items():
+            slot, attachment = key if isinstance(key, tuple) else (key, None)
+            self.attach(slot, svg, attachment, name, centred)
+
+    def animation(self, name, duration):
+        self.require(name not in self.animations, f"the animation '{name}' is declared twice")
+        self.require(duration > 0, f"the animation '{name}' has no length")
+        self.animations[name] = Animation(self, name, duration)
+        return self.animations[name]
+
+    def unused_name(self, stem):
+        return f"{stem}{len(self.bones)}"
+
+    def require(self, condition, fault):
+        if not condition:
+            raise ValueError(f"rig {self.name}: {fault}")
