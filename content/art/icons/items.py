@@ -92,10 +92,10 @@ TOTEMS = {10170001 + index: glyph(symbol, size=80) for index, symbol in enumerat
     10170009: stroke("M0-16C-52-50 52-50 0-16", GOLD, 3.5, outline=2) + heart(0, 10, 74, GOLD, line=3) + heart(0, 10, 42),
     10170013: _HELMET,
     10170026: _CANDLE,
-    10170028: flame(6, -24, 42) + _BRICK,
+    10170028: [flame(6, -24, 42), _BRICK],
     10170029: group(_MITT, x=18, y=-4, rotate=18, flip=True) + group(_MITT, x=-12, y=2, rotate=-12),
     10170040: _falling_rock(SKY, BLUE) + sparkle(30, 24, 22),
-    10170047: flame(36, -20, 24) + _LAMP,
+    10170047: [flame(36, -20, 24), _LAMP],
     10170052: _CRATE,
 }
 
