@@ -86,7 +86,9 @@ class AssetBuildTest(unittest.TestCase):
                 self.assertEqual(self.pixel(page, outside)[3], 0)
 
     def test_texts_become_tables_and_names(self):
-        self.build({"text/t.txt": '# Note\n7 | Hello | "a\\nb " | 한 | c | d | e | f | g\n8 | - | a | b | c | d | e | f | g'})
+        self.build(
+            {"text/t.txt": '# Note\n7 | Hello | "a\\nb " | 한 | c | d | e | f | g\n8 | - | a | b | c | d | e | f | g'}
+        )
         for name, first in (("text_data_eng", {"seq": 7, "eng": "a\nb "}), ("text_data", {"seq": 7, "kor": "한"})):
             self.assertEqual(json.loads((self.assets / f"res/json/{name}.json").read_bytes())[0], first)
         header = (self.root / "build/generated/text/t.h").read_text()

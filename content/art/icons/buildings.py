@@ -19,14 +19,20 @@ def _tavern():
 
 def _cottage():
     yield rect(14, -38, 13, 26, STONE) + path("M-32 40V-4L0-30L32-4V40z", CREAM, shade=4)
-    yield path("M-45 2L0-42L45 2L36 8L0-25L-36 8z", BLUE, shade=3) + circle(0, -5, 7, SKY, line=2.2) + _door(-10, 12, 20, RED)
+    yield path("M-45 2L0-42L45 2L36 8L0-25L-36 8z", BLUE, shade=3) + circle(0, -5, 7, SKY, line=2.2) + _door(
+        -10, 12, 20, RED
+    )
     yield coin(29, 28, 34)
 
 
 def _farm():
     yield path("M16 40V-22a13 13 0 0 1 26 0V40z", STEEL, shade=4) + stroke("M16-20H42M16 0H42", width=2)
-    yield path("M-42 40V-8L-32-28L-9-39L14-28L24-8V40z", RED, shade=5) + stroke("M-44-6L-33-29L-9-40L15-29L26-6", CREAM, 4, outline=2)
-    yield rect(-25, 8, 32, 32, darker(RED), line=2.5) + stroke("M-22 11L4 37M4 11L-22 37", CREAM, 3) + circle(-9, -13, 7, GOLD, line=2.2)
+    yield path("M-42 40V-8L-32-28L-9-39L14-28L24-8V40z", RED, shade=5) + stroke(
+        "M-44-6L-33-29L-9-40L15-29L26-6", CREAM, 4, outline=2
+    )
+    yield rect(-25, 8, 32, 32, darker(RED), line=2.5) + stroke("M-22 11L4 37M4 11L-22 37", CREAM, 3) + circle(
+        -9, -13, 7, GOLD, line=2.2
+    )
     yield glyph("🥕", 28, 26, 36)
 
 
@@ -46,14 +52,27 @@ def _shrine():
     yield mirrored(rect(-32, -22, 9, 62, RED)) + rect(-37, -19, 74, 8, RED)
     yield path("M-45-40Q0-30 45-40L40-27Q0-21-40-27z", NAVY)
     for index, (start, end) in enumerate(zip(spokes, spokes[1:] + spokes[:1])):
-        yield path(f"M0 14L{start[0]} {start[1]}A22 22 0 0 1 {end[0]} {end[1]}z", (GOLD, TEAL, CREAM, PURPLE)[index % 4], line=1.5)
+        yield path(
+            f"M0 14L{start[0]} {start[1]}A22 22 0 0 1 {end[0]} {end[1]}z",
+            (GOLD, TEAL, CREAM, PURPLE)[index % 4],
+            line=1.5,
+        )
     yield circle(0, 14, 22, None) + circle(0, 14, 4, RED, line=2)
 
 
 def _bounty_office():
-    yield path("M-38 40V-26H-20V-38H20V-26H38V40z", WOOD, shade=5) + stroke("M-36-10H36M-36 8H36M-36 24H36", DARK_WOOD, 2)
+    yield path("M-38 40V-26H-20V-38H20V-26H38V40z", WOOD, shade=5) + stroke(
+        "M-36-10H36M-36 8H36M-36 24H36", DARK_WOOD, 2
+    )
     yield star(0, -22, 28) + _door(21, 6, 19, NIGHT)
-    yield group(rect(-16, -19, 32, 38, CREAM, 2, line=2.2), glyph("👹", 0, -4, 22, line=0), stroke("M-9 13H9", width=2.5), x=-15, y=15, rotate=-6)
+    yield group(
+        rect(-16, -19, 32, 38, CREAM, 2, line=2.2),
+        glyph("👹", 0, -4, 22, line=0),
+        stroke("M-9 13H9", width=2.5),
+        x=-15,
+        y=15,
+        rotate=-6,
+    )
 
 
 def _contest_hall():

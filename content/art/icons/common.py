@@ -22,7 +22,9 @@ def leaf(x, y, size, rotate=0, color=LEAF):
 def drum(x, y, rx, height, side, top, squash=0.4, line=LINE):
     """An upright cylinder whose top is centred on (x, y)."""
     ry = rx * squash
-    wall = path(f"M{x - rx} {y}v{height}a{rx} {ry} 0 0 0 {2 * rx} 0v{-height}z", side, line=line, shade=min(4, height / 3))
+    wall = path(
+        f"M{x - rx} {y}v{height}a{rx} {ry} 0 0 0 {2 * rx} 0v{-height}z", side, line=line, shade=min(4, height / 3)
+    )
     return wall + ellipse(x, y, rx, ry, top, line=line)
 
 
@@ -37,4 +39,6 @@ def cube(x, y, size, color, line=2.5):
 
 
 def regions(icons):
-    return [Drawing(name, SIDE, SIDE, group(icon, x=SIDE / 2, y=SIDE / 2, scale=SIDE / 100)) for name, icon in icons.items()]
+    return [
+        Drawing(name, SIDE, SIDE, group(icon, x=SIDE / 2, y=SIDE / 2, scale=SIDE / 100)) for name, icon in icons.items()
+    ]

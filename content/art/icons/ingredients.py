@@ -20,39 +20,64 @@ def marshmallow(x, y, rotate, color, top=WHITE):
 
 
 def caviar(x, y, rx):
-    rows = ((-0.42, (-0.3, 0, 0.3)), (-0.2, (-0.6, -0.2, 0.2, 0.6)), (0.05, (-0.8, -0.4, 0, 0.4, 0.8)), (0.22, (-0.2, 0.2)))
+    rows = (
+        (-0.42, (-0.3, 0, 0.3)),
+        (-0.2, (-0.6, -0.2, 0.2, 0.6)),
+        (0.05, (-0.8, -0.4, 0, 0.4, 0.8)),
+        (0.22, (-0.2, 0.2)),
+    )
     pearls = [(x + dx * rx, y + dy * rx) for dy, row in rows for dx in row]
     return joined(
-        circle(px, py, rx * 0.22, "#2f3038", line=1, stroke="#15151a") + circle(px - rx * 0.06, py - rx * 0.07, rx * 0.06, STEEL, line=0)
+        circle(px, py, rx * 0.22, "#2f3038", line=1, stroke="#15151a")
+        + circle(px - rx * 0.06, py - rx * 0.07, rx * 0.06, STEEL, line=0)
         for px, py in pearls
     )
 
 
 def truffle():
-    lumps = [circle(x, y, 14, "#4b3c3a", line=0) for x, y in around(-8, -8, 22, 9)] + [circle(-8, -8, 26, "#4b3c3a", line=0)]
+    lumps = [circle(x, y, 14, "#4b3c3a", line=0) for x, y in around(-8, -8, 22, 9)] + [
+        circle(-8, -8, 26, "#4b3c3a", line=0)
+    ]
     warts = dots("#6f5c55", 4, (-22, -20), (-6, -28), (8, -18), (-28, -2), (-11, -10), (-18, 12))
     veins = stroke("M8 14q8 6 4 16M20 6q-3 10 6 12t8 8M18 36q2-12 10-10M26 18l8-6", CREAM, 2)
-    return outlined(lumps, line=3, color=NIGHT) + warts + circle(21, 21, 22, "#4b3c3a") + circle(21, 21, 17, "#a08a74", line=0) + veins
+    return (
+        outlined(lumps, line=3, color=NIGHT)
+        + warts
+        + circle(21, 21, 22, "#4b3c3a")
+        + circle(21, 21, 17, "#a08a74", line=0)
+        + veins
+    )
 
 
 def _grain_sack(color, grain, label):
     heap = path("M-27-20Q0-62 27-20z", grain, shade=4)
-    return heap + path("M-28-18C-44 10-44 44-20 44H20C44 44 44 10 28-18z", color, shade=7) + rect(-34, -25, 68, 14, lighter(color), 7) + label
+    return (
+        heap
+        + path("M-28-18C-44 10-44 44-20 44H20C44 44 44 10 28-18z", color, shade=7)
+        + rect(-34, -25, 68, 14, lighter(color), 7)
+        + label
+    )
 
 
 def _green_onion(rotate):
     blades = stroke("M0 0L-8-42M0 0L7-44", LEAF, 6, outline=2.5)
     stem = rect(-5.5, -8, 11, 46, gradient(GREEN, WHITE, WHITE), 5.5, line=2.5)
-    return group(stroke("M0 36l-4 8M0 36l4 8", LIGHT_WOOD, 2.5), blades, stem, y=0, x=(rotate - 35) * -0.55, rotate=rotate)
+    return group(
+        stroke("M0 36l-4 8M0 36l4 8", LIGHT_WOOD, 2.5), blades, stem, y=0, x=(rotate - 35) * -0.55, rotate=rotate
+    )
 
 
 def _fiddlehead(x, y, scale, color):
     coil = "M-12 52C-18 20-26-4-18-22C-8-44 26-38 24-14C22 6-4 6-4-12C-3-22 10-22 9-13"
-    return group(stroke(coil, color, 8.5, outline=2.8), stroke(coil, lighter(color), 2, dash="1 7"), x=x, y=y, scale=scale)
+    return group(
+        stroke(coil, color, 8.5, outline=2.8), stroke(coil, lighter(color), 2, dash="1 7"), x=x, y=y, scale=scale
+    )
 
 
 def _coffee_bean(x, y, rotate):
-    return group(ellipse(0, 0, 17, 23, "#8a5433", shade=5), stroke("M1-20c-9 14 8 24-2 40", NIGHT, 3.5), x=x, y=y, rotate=rotate)
+    return group(
+        ellipse(0, 0, 17, 23, "#8a5433", shade=5), stroke("M1-20c-9 14 8 24-2 40", NIGHT, 3.5), x=x, y=y, rotate=rotate
+    )
 
 
 def _kelp(x, rotate, color):
@@ -62,14 +87,25 @@ def _kelp(x, rotate, color):
 
 def _lotus_slice(x, y):
     holes = [group(ellipse(0, -16, 4.5, 7, "#b08f78", line=1.6), rotate=turn * 360 / 7) for turn in range(7)]
-    return group(circle(2, 4, 29, "#d9b58f"), circle(0, 0, 29, "#fbeedd"), holes, circle(0, 0, 3.5, "#b08f78", line=1.6), x=x, y=y)
+    return group(
+        circle(2, 4, 29, "#d9b58f"),
+        circle(0, 0, 29, "#fbeedd"),
+        holes,
+        circle(0, 0, 3.5, "#b08f78", line=1.6),
+        x=x,
+        y=y,
+    )
 
 
 def _tuna():
     body = path("M-45 0Q-14-38 30-5L45-22Q39 0 45 22L30 5Q-14 36-45 0z", "#34528a", line=0)
     fins = path("M-12-18L2-34L8-14zM-4 16L8 30L12 12z", GOLD, line=2.5)
     belly = clipped(body, path("M-50 2Q-10-4 34 2V30H-50z", STEEL, line=0))
-    details = circle(-31, -4, 4, WHITE, line=1.5) + circle(-31, -4, 1.8, INK, line=0) + path("M-17 0L4 3L-15 9z", NAVY, line=2)
+    details = (
+        circle(-31, -4, 4, WHITE, line=1.5)
+        + circle(-31, -4, 1.8, INK, line=0)
+        + path("M-17 0L4 3L-15 9z", NAVY, line=2)
+    )
     return group(fins, outlined(body, belly, line=3), details, gloss("M-22-13q16-6 32 2"), rotate=20, scale=0.94)
 
 
@@ -97,7 +133,9 @@ INGREDIENTS = {
     10000119: [cube(-20, 14, 21, WHITE), cube(21, 16, 21, "#ecc996"), cube(0, -18, 21, WHITE)],
     10000120: glyph("🥕"),
     10000121: glyph("🍫"),
-    10000122: _grain_sack("#7f9fc9", CREAM, _RICE_GRAINS + circle(0, 16, 20, CREAM, line=2) + glyph("🍚", 0, 16, 28, line=1.5)),
+    10000122: _grain_sack(
+        "#7f9fc9", CREAM, _RICE_GRAINS + circle(0, 16, 20, CREAM, line=2) + glyph("🍚", 0, 16, 28, line=1.5)
+    ),
     10000123: glyph("🌶️"),
     10000124: glyph("🧄", size=80),
     10000125: glyph("🫒"),
@@ -108,15 +146,25 @@ INGREDIENTS = {
     10000130: glyph("🌰", 0, 10, 70) + crown(8, -28, 40, rotate=14),
     10000131: glyph("🦪"),
     10000132: glyph("🦞", size=88),
-    10000133: [leaf(0, 18, 48, -42), leaf(0, 18, 48, 42), leaf(0, 18, 62, 0, GREEN), outlined(cloud(0, 24, 78), line=3)],
-    10000134: stroke("M-38 36Q-4 14 36-40M-28 42Q8 26 42-22", "#54382a", 6, outline=2) + glyph("🌼", -10, -8, 58, tint="#fff0a8"),
+    10000133: [
+        leaf(0, 18, 48, -42),
+        leaf(0, 18, 48, 42),
+        leaf(0, 18, 62, 0, GREEN),
+        outlined(cloud(0, 24, 78), line=3),
+    ],
+    10000134: stroke("M-38 36Q-4 14 36-40M-28 42Q8 26 42-22", "#54382a", 6, outline=2)
+    + glyph("🌼", -10, -8, 58, tint="#fff0a8"),
     10000135: glyph("🍖", tint="#e0452e") + flame(-24, -26, 34),
     10000136: truffle(),
     10000137: glyph("🍎", size=80),
     10000138: [_green_onion(turn) for turn in (20, 35, 50)],
     10000139: wobbling_ghost("#cdc4f5"),
     10000140: _fiddlehead(22, 8, 0.68, LEAF) + _fiddlehead(-14, -4, 0.92, GREEN),
-    10000141: [marshmallow(2, -20, 20, "#fdf4ee"), marshmallow(-22, 18, -18, "#f9bfd0"), marshmallow(22, 20, 14, "#fdf4ee", "#fde0e8")],
+    10000141: [
+        marshmallow(2, -20, 20, "#fdf4ee"),
+        marshmallow(-22, 18, -18, "#f9bfd0"),
+        marshmallow(22, 20, 14, "#fdf4ee", "#fde0e8"),
+    ],
     10000142: glyph("🌿", tint="#6fd8cc") + glyph("❄️", 26, 26, 32),
     10000143: glyph("🍓", size=80),
     10000144: glyph("🍗"),

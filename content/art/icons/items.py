@@ -12,7 +12,9 @@ def _skill(color, symbol):
 
 
 def _falling_rock(rock, tail):
-    trail = path("M-28-4L12-38L10-26L38-40L26-12L38-14L4 28z", tail) + path("M-16 0L22-24L0 16z", lighter(tail, 0.6), line=0)
+    trail = path("M-28-4L12-38L10-26L38-40L26-12L38-14L4 28z", tail) + path(
+        "M-16 0L22-24L0 16z", lighter(tail, 0.6), line=0
+    )
     return trail + circle(-13, 13, 22, rock, shade=6) + dots(darker(rock, 0.35), 4, (-20, 8), (-6, 18))
 
 
@@ -89,7 +91,9 @@ TOTEMS = {10170001 + index: glyph(symbol, size=80) for index, symbol in enumerat
     10170002: stroke("M-42-42Q0-14 42-42", RED, 4, outline=2) + _FANG,
     10170010: glyph("🪶", tint="#ff6a2e") + sparkles(0, 0, 84, GOLD),
     10170014: glyph("⚓", size=80, tint="#b5683f"),
-    10170009: stroke("M0-16C-52-50 52-50 0-16", GOLD, 3.5, outline=2) + heart(0, 10, 74, GOLD, line=3) + heart(0, 10, 42),
+    10170009: stroke("M0-16C-52-50 52-50 0-16", GOLD, 3.5, outline=2)
+    + heart(0, 10, 74, GOLD, line=3)
+    + heart(0, 10, 42),
     10170013: _HELMET,
     10170026: _CANDLE,
     10170028: [flame(6, -24, 42), _BRICK],

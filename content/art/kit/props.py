@@ -38,7 +38,9 @@ def scroll(line, color=CREAM, seal=RED):
     yield stroke("M-20-18H20M-20-6H20M-20 6H2", darker(color, 0.35), 4)
     yield [rect(-42, y, 84, 15, darker(color), 7.5, line=line) for y in (-47, 32)]
     if seal:
-        yield path("M12 22L8 44l9-5l9 5L22 22z", seal, line=line * 0.6) + circle(17, 17, 12, seal, line=line * 0.7, shade=3)
+        yield path("M12 22L8 44l9-5l9 5L22 22z", seal, line=line * 0.6) + circle(
+            17, 17, 12, seal, line=line * 0.7, shade=3
+        )
 
 
 @emblem

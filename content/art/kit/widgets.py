@@ -81,7 +81,9 @@ def grain(w, h, color=WOOD, spacing=19):
             left = column * 130 + (row * 53 + column * 29) % 70 + 8
             length = min(34 + (row * 17 + column * 41) % 44, w - 10 - left)
             if length > 12:
-                yield stroke(f"M{left} {row * spacing}q{length / 2} {row % 3 * 2 - 2} {length} 0", darker(color), 2, 0.3)
+                yield stroke(
+                    f"M{left} {row * spacing}q{length / 2} {row % 3 * 2 - 2} {length} 0", darker(color), 2, 0.3
+                )
 
 
 def nail(x, y, r=3.5):

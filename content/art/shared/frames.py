@@ -41,9 +41,17 @@ def cooking_way(number, color, *drawing):
     picture(f"icon_howcook_0{number}", 30, 30, circle(15, 15, 13.5, color, line=2) + group(drawing, x=15, y=15))
 
 
-cooking_way(1, GOLD, stroke("M3 3l5 5", INK, 3.5), circle(-2, -2, 7, IRON, line=1.5), circle(-2, -2, 4, WHITE, line=0),
-            circle(-2, -2, 2, ORANGE, line=0))
-cooking_way(2, BLUE, steam(0, -6, 11), stroke("M-10 1H10", INK, 2), path("M-7.5-1h15v5q0 5-5 5h-5q-5 0-5-5z", CREAM, line=1.5))
+cooking_way(
+    1,
+    GOLD,
+    stroke("M3 3l5 5", INK, 3.5),
+    circle(-2, -2, 7, IRON, line=1.5),
+    circle(-2, -2, 4, WHITE, line=0),
+    circle(-2, -2, 2, ORANGE, line=0),
+)
+cooking_way(
+    2, BLUE, steam(0, -6, 11), stroke("M-10 1H10", INK, 2), path("M-7.5-1h15v5q0 5-5 5h-5q-5 0-5-5z", CREAM, line=1.5)
+)
 cooking_way(3, RED, flame(0, -0.5, 20, GOLD, line=1.5))
 
 picture("rare_star", 32, 32, star(16, 16, 28, line=2.6))
@@ -57,13 +65,21 @@ picture("icon_partyset_add", 48, 48, sign("plus", 24, 24, 32, GREEN, line=2.5))
 @picture("icon_weapon", 26, 26)
 def _(w, h):
     blade = path("M-3 3V-10L0-15L3-10V3z", WHITE, line=1.6)
-    return group(rect(-1.8, 4, 3.6, 9, WOOD, 1.5, line=1.6), blade, rect(-6.5, 3, 13, 3.6, GOLD, 1.8, line=1.6),
-                 x=12.5, y=13.5, rotate=45)
+    return group(
+        rect(-1.8, 4, 3.6, 9, WOOD, 1.5, line=1.6),
+        blade,
+        rect(-6.5, 3, 13, 3.6, GOLD, 1.8, line=1.6),
+        x=12.5,
+        y=13.5,
+        rotate=45,
+    )
 
 
 @picture("icon_shield", 26, 26)
 def _(w, h):
-    return path("M13 2q4 3 10 3q1 14-10 19Q2 19 3 5q6 0 10-3z", BLUE, line=1.8, shade=3) + heart(13, 12, 11, WHITE, line=0)
+    return path("M13 2q4 3 10 3q1 14-10 19Q2 19 3 5q6 0 10-3z", BLUE, line=1.8, shade=3) + heart(
+        13, 12, 11, WHITE, line=0
+    )
 
 
 @picture("ui_itembook_reward", 134, 152)

@@ -39,15 +39,25 @@ def surprise_totem(w, h, color, mark):
     """A carved idol; `mark` says whom it serves."""
     wings = mirrored(path("M-14-12L-32-20q-1 18 18 22z", GOLD, line=2.5))
     face = mirrored(circle(-7.5, -12, 5, CREAM, line=2), circle(-7.5, -12, 1.8, INK, line=0))
-    yield group(wings, rect(-17, -27, 34, 57, color, 8, shade=5), face, path("M-5-4H5L0 5z", GOLD, line=2),
-                stroke("M-16 12H16"), stroke("M-11 24l5.5-6l5.5 6l5.5-6l5.5 6", CREAM, 2.5), x=w / 2 - 2, y=h / 2 - 2)
+    yield group(
+        wings,
+        rect(-17, -27, 34, 57, color, 8, shade=5),
+        face,
+        path("M-5-4H5L0 5z", GOLD, line=2),
+        stroke("M-16 12H16"),
+        stroke("M-11 24l5.5-6l5.5 6l5.5-6l5.5 6", CREAM, 2.5),
+        x=w / 2 - 2,
+        y=h / 2 - 2,
+    )
     yield emoji(mark, w - 17, h - 25, 27)
 
 
 def grocery_basket(w, h, *foods):
     step = 36 / (len(foods) - 1)
     yield [emoji(food, 18 + step * index, 29 - index % 2 * 8, 30) for index, food in enumerate(foods)]
-    yield path("M9 39H63L57 66H15z", LIGHT_WOOD, shade=5, line=2.5) + stroke("M24 44l2 19M36 44v19M48 44l-2 19M13 54H59", WOOD, 2)
+    yield path("M9 39H63L57 66H15z", LIGHT_WOOD, shade=5, line=2.5) + stroke(
+        "M24 44l2 19M36 44v19M48 44l-2 19M13 54H59", WOOD, 2
+    )
     yield rect(5, 35, 62, 9, WOOD, 4.5, line=2.5)
 
 
@@ -57,10 +67,17 @@ for number, money in enumerate((coin, medal, gem), 1):
 for season, money in {"halloween": candy, "xmas": snowflake, "spring": blossom, "summer": seashell}.items():
     picture(f"icon_coin_{season}_small", 32, 32, money(16, 16, 29))
 
-picture("icon_ct_ticket", 72, 72, group(ticket(0, 0, 64, TEAL), emoji("🏆", -8, 0, 26, line=1.5), x=36, y=34, rotate=-14))
+picture(
+    "icon_ct_ticket", 72, 72, group(ticket(0, 0, 64, TEAL), emoji("🏆", -8, 0, 26, line=1.5), x=36, y=34, rotate=-14)
+)
 
 picture("icon_achive_01", 72, 72, coin_heap(36, 35, 68))
-picture("icon_achive_02", 72, 72, medal(21, 33, 44, band=BLUE, rotate=14) + medal(51, 33, 44, band=TEAL, rotate=-14) + medal(36, 39, 54))
+picture(
+    "icon_achive_02",
+    72,
+    72,
+    medal(21, 33, 44, band=BLUE, rotate=14) + medal(51, 33, 44, band=TEAL, rotate=-14) + medal(36, 39, 54),
+)
 picture("icon_achive_03", 72, 72, gem_heap(36, 35, 68))
 
 picture("icon_sanctuary_01", 72, 72, surprise_totem, RED, "⚔️")

@@ -61,7 +61,9 @@ def _(w, h):
     yield path(f"M{w / 2 - 9} 6l9-5.5l9 5.5l-9 5.5z", LIGHT_WOOD, line=0)
 
 
-picture("frame_hero_list", 570, 7, rect(0, 2, 570, 5, NIGHT, 2.5, line=0, opacity=0.5) + rect(0, 0, 570, 4, WOOD, 2, line=0))
+picture(
+    "frame_hero_list", 570, 7, rect(0, 2, 570, 5, NIGHT, 2.5, line=0, opacity=0.5) + rect(0, 0, 570, 4, WOOD, 2, line=0)
+)
 
 # Also stretched behind text fields, so its corners stay within a third of its height.
 picture("txtbox_topui_01", 200, 36, inset, NIGHT, r=11)
