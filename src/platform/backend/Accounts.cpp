@@ -9,11 +9,15 @@
 namespace backend {
 namespace {
 
-std::string userPath(const std::string& uid) { return "accounts/users/" + uid; }
-std::string identitiesPath(const std::string& uid) { return userPath(uid) + "/identities"; }
-std::string ownerPath(const std::string& digest) { return "accounts/identities/" + digest; }
-
-bool userExists(Store& store, const std::string& uid) { return tree::isValidKey(uid) && !store.read(userPath(uid)).is_null(); }
+std::string userPath(const std::string& uid) {
+    return "accounts/users/" + uid;
+}
+std::string identitiesPath(const std::string& uid) {
+    return userPath(uid) + "/identities";
+}
+std::string ownerPath(const std::string& digest) {
+    return "accounts/identities/" + digest;
+}
 
 std::string createUser(Store& store, int64_t now) {
     const std::string uid = randomId();
@@ -24,7 +28,8 @@ std::string createUser(Store& store, int64_t now) {
 std::vector<UserInfo> providersOf(Store& store, const std::string& uid) {
     const Variant identities = store.get(identitiesPath(uid));
     std::vector<UserInfo> providers;
-    for (const Variant& identity : identities.vector()) providers.push_back({identity["provider"].string_value()});
+    for (const Variant& identity : identities.vector())
+        providers.push_back({identity["provider"].string_value()});
     return providers;
 }
 
@@ -32,7 +37,8 @@ bool hasProvider(Store& store, const std::string& uid, const std::string& provid
     return std::ranges::count(providersOf(store, uid), providerId, &UserInfo::providerId) > 0;
 }
 
-void addIdentity(Store& store, const std::string& uid, const std::string& providerId, const std::string& digest) {
+void addIdentity(Store& store, const std::string& uid, const std::string& providerId,
+                 const std::string& digest) {
     Variant identities = store.get(identitiesPath(uid));
     identities.mutable_vector().push_back(Variant::Map{{"provider", providerId}, {"digest", digest}});
     store.set(identitiesPath(uid), identities);
@@ -43,8 +49,10 @@ void removeIdentity(Store& store, const std::string& uid, const std::string& pro
     const Variant identities = store.get(identitiesPath(uid));
     Variant::Vector kept;
     for (const Variant& identity : identities.vector()) {
-        if (identity["provider"] != providerId) kept.push_back(identity);
-        else store.apply({ownerPath(identity["digest"].string_value()), {}});
+        if (identity["provider"] != providerId)
+            kept.push_back(identity);
+        else
+            store.apply({ownerPath(identity["digest"].string_value()), {}});
     }
     store.set(identitiesPath(uid), kept);
 }
@@ -72,8 +80,8 @@ void remember(const std::filesystem::path& file, const SignIn& signIn) {
     const std::string text = signIn.uid + ' ' + std::to_string(signIn.timeMs) + '\n';
     const std::string draft = file.string() + ".new";
     const int out = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    const bool stored = out >= 0 && ::write(out, text.data(), text.size()) == std::ssize(text) && ::fsync(out) == 0 &&
-                        ::rename(draft.c_str(), file.c_str()) == 0;
+    const bool stored = out >= 0 && ::write(out, text.data(), text.size()) == std::ssize(text) &&
+                        ::fsync(out) == 0 && ::rename(draft.c_str(), file.c_str()) == 0;
     const int error = errno;
     if (out >= 0) ::close(out);
     if (!stored) throw StoreError(StoreError::Unwritable, file.string() + ": " + std::strerror(error));
@@ -85,6 +93,10 @@ void remember(const std::filesystem::path& file, const SignIn& signIn) {
 }
 
 } // namespace
+
+bool userExists(Store& store, const std::string& uid) {
+    return tree::isValidKey(uid) && !store.read(userPath(uid)).is_null();
+}
 
 std::filesystem::path Accounts::signInFile(Store& store, const std::filesystem::path& userDirectory) {
     const std::string id = store.read("store/id").string_value();
@@ -102,33 +114,35 @@ std::optional<SignIn> Accounts::recall(Store& store, const std::filesystem::path
 Future<void> Accounts::signInAsGuest() {
     if (last.guest.status() == kFutureStatusPending) return last.guest;
     return last.guest = start([now = clock()](Store& store, SignIn& user) {
-        const bool isGuest = userExists(store, user.uid) && user.providers.empty();
-        if (!isGuest) user = {createUser(store, now), now, {}};
-        return kAuthErrorNone;
-    });
+               const bool isGuest = userExists(store, user.uid) && user.providers.empty();
+               if (!isGuest) user = {createUser(store, now), now, {}};
+               return kAuthErrorNone;
+           });
 }
 
 Future<void> Accounts::signInWith(const Credential& credential) {
     return last.credential = start([credential, now = clock()](Store& store, SignIn& user) {
-        if (!credential.is_valid()) return kAuthErrorInvalidCredential;
-        user = {store.read(ownerPath(credential.digest)).string_value(), now, {}};
-        if (user.uid.empty()) {
-            user.uid = createUser(store, now);
-            addIdentity(store, user.uid, credential.provider(), credential.digest);
-        }
-        return kAuthErrorNone;
-    });
+               if (!credential.is_valid()) return kAuthErrorInvalidCredential;
+               user = {store.read(ownerPath(credential.digest)).string_value(), now, {}};
+               if (user.uid.empty()) {
+                   user.uid = createUser(store, now);
+                   addIdentity(store, user.uid, credential.provider(), credential.digest);
+               }
+               return kAuthErrorNone;
+           });
 }
 
 Future<void> Accounts::link(const Credential& credential) {
     return last.link = startForUser([credential, now = clock()](Store& store, SignIn& user) {
-        if (!credential.is_valid()) return kAuthErrorInvalidCredential;
-        if (hasProvider(store, user.uid, credential.provider())) return kAuthErrorProviderAlreadyLinked;
-        if (!store.read(ownerPath(credential.digest)).is_null()) return kAuthErrorCredentialAlreadyInUse;
-        addIdentity(store, user.uid, credential.provider(), credential.digest);
-        user.timeMs = now;
-        return kAuthErrorNone;
-    });
+               if (!credential.is_valid()) return kAuthErrorInvalidCredential;
+               if (hasProvider(store, user.uid, credential.provider()))
+                   return kAuthErrorProviderAlreadyLinked;
+               if (!store.read(ownerPath(credential.digest)).is_null())
+                   return kAuthErrorCredentialAlreadyInUse;
+               addIdentity(store, user.uid, credential.provider(), credential.digest);
+               user.timeMs = now;
+               return kAuthErrorNone;
+           });
 }
 
 Future<void> Accounts::unlink(const std::string& providerId) {
@@ -153,7 +167,8 @@ Future<void> Accounts::deleteUser() {
         // A guest could never sign in again, and so is not asked to.
         const std::vector<UserInfo> providers = providersOf(store, user.uid);
         if (!providers.empty() && user.timeMs < now - kRecentSignInMs) return kAuthErrorRequiresRecentLogin;
-        for (const UserInfo& provider : providers) removeIdentity(store, user.uid, provider.providerId);
+        for (const UserInfo& provider : providers)
+            removeIdentity(store, user.uid, provider.providerId);
         store.apply({userPath(user.uid), {}});
         user = {};
         return kAuthErrorNone;
@@ -195,8 +210,10 @@ Future<void> Accounts::start(Operation operation) {
             auto& [error, user] = result;
             if (error != kAuthErrorNone) return promise.fail(error, describe(error));
             if (signOuts == signOutsBefore) {
-                if (!user.uid.empty()) signIn = std::move(user);
-                else if (signIn) forget();
+                if (!user.uid.empty())
+                    signIn = std::move(user);
+                else if (signIn)
+                    forget();
             }
             promise.succeed();
         });

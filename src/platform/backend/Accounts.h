@@ -12,6 +12,8 @@ struct SignIn {
     std::vector<UserInfo> providers;
 };
 
+bool userExists(Store& store, const std::string& uid);
+
 /// The engine thread's side of the accounts, behind `Auth` and `User`.
 ///
 /// In the store, accounts/users/<uid> holds {created, identities: [{provider, digest}]} and
@@ -26,7 +28,8 @@ public:
     /// Nothing when the file is missing or its user has been deleted.
     static std::optional<SignIn> recall(Store& store, const std::filesystem::path& file);
 
-    Accounts(StoreWorker& worker, std::function<int64_t()> clock, std::filesystem::path file, std::optional<SignIn> signIn)
+    Accounts(StoreWorker& worker, std::function<int64_t()> clock, std::filesystem::path file,
+             std::optional<SignIn> signIn)
         : worker(worker), clock(std::move(clock)), file(std::move(file)), signIn(std::move(signIn)) {}
 
     const std::optional<SignIn>& current() const { return signIn; }

@@ -22,11 +22,17 @@ SignIn currentSignIn(const std::weak_ptr<Accounts>& handle) {
 Credential::Credential(std::string id, const std::string& token)
     : providerId(std::move(id)), digest(token.empty() ? "" : digestOf(providerId + '\n' + token)) {}
 
-std::string User::uid() const { return currentSignIn(accounts).uid; }
+std::string User::uid() const {
+    return currentSignIn(accounts).uid;
+}
 
-std::vector<UserInfo> User::provider_data() const { return currentSignIn(accounts).providers; }
+std::vector<UserInfo> User::provider_data() const {
+    return currentSignIn(accounts).providers;
+}
 
-std::string User::provider_id() const { return is_anonymous() ? "anonymous" : provider_data().front().providerId; }
+std::string User::provider_id() const {
+    return is_anonymous() ? "anonymous" : provider_data().front().providerId;
+}
 
 Future<void> User::LinkWithCredential(const Credential& credential) {
     return ask(accounts, [&](Accounts& all) { return all.link(credential); });

@@ -12,7 +12,9 @@ std::vector<Backend*>& runningBackends() {
     return *backends;
 }
 
-Backend* newestBackend() { return runningBackends().empty() ? nullptr : runningBackends().back(); }
+Backend* newestBackend() {
+    return runningBackends().empty() ? nullptr : runningBackends().back();
+}
 
 } // namespace
 
@@ -27,7 +29,8 @@ Backend::Backend(Options givenOptions) : options(std::move(givenOptions)) {
         accounts = std::make_shared<Accounts>(*worker, options.clock, signInFile, std::move(signIn));
     } catch (const StoreError& error) {
         logError("The store cannot be opened. %s", error.what());
-        availability = error.kind == StoreError::TooNew ? kAvailabilityUnavailableUpdateRequired : kAvailabilityUnavailableOther;
+        availability = error.kind == StoreError::TooNew ? kAvailabilityUnavailableUpdateRequired
+                                                        : kAvailabilityUnavailableOther;
         untoldProblem = error;
     }
 }
@@ -40,15 +43,18 @@ Backend::~Backend() {
 void Backend::beginFrame() {
     if (worker) {
         for (StoreWorker::Outcome& outcome : worker->takeOutcomes()) {
-            for (auto& [watchId, value] : outcome.watchedValues) database->refresh(watchId, std::move(value));
-            for (const auto& job : outcome.jobs) job->finish();
+            for (auto& [watchId, value] : outcome.watchedValues)
+                database->refresh(watchId, std::move(value));
+            for (const auto& job : outcome.jobs)
+                job->finish();
             if (!outcome.problem) continue;
             logError("Saving has failed and will be tried again. %s", outcome.problem->what());
             untoldProblem = outcome.problem;
         }
         database->deliverEvents();
     }
-    if (const auto problem = std::exchange(untoldProblem, std::nullopt); problem && options.onProblem) options.onProblem(*problem);
+    if (const auto problem = std::exchange(untoldProblem, std::nullopt); problem && options.onProblem)
+        options.onProblem(*problem);
 }
 
 void Backend::endFrame() {
@@ -57,6 +63,14 @@ void Backend::endFrame() {
 
 void Backend::settle() {
     if (worker) worker->settle();
+}
+
+void Backend::runOnStore(std::function<void(Store&)> work) {
+    const auto job = [work = std::move(work)](Store& store) {
+        work(store);
+        return true;
+    };
+    if (worker) worker->add(Store::Access::Write, job, [](bool) {});
 }
 
 int64_t Backend::systemTimeMs() {
@@ -72,7 +86,8 @@ std::unique_ptr<App> App::Create() {
     app->connected = true;
     app->urls = backend->options.urls;
     app->auth.user.accounts = backend->accounts;
-    for (size_t i = 0; i < app->databases.size(); ++i) app->databases[i].root = backend->database->reference(std::to_string(i + 1));
+    for (size_t i = 0; i < app->databases.size(); ++i)
+        app->databases[i].root = backend->database->reference(std::to_string(i + 1));
     return app;
 }
 
@@ -82,7 +97,9 @@ Auth* Auth::GetAuth(App* app, InitResult* result) {
     return connected ? &app->auth : nullptr;
 }
 
-Database* Database::GetInstance(App* app) { return app ? GetInstance(app, app->databaseUrl(1)) : nullptr; }
+Database* Database::GetInstance(App* app) {
+    return app ? GetInstance(app, app->databaseUrl(1)) : nullptr;
+}
 
 Database* Database::GetInstance(App* app, const std::string& url) {
     if (!app || !app->connected) return nullptr;

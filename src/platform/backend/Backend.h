@@ -7,6 +7,7 @@
 
 namespace backend {
 
+class Store;
 class StoreWorker;
 
 /// Runs accounts and the database on a store file. `App::Create` connects to the newest one alive.
@@ -34,6 +35,9 @@ public:
     void endFrame();
     /// Finishes the work handed over so far, so that the next `beginFrame` has its results.
     void settle();
+
+    /// Runs the operator's `work` on the store's thread, within this frame's transaction.
+    void runOnStore(std::function<void(Store&)> work);
 
     bool isOpen() const { return worker != nullptr; }
 

@@ -6,7 +6,9 @@
 namespace backend {
 namespace {
 
-std::string_view withoutLeadingSlash(std::string_view path) { return path.substr(path.starts_with('/') ? 1 : 0); }
+std::string_view withoutLeadingSlash(std::string_view path) {
+    return path.substr(path.starts_with('/') ? 1 : 0);
+}
 
 /// Also logged, as the game does not look at the results of its writes.
 template <class T>
@@ -32,7 +34,9 @@ ChildListener::~ChildListener() {
     if (const auto database = client.lock()) database->detach({}, this);
 }
 
-bool Query::is_valid() const { return !badKey && !client.expired(); }
+bool Query::is_valid() const {
+    return !badKey && !client.expired();
+}
 
 Query Query::OrderByChild(std::string key) const {
     Query query = *this;
@@ -68,7 +72,9 @@ DatabaseReference DatabaseReference::GetParent() const {
     return parent;
 }
 
-std::string DatabaseReference::key() const { return std::string(tree::lastKey(tree::withoutFirstKey(path))); }
+std::string DatabaseReference::key() const {
+    return std::string(tree::lastKey(tree::withoutFirstKey(path)));
+}
 
 Future<void> DatabaseReference::SetValue(const Variant& value) const {
     const auto database = client.lock();

@@ -24,8 +24,10 @@ Future<void> DatabaseClient::write(tree::Write checkedWrite) {
         Store::Access::Write,
         [write, clock = clock](Store& store) {
             const int64_t time = clock();
-            for (const tree::Change& change : write->changes) store.apply(change);
-            for (const tree::Change& stamp : write->stamps(time)) store.apply(stamp);
+            for (const tree::Change& change : write->changes)
+                store.apply(change);
+            for (const tree::Change& stamp : write->stamps(time))
+                store.apply(stamp);
             return time;
         },
         [this, promise](int64_t time) {
@@ -44,7 +46,8 @@ void DatabaseClient::committed(int64_t time) {
         if (!watch.loaded) continue;
         const Touched touched = applyChanges(watch, stamps);
         if (touched.empty()) continue;
-        for (const auto& later : uncommitted) applyChanges(watch, later->changes);
+        for (const auto& later : uncommitted)
+            applyChanges(watch, later->changes);
         queueEvents(id, watch, touched);
     }
 }
@@ -73,7 +76,8 @@ void DatabaseClient::attach(const std::string& path, ChildListener* listener) {
 void DatabaseClient::detach(const std::string& path, const ChildListener* listener) {
     std::erase_if(watches, [&](const auto& entry) {
         const auto& [id, watch] = entry;
-        const bool matches = (path.empty() || watch.path == path) && (!listener || watch.listener == listener);
+        const bool matches =
+            (path.empty() || watch.path == path) && (!listener || watch.listener == listener);
         if (matches) worker.unwatch(id);
         return matches;
     });
@@ -85,8 +89,10 @@ void DatabaseClient::refresh(uint64_t watchId, Variant stored) {
     Watch& watch = found->second;
 
     const Children before = std::exchange(watch.children, {});
-    for (auto& [key, child] : stored.mutable_map()) watch.children.emplace(key, std::move(child));
-    for (const auto& write : uncommitted) applyChanges(watch, write->changes);
+    for (auto& [key, child] : stored.mutable_map())
+        watch.children.emplace(key, std::move(child));
+    for (const auto& write : uncommitted)
+        applyChanges(watch, write->changes);
     watch.loaded = true;
 
     Touched touched;
@@ -109,10 +115,13 @@ DatabaseClient::Touched DatabaseClient::applyChanges(Watch& watch, const Changes
             tree::put(child->second, tree::withoutFirstKey(inside), value);
             if (child->second.is_null()) watch.children.erase(child);
         } else if (path == watch.path || tree::isBelow(watch.path, path)) {
-            const auto wayDown = std::string_view(watch.path).substr(std::min(path.size() + 1, watch.path.size()));
+            const auto wayDown =
+                std::string_view(watch.path).substr(std::min(path.size() + 1, watch.path.size()));
             const Variant::Map& replacement = tree::find(value, wayDown).map();
-            for (const auto& [key, child] : watch.children) touched.emplace(key, true);
-            for (const auto& [key, child] : replacement) touched.emplace(key, false);
+            for (const auto& [key, child] : watch.children)
+                touched.emplace(key, true);
+            for (const auto& [key, child] : replacement)
+                touched.emplace(key, false);
             watch.children = Children(replacement.begin(), replacement.end());
         }
     }
@@ -127,13 +136,15 @@ void DatabaseClient::queueEvents(uint64_t watchId, const Watch& watch, const Tou
             continue;
         }
         std::string previous = child == watch.children.begin() ? "" : std::prev(child)->first;
-        events.push_back({watchId, existed ? EventKind::Changed : EventKind::Added, key, child->second, std::move(previous)});
+        events.push_back({watchId, existed ? EventKind::Changed : EventKind::Added, key, child->second,
+                          std::move(previous)});
     }
 }
 
 void DatabaseClient::deliverEvents() {
     for (int round = 0; round < kDeliveryRounds && !events.empty(); ++round)
-        for (Event& event : std::exchange(events, {})) deliver(event);
+        for (Event& event : std::exchange(events, {}))
+            deliver(event);
 }
 
 void DatabaseClient::deliver(Event& event) {
@@ -141,7 +152,8 @@ void DatabaseClient::deliver(Event& event) {
     if (found == watches.end()) return;
 
     ChildListener& listener = *found->second.listener;
-    const DataSnapshot child(reference(tree::join(found->second.path, event.key)), tree::toReadForm(std::move(event.value)));
+    const DataSnapshot child(reference(tree::join(found->second.path, event.key)),
+                             tree::toReadForm(std::move(event.value)));
     const char* previous = event.previousKey.empty() ? nullptr : event.previousKey.c_str();
     switch (event.kind) {
     case EventKind::Added: return listener.OnChildAdded(child, previous);

@@ -14,7 +14,8 @@ namespace backend {
 /// of a frame's delivery is never older than the game's last write.
 class DatabaseClient : public std::enable_shared_from_this<DatabaseClient> {
 public:
-    DatabaseClient(StoreWorker& worker, std::function<int64_t()> clock) : worker(worker), clock(std::move(clock)) {}
+    DatabaseClient(StoreWorker& worker, std::function<int64_t()> clock)
+        : worker(worker), clock(std::move(clock)) {}
 
     DatabaseReference reference(std::string path);
     int64_t now() const { return clock(); }

@@ -9,7 +9,8 @@ std::string digestOf(std::string_view text) {
     unsigned char bytes[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), bytes);
     std::string hex;
-    for (const unsigned char byte : bytes) hex += {kDigits[byte >> 4], kDigits[byte & 0xf]};
+    for (const unsigned char byte : bytes)
+        hex += {kDigits[byte >> 4], kDigits[byte & 0xf]};
     return hex;
 }
 

@@ -23,7 +23,8 @@ int bindValue(sqlite3_stmt* statement, int index, const Variant& value) {
     switch (value.type()) {
     case Variant::kTypeInt64: return sqlite3_bind_int64(statement, index, value.int64_value());
     case Variant::kTypeDouble: return sqlite3_bind_double(statement, index, value.double_value());
-    case Variant::kTypeBool: return sqlite3_bind_blob(statement, index, value.bool_value() ? "1" : "0", 1, SQLITE_STATIC);
+    case Variant::kTypeBool:
+        return sqlite3_bind_blob(statement, index, value.bool_value() ? "1" : "0", 1, SQLITE_STATIC);
     case Variant::kTypeString:
         return sqlite3_bind_text64(statement, index, value.string_value().data(), value.string_value().size(),
                                    SQLITE_STATIC, SQLITE_UTF8);
@@ -48,26 +49,31 @@ Variant columnValue(sqlite3_stmt* statement, int index) {
 
 } // namespace
 
-Sqlite::Sqlite(const std::filesystem::path& file) : fileName(file.string()), connection(nullptr, sqlite3_close) {
+Sqlite::Sqlite(const std::filesystem::path& file)
+    : fileName(file.string()), connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     // An absolute path is never taken for one of SQLite's special names.
-    const int code = sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &opened,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code =
+        sqlite3_open_v2(std::filesystem::absolute(file).c_str(), &opened,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection.reset(opened);
     check(code);
 }
 
-void Sqlite::run(const char* sql, std::initializer_list<Variant> parameters, const std::function<void(Row)>& onRow) {
+void Sqlite::run(const char* sql, std::initializer_list<Variant> parameters,
+                 const std::function<void(Row)>& onRow) {
     sqlite3_stmt* statement = compiled(sql);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetAtExit(statement, sqlite3_reset);
 
     int index = 0;
-    for (const Variant& parameter : parameters) check(bindValue(statement, ++index, parameter));
+    for (const Variant& parameter : parameters)
+        check(bindValue(statement, ++index, parameter));
 
     Variant::Vector row(static_cast<size_t>(sqlite3_column_count(statement)));
     for (int code; (code = sqlite3_step(statement)) != SQLITE_DONE;) {
         if (code != SQLITE_ROW) check(code);
-        for (size_t i = 0; i < row.size(); ++i) row[i] = columnValue(statement, static_cast<int>(i));
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = columnValue(statement, static_cast<int>(i));
         if (onRow) onRow(row);
     }
 }
@@ -87,7 +93,8 @@ void Sqlite::setCheckpointOnClose(bool enabled) {
 }
 
 void Sqlite::rollBack() noexcept {
-    if (!sqlite3_get_autocommit(connection.get())) sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(connection.get()))
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Sqlite::check(int code) const {

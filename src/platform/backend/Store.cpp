@@ -17,11 +17,17 @@ const std::filesystem::path& withFolderCreated(const std::filesystem::path& file
 }
 
 /// Names "the value `key` of the children of `list`", which is what an ordered query looks up.
-std::string fieldName(std::string_view list, std::string_view key) { return tree::join(list, key); }
+std::string fieldName(std::string_view list, std::string_view key) {
+    return tree::join(list, key);
+}
 
 // The paths below a node lie between these two, as '0' follows '/'.
-std::string subtreeStart(const std::string& path) { return path + '/'; }
-std::string subtreeEnd(const std::string& path) { return path + '0'; }
+std::string subtreeStart(const std::string& path) {
+    return path + '/';
+}
+std::string subtreeEnd(const std::string& path) {
+    return path + '0';
+}
 
 } // namespace
 
@@ -61,7 +67,8 @@ void Store::verify(const std::string& name) {
         throw StoreError(StoreError::Damaged, name + ": not a store of this game");
     if (sql.scalar("PRAGMA user_version").int64_value() > kFormatVersion)
         throw StoreError(StoreError::TooNew, name + ": written by a newer version of the game");
-    if (sql.scalar("PRAGMA quick_check(1)") != "ok") throw StoreError(StoreError::Damaged, name + ": the file is damaged");
+    if (sql.scalar("PRAGMA quick_check(1)") != "ok")
+        throw StoreError(StoreError::Damaged, name + ": the file is damaged");
 }
 
 void Store::createTables() {
@@ -85,10 +92,12 @@ void Store::transact(Access access, const std::function<void()>& work) {
 
 Variant Store::read(const std::string& path) {
     Variant node;
-    sql.run("SELECT value FROM leaves WHERE path = ?", {path}, [&](Sqlite::Row row) { node = std::move(row[0]); });
-    sql.run("SELECT path, value FROM leaves WHERE path > ? AND path < ?", {subtreeStart(path), subtreeEnd(path)},
-            [&](Sqlite::Row row) {
-                tree::put(node, std::string_view(row[0].string_value()).substr(path.size() + 1), std::move(row[1]));
+    sql.run("SELECT value FROM leaves WHERE path = ?", {path},
+            [&](Sqlite::Row row) { node = std::move(row[0]); });
+    sql.run("SELECT path, value FROM leaves WHERE path > ? AND path < ?",
+            {subtreeStart(path), subtreeEnd(path)}, [&](Sqlite::Row row) {
+                tree::put(node, std::string_view(row[0].string_value()).substr(path.size() + 1),
+                          std::move(row[1]));
             });
     return node;
 }
@@ -101,7 +110,8 @@ Variant Store::readLast(const std::string& path, const std::string& orderBy, siz
 
     Variant result;
     if (best.size() == count) {
-        for (const std::string& child : best) tree::put(result, tree::lastKey(child), read(child));
+        for (const std::string& child : best)
+            tree::put(result, tree::lastKey(child), read(child));
         return result;
     }
     // Too few children have the number; those without it fill the result up.
@@ -117,7 +127,8 @@ void Store::apply(const tree::Change& change) {
         sql.run("DELETE FROM leaves WHERE path = ?", {std::string(path)});
     };
     removeLeaf(change.path);
-    sql.run("DELETE FROM leaves WHERE path > ? AND path < ?", {subtreeStart(change.path), subtreeEnd(change.path)});
+    sql.run("DELETE FROM leaves WHERE path > ? AND path < ?",
+            {subtreeStart(change.path), subtreeEnd(change.path)});
     if (change.value.is_null()) return;
 
     for (auto above = tree::withoutLastKey(change.path); !above.empty(); above = tree::withoutLastKey(above))
@@ -127,11 +138,13 @@ void Store::apply(const tree::Change& change) {
 
 void Store::insert(const std::string& path, const Variant& value) {
     if (value.is_map()) {
-        for (const auto& [key, child] : value.map()) insert(tree::join(path, key), child);
+        for (const auto& [key, child] : value.map())
+            insert(tree::join(path, key), child);
         return;
     }
     Variant field;
-    if (value.is_numeric()) field = fieldName(tree::withoutLastKey(tree::withoutLastKey(path)), tree::lastKey(path));
+    if (value.is_numeric())
+        field = fieldName(tree::withoutLastKey(tree::withoutLastKey(path)), tree::lastKey(path));
     sql.run("INSERT INTO leaves VALUES (?, ?, ?)", {path, field, value});
 }
 
@@ -151,7 +164,8 @@ std::string randomId() {
     std::random_device source;
     std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
     std::string id(kLength, ' ');
-    for (char& letter : id) letter = kLetters[pick(source)];
+    for (char& letter : id)
+        letter = kLetters[pick(source)];
     return id;
 }
 

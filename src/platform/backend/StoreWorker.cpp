@@ -76,25 +76,31 @@ void StoreWorker::takeSubmitted() {
     }
     for (Batch& batch : batches) {
         for (WatchChange& change : batch.watchChanges) {
-            if (change.path.empty()) watches.erase(change.id);
-            else watches[change.id].path = std::move(change.path);
+            if (change.path.empty())
+                watches.erase(change.id);
+            else
+                watches[change.id].path = std::move(change.path);
         }
         std::ranges::move(batch.jobs, std::back_inserter(backlog));
     }
 }
 
 StoreWorker::Outcome StoreWorker::runBacklog() {
-    const bool writes = std::ranges::any_of(backlog, [](const auto& job) { return job->access == Store::Access::Write; });
+    const bool writes =
+        std::ranges::any_of(backlog, [](const auto& job) { return job->access == Store::Access::Write; });
     Outcome outcome;
     int64_t version = 0;
     store->transact(writes ? Store::Access::Write : Store::Access::Read, [&] {
         version = store->foreignVersion();
         for (const auto& [id, watch] : watches)
-            if (!watch.reported || version != seenVersion) outcome.watchedValues.emplace_back(id, store->read(watch.path));
-        for (const auto& job : backlog) job->run(*store);
+            if (!watch.reported || version != seenVersion)
+                outcome.watchedValues.emplace_back(id, store->read(watch.path));
+        for (const auto& job : backlog)
+            job->run(*store);
     });
     seenVersion = version;
-    for (auto& [id, watch] : watches) watch.reported = true;
+    for (auto& [id, watch] : watches)
+        watch.reported = true;
     outcome.jobs.swap(backlog);
     return outcome;
 }

@@ -22,7 +22,8 @@ public:
 
     /// What one transaction, or one failure, has to tell.
     struct Outcome {
-        /// By watch id: nodes newly watched or perhaps changed by another process, as they were before the jobs.
+        /// By watch id: nodes newly watched or perhaps changed by another process, as they were before the
+        /// jobs.
         std::vector<std::pair<uint64_t, Variant>> watchedValues;
         std::vector<std::unique_ptr<Job>> jobs;
         std::optional<StoreError> problem;

@@ -55,9 +55,13 @@ std::string join(std::string_view path, std::string_view key) {
     return joined;
 }
 
-std::string_view firstKey(std::string_view path) { return path.substr(0, path.find('/')); }
+std::string_view firstKey(std::string_view path) {
+    return path.substr(0, path.find('/'));
+}
 
-std::string_view lastKey(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+std::string_view lastKey(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 std::string_view withoutFirstKey(std::string_view path) {
     const size_t slash = path.find('/');
@@ -84,9 +88,11 @@ bool KeyOrder::operator()(std::string_view left, std::string_view right) const {
 std::vector<std::pair<std::string, const Variant*>> orderedChildren(const Variant& node,
                                                                     const std::string& orderBy) {
     std::vector<std::pair<std::string, const Variant*>> children;
-    for (const auto& [key, child] : node.map()) children.emplace_back(key, &child);
+    for (const auto& [key, child] : node.map())
+        children.emplace_back(key, &child);
     std::ranges::sort(children, KeyOrder(), [](const auto& child) { return std::string_view(child.first); });
-    for (const Variant& element : node.vector()) children.emplace_back(std::to_string(children.size()), &element);
+    for (const Variant& element : node.vector())
+        children.emplace_back(std::to_string(children.size()), &element);
     if (!orderBy.empty())
         std::ranges::stable_sort(children, [&](const auto& left, const auto& right) {
             return numberLess((*left.second)[orderBy], (*right.second)[orderBy]);
@@ -119,14 +125,17 @@ Variant Write::convert(const Variant& value, std::string& path, int depth) {
         path.resize(length);
         if (!stored.is_null()) children.emplace_hint(children.end(), key, std::move(stored));
     };
-    for (const auto& [key, child] : value.map()) addChild(key, child);
-    for (size_t i = 0; i < value.vector().size(); ++i) addChild(std::to_string(i), value.vector()[i]);
+    for (const auto& [key, child] : value.map())
+        addChild(key, child);
+    for (size_t i = 0; i < value.vector().size(); ++i)
+        addChild(std::to_string(i), value.vector()[i]);
     return children.empty() ? Variant() : Variant(std::move(children));
 }
 
 std::vector<Change> Write::stamps(int64_t time) const {
     std::vector<Change> resolved;
-    for (const std::string& path : stampPaths) resolved.push_back({path, time});
+    for (const std::string& path : stampPaths)
+        resolved.push_back({path, time});
     return resolved;
 }
 
@@ -138,7 +147,8 @@ Variant toReadForm(Variant stored) {
     if (!isList(children)) return stored;
 
     Variant::Vector elements(children.size());
-    for (auto& [key, child] : children) elements[static_cast<size_t>(*integerKey(key))] = std::move(child);
+    for (auto& [key, child] : children)
+        elements[static_cast<size_t>(*integerKey(key))] = std::move(child);
     return elements;
 }
 
