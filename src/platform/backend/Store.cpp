@@ -38,7 +38,8 @@ Store::Store(const std::filesystem::path& file) : sql(withFolderCreated(file)) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
         try {
-            return open(file.string());
+            open(file.string());
+            return;
         } catch (const StoreError& error) {
             if (error.kind != StoreError::Busy || std::chrono::steady_clock::now() > deadline) throw;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
