@@ -2,7 +2,7 @@
 
 from art.kit import *
 
-SIDE = 76
+SIDE = 70
 
 
 def glyph(symbol, x=0, y=0, size=84, **options):

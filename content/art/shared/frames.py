@@ -38,7 +38,9 @@ for grade in FRAME_COLORS:
 
 
 def cooking_way(number, color, *drawing):
-    picture(f"icon_howcook_0{number}", 30, 30, circle(15, 15, 13.5, color, line=2) + group(drawing, x=15, y=15))
+    picture(
+        f"icon_howcook_0{number}", 28, 28, group(circle(0, 0, 13.5, color, line=2), drawing, x=14, y=14, scale=0.88)
+    )
 
 
 cooking_way(
