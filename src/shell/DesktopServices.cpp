@@ -1,0 +1,157 @@
+#include "shell/DesktopServices.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Config.h"
+#include "platform/engine/Dialog.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "service/GameServer.h"
+#include "service/Json.h"
+#include "service/SharedRecords.h"
+#include "state/TextData.h"
+#include "text/common.h"
+#include "text/host.h"
+
+namespace {
+
+using activity::Phrase;
+
+constexpr const char* kServerUrlKey = "server_url";
+
+int textOf(Phrase phrase) {
+    switch (phrase) {
+    case Phrase::Ok: break;
+    case Phrase::Cancel: return Text::HostCancel;
+    case Phrase::SignInTitle: return Text::HostSignInTitle;
+    case Phrase::SignInMessage: return Text::HostSignInMessage;
+    case Phrase::SignIn: return Text::HostSignIn;
+    case Phrase::PurchaseMessage: return Text::HostPurchaseMessage;
+    case Phrase::Buy: return Text::Buy;
+    case Phrase::VideoTitle: return Text::HostVideoTitle;
+    case Phrase::VideoMessage: return Text::HostVideoMessage;
+    case Phrase::Skip: return Text::HostSkip;
+    case Phrase::Finish: return Text::HostFinish;
+    case Phrase::AdTitle: return Text::HostAdTitle;
+    case Phrase::AdMessage: return Text::HostAdMessage;
+    case Phrase::NoOffers: return Text::HostNoOffers;
+    case Phrase::Achievements: return Text::HostAchievements;
+    case Phrase::NoAchievements: return Text::HostNoAchievements;
+    case Phrase::Leaderboards: return Text::HostLeaderboards;
+    case Phrase::NoScores: return Text::HostNoScores;
+    case Phrase::Board: return Text::HostBoard;
+    case Phrase::AddressTitle: return Text::HostAddressTitle;
+    case Phrase::AddressMessage: return Text::HostAddressMessage;
+    case Phrase::StorePageTitle: return Text::HostStorePageTitle;
+    case Phrase::StorePageMessage: return Text::HostStorePageMessage;
+    case Phrase::Install: return Text::HostInstall;
+    case Phrase::OtherGameMessage: return Text::HostOtherGameMessage;
+    }
+    return Text::Ok;
+}
+
+/// What the store's console would hold.
+std::vector<activity::Product> storeCatalogue() {
+    const std::string prefix = "com.pelmor.stovewise.";
+    const auto pack = [&](const char* id, const char* price, int title) {
+        return activity::Product{prefix + id, price, [title] { return tr(title); }};
+    };
+    const auto gems = [&](const char* id, const char* price, std::string amount) {
+        return activity::Product{prefix + id, price, [amount] { return tr(Text::ProductGems, amount); }};
+    };
+    return {
+        gems("gem01", "$2.99", "300"),
+        gems("gem02", "$4.99", "550"),
+        gems("gem03", "$9.99", "1200"),
+        gems("gem04", "$29.99", "3900"),
+        gems("gem05", "$49.99", "7000"),
+        gems("gem06", "$99.99", "15000"),
+        pack("fiveheropack", "$29.99", Text::ProductFiveStarHero),
+        pack("starter1200", "$0.99", Text::ProductStarter),
+        pack("starter2500", "$1.99", Text::ProductStarter),
+        pack("darkvilpack", "$9.99", Text::ProductDarkVillage),
+        pack("santavilpack", "$9.99", Text::ProductSantaVillage),
+        pack("premiumpack", "$49.99", Text::ProductPremium),
+        pack("cherryvilpack", "$9.99", Text::ProductCherryVillage),
+        pack("fevercoupon", "$1.99", Text::ProductFeverTickets),
+        pack("beginnerpack", "$9.99", Text::ProductBeginner),
+        pack("summervil", "$9.99", Text::ProductSummerVillage),
+    };
+}
+
+std::array<std::string, backend::kTreeCount> databaseUrls() {
+    const auto url = [](const char* key) { return Config::get().getString(key); };
+    const std::array urls{url("database_url_1"), url("database_url_2"), url("database_url_3")};
+    if (urls[0] != urls[1] && urls[0] != urls[2] && urls[1] != urls[2]) return urls;
+    logError("The three database_url settings must differ; using the defaults.");
+    return backend::Backend::Options().urls;
+}
+
+} // namespace
+
+DesktopServices::DesktopServices()
+    : activity({[](Phrase phrase) { return tr(textOf(phrase)); }, storeCatalogue()}),
+      backend({.storeFile = storeFile(),
+               .userDirectory = files::writablePath(),
+               .urls = databaseUrls(),
+               .clock = Clock::nowMs,
+               .onProblem = [this](const backend::StoreError& error) { reportStoreProblem(error); }}) {
+    seedEventGoals();
+    keepContestRunning();
+    if (Config::get().getString(kServerUrlKey).empty()) startGameServer();
+    Director::getInstance()->addFrameHook(this);
+}
+
+DesktopServices::~DesktopServices() {
+    Director::getInstance()->removeFrameHook(this);
+    if (server) Config::get().set(kServerUrlKey, "");
+}
+
+std::filesystem::path DesktopServices::storeFile() {
+    const std::string chosen = Config::get().getString("store");
+    return chosen.empty() ? files::writablePath() + "store.db" : chosen;
+}
+
+void DesktopServices::beginFrame() {
+    keepContestRunning();
+    backend.beginFrame();
+}
+
+void DesktopServices::startGameServer() {
+    try {
+        server = std::make_unique<service::GameServer>(storeFile());
+        Config::get().set(kServerUrlKey, server->url());
+    } catch (const std::runtime_error& error) {
+        logError("Purchases and coupons are unavailable: the game server %s", error.what());
+    }
+}
+
+void DesktopServices::seedEventGoals() {
+    const char* const name = "res/json/event_goals.json";
+    const auto goals = service::parseJson(files::readAsset(name).value_or(""));
+    if (!goals) return reportMissing("data", name);
+    backend.runOnStore([goals](backend::Store& store) {
+        try {
+            service::seedEventGoals(store, *goals);
+        } catch (const std::invalid_argument& error) {
+            logError("The event goals are damaged: %s", error.what());
+        }
+    });
+}
+
+void DesktopServices::keepContestRunning() {
+    const int64_t localNowMs = Clock::nowMs() + int64_t{1000} * Clock::utcOffsetSeconds();
+    if (localNowMs < contestEndMs) return;
+    contestEndMs = std::numeric_limits<int64_t>::max(); // Until the store has answered.
+    backend.runOnStore([this, localNowMs](backend::Store& store) {
+        contestEndMs = service::keepContestRunning(store, localNowMs);
+    });
+}
+
+void DesktopServices::reportStoreProblem(const backend::StoreError& error) const {
+    int text = backend.isOpen() ? Text::HostStoreUnwritable : Text::HostStoreUnopened;
+    if (error.kind == backend::StoreError::Damaged) text = Text::HostStoreDamaged;
+    if (error.kind == backend::StoreError::TooNew) text = Text::HostStoreTooNew;
+    showDialog({.title = tr(Text::HostStoreTrouble),
+                .message = tr(text, storeFile().string()),
+                .buttons = {tr(Text::Ok)}});
+}
