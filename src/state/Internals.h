@@ -37,7 +37,18 @@ inline std::string eventOfferKey(int offer) {
     return "key" + std::to_string(offer);
 }
 
-/// Puts a value of the user map, as the database holds it, within reach; null when it is absent.
+/// A value of the user map as the database holds it; null when it is absent.
 const backend::Variant& userValue(const GameData& data, UserDataKey key);
-/// The value that a new player has under that key.
-backend::Variant defaultUserValue(UserDataKey key);
+/// The same, to change it.
+backend::Variant& mutableUserValue(GameData& data, UserDataKey key);
+
+/// Loads the texts of the current language. Without them the game runs on with blank labels.
+void loadTextTable(GameData& data);
+
+/// One of the candidates at random, or the fallback when there is none.
+int pickOne(const std::vector<int>& candidates, int fallback);
+
+/// Holds a result of wide arithmetic within the range of an int.
+inline int saturate(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}

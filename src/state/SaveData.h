@@ -32,9 +32,12 @@ public:
     void saveGameData(bool force);
     void saveGameDataByIndex(int slot, bool force);
 
+    /// Back to the state before loadGameData, for the end of a session. Writes nothing.
+    void shutdown();
+
     int getExp() const;
     /// Merges the experience of the online record with the backup's: the higher one wins.
-    void setExp(int onlineExp);
+    void setExp(int exp);
     /// Adds to the backup and the user map, and saves online when the level rises.
     void addExp(int gain);
     /// What the online record held at the last setExp.

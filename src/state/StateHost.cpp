@@ -1,5 +1,10 @@
 #include "state/StateHost.h"
 
+#include "state/GameData.h"
+#include "state/SaveData.h"
+#include "state/UserDatabase.h"
+#include "state/UserInventory.h"
+
 namespace {
 StateHost* installed = nullptr;
 }
@@ -11,4 +16,12 @@ StateHost& StateHost::get() {
 
 void StateHost::install(StateHost* host) {
     installed = host;
+}
+
+void shutdownGameState() {
+    UserDatabase::getInstance()->shutdown();
+    SaveData::getInstance()->shutdown();
+    UserInventory::getInstance()->reset();
+    UserInventory::getInstance()->etcItems.clear();
+    GameData::deleteGameData();
 }

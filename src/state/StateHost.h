@@ -2,6 +2,10 @@
 
 #include <string>
 
+/// Ends a session: goes offline and forgets everything in memory, so that another can begin in this process.
+/// Saves nothing and signs nobody out.
+void shutdownGameState();
+
 /// What the game state needs from the app around it. The shell implements it; left alone, it does nothing.
 class StateHost {
 public:

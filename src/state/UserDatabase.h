@@ -167,7 +167,8 @@ private:
     ~UserDatabase();
 
     void attachRecordListeners();
-    void detachAllListeners();
+    /// Detaches every listener and closes the databases: until the next sign-in, every write does nothing.
+    void goOffline();
     void requestSharedRecords();
     void receivedMoney(const std::string& key, const backend::Variant& value);
     backend::DatabaseReference sharedNode(SharedRecord record) const;

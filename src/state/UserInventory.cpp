@@ -38,10 +38,6 @@ int64_t saturatingSum(int64_t a, int64_t b) {
     return a < Limits::min() - b ? Limits::min() : a + b;
 }
 
-int clampToCount(int64_t count, int limit = std::numeric_limits<int>::max()) {
-    return static_cast<int>(std::clamp<int64_t>(count, std::numeric_limits<int>::min(), limit));
-}
-
 } // namespace
 
 UserInventory* UserInventory::pUserInventory = nullptr;
@@ -101,9 +97,9 @@ void UserInventory::checkEventMoney(int goalId, int count) {
     UserDatabase* database = UserDatabase::getInstance();
     const int64_t room =
         int64_t{SeasonalEvent::MaxEarnings} - database->getEventLog(event, EventLogKey::Gained);
-    const int grant = clampToCount(std::min(int64_t{goal->unit} * count, room));
+    const int grant = saturate(std::min(int64_t{goal->unit} * count, room));
     if (grant < 1) return;
-    if (grant > kSuspiciousEventGrant) engine::log("eventGoalData.unit:%d, id:%d", goal->unit, goalId);
+    if (grant > kSuspiciousEventGrant) logInfo("eventGoalData.unit:%d, id:%d", goal->unit, goalId);
     database->saveEventLog(event, grant, 0, 0);
     addMoney(SeasonalEvent::currency(event), grant);
 }
@@ -134,8 +130,8 @@ bool UserInventory::insertItem(const invenItem& item, bool save) {
     const ObjectIdPrefix kind = prefixOf(added.id);
     if (invenItem* held = getInvenItem(added.id)) {
         const int64_t count = int64_t{held->cnt} + added.cnt;
-        held->cnt = kind == ObjectIdPrefix::Ingredient ? clampToCount(count, kMaxIngredientCount)
-                                                       : clampToCount(count);
+        held->cnt = kind == ObjectIdPrefix::Ingredient ? std::min(saturate(count), kMaxIngredientCount)
+                                                       : saturate(count);
     } else {
         list->push_back(added);
     }
@@ -161,7 +157,7 @@ void UserInventory::removeItem(int id, int count) {
     UserDatabase* database = UserDatabase::getInstance();
     const auto held = std::ranges::find(*list, id, &invenItem::id);
     if (held != list->end()) {
-        held->cnt = clampToCount(int64_t{held->cnt} - count);
+        held->cnt = saturate(int64_t{held->cnt} - count);
         if (held->cnt <= 0) {
             if (kind == ObjectIdPrefix::EtcItem)
                 database->saveEtcItemData(id); // An empty entry is deleted online.
@@ -195,7 +191,7 @@ int UserInventory::getTotalFoodCnt() const {
     int64_t total = 0;
     for (const invenItem& food : foods)
         total += food.cnt;
-    return clampToCount(total);
+    return saturate(total);
 }
 
 int UserInventory::getStatueCntWithGrade(int grade) const {
@@ -242,7 +238,7 @@ void UserInventory::setTotemStat(int owner, int target) {
         if (totem.heroSeq != owner || totem.target != target) continue;
         const int ability = catalog::totem(totem.id).ability();
         if (TotemStat* stat = findRecord(totemStats, &TotemStat::ability, ability))
-            stat->total = clampToCount(int64_t{stat->total} + totem.value);
+            stat->total = saturate(int64_t{stat->total} + totem.value);
         else
             totemStats.push_back({ability, totem.value});
     }

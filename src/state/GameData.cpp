@@ -1,0 +1,213 @@
+#include "state/GameData.h"
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/Settings.h"
+#include "state/GameRandom.h"
+#include "state/Internals.h"
+#include "state/SaveData.h"
+#include "state/SettingKeys.h"
+#include "state/StateHost.h"
+#include "state/UserDatabase.h"
+#include "state/UserInventory.h"
+
+namespace {
+
+constexpr int kDefaultHeroSort = 6000;
+constexpr int kDefaultRecipeSort = 7000;
+constexpr int kDefaultBuildingSort = 8000;
+
+void storeSetting(const char* key, int value) {
+    Settings::getInstance()->setInt(key, value);
+    Settings::getInstance()->flush();
+}
+
+void emptyInventory() {
+    UserInventory::getInstance()->reset();
+    UserInventory::getInstance()->etcItems.clear();
+}
+
+/// Experience goes online only at a level-up; the rest is in the backup, which a sign-out starts anew.
+void storeLatestExp(GameData& data) {
+    if (!data.userDataLoaded) return;
+    const int64_t local = SaveData::getInstance()->getExp();
+    data.storeUserDataInt(UserDataKey::Exp, std::max(data.getUserDataInt(UserDataKey::Exp), local));
+}
+
+} // namespace
+
+GameData* GameData::pGameData = nullptr;
+std::recursive_mutex GameData::stateLock;
+
+GameData::GameData()
+    : serverTime(Clock::nowMs()),
+      heroSortCode(Settings::getInstance()->getInt(SettingKey::HeroSort, kDefaultHeroSort)),
+      recipeSortCode(Settings::getInstance()->getInt(SettingKey::RecipeSort, kDefaultRecipeSort)),
+      buildingSortCode(Settings::getInstance()->getInt(SettingKey::BuildingSort, kDefaultBuildingSort)) {}
+
+GameData* GameData::getInstance() {
+    if (!pGameData) pGameData = new GameData;
+    return pGameData;
+}
+
+void GameData::deleteGameData() {
+    const StateGuard guard;
+    delete std::exchange(pGameData, nullptr);
+}
+
+bool GameData::init() {
+    const StateGuard guard;
+    reset();
+    const bool loaded = initJsonData();
+    initData();
+    return loaded;
+}
+
+void GameData::reset() {
+    const StateGuard guard;
+    userMap.clear();
+    moneyMap.clear();
+    heroes.clear();
+    dungeons.clear();
+    chefs.clear();
+    recipes.clear();
+    largeOrders.clear();
+    todayMenu.clear();
+    npcs.clear();
+    villageLots.clear();
+    openedIds.clear();
+    newIds.clear();
+    newRecipeIds.clear();
+    dresses.clear();
+}
+
+// In place, because the screen that asks for it is still running and may hold this object or its documents.
+void GameData::rebuild() {
+    const StateGuard guard;
+    auto loadedDocuments = std::move(documents);
+    *this = GameData();
+    documents = std::move(loadedDocuments);
+    emptyInventory();
+    initData();
+}
+
+void GameData::wipeProgress() {
+    const StateGuard guard;
+    resetUserDefault();
+    emptyInventory();
+    UserDatabase::getInstance()->resetData();
+
+    reset();
+    wantedList.clear();
+    contestPartySeqs.clear();
+    mailbox.clear();
+    eventLog = {};
+    eventShop = {};
+    currentEvent = SeasonalEvent::None;
+    feverActive = false;
+    cropRainActive = false;
+    initData();
+
+    SaveData::getInstance()->createSaveData();
+    resetNotice = true;
+}
+
+void GameData::logOutReplaceTitle() {
+    const StateGuard guard;
+    storeLatestExp(*this);
+    resetUserDefault();
+    UserDatabase::getInstance()->signout();
+    SaveData::getInstance()->createSaveData();
+    rebuild();
+    StateHost::get().replaceTitleScene();
+}
+
+gmHeroData* GameData::getHero(int seq) {
+    return findRecord(heroes, &gmHeroData::seq, seq);
+}
+
+gmDungeonData* GameData::getDungeonData(int dungeonNum) {
+    return findRecord(dungeons, &gmDungeonData::dungeonNum, dungeonNum);
+}
+
+gmChefData* GameData::getChef(int num) {
+    return findRecord(chefs, &gmChefData::num, num);
+}
+
+gmFoodData* GameData::getFoodRecipeData(int foodId) {
+    return findRecord(recipes, &gmFoodData::foodId, foodId);
+}
+
+gmRequestData* GameData::getLargeOrder(int seq) {
+    return findRecord(largeOrders, &gmRequestData::seq, seq);
+}
+
+gmVillageData* GameData::getVillageData(int villageNum) {
+    return findRecord(villageLots, &gmVillageData::villageNum, villageNum);
+}
+
+gmNpcData* GameData::getNpc(int npcId) {
+    return findRecord(npcs, &gmNpcData::npcId, npcId);
+}
+
+gmTimerData* GameData::getTimerData(TimerId id) {
+    return findRecord(timers, &gmTimerData::type, id);
+}
+
+gmWantedData* GameData::getWantedData(int seq) {
+    return findRecord(wantedList, &gmWantedData::seq, seq);
+}
+
+gmShopData* GameData::getShopData(int seq) {
+    return findRecord(villageShop, &gmShopData::seq, seq);
+}
+
+gmTempleItem* GameData::getTempleItem(int seq) {
+    return findRecord(templeItems, &gmTempleItem::seq, seq);
+}
+
+int GameData::getSavedDress() {
+    return Settings::getInstance()->getInt(SettingKey::Dress, ObjectId::StarterDress);
+}
+
+void GameData::setSavedDress(int dressId) {
+    storeSetting(SettingKey::Dress, dressId);
+}
+
+int GameData::getVillageType() {
+    const int type = Settings::getInstance()->getInt(SettingKey::VillageType, VillageType::Home);
+    return SeasonalEvent::isValid(type) ? type : VillageType::Home;
+}
+
+void GameData::setVillageType(int type) {
+    storeSetting(SettingKey::VillageType, type);
+}
+
+void GameData::resetUserDefault() {
+    setVillageType(VillageType::Home);
+    setSavedDress(ObjectId::StarterDress);
+}
+
+void GameData::queueEvent(dataEventCode code) {
+    const StateGuard guard;
+    eventQueue.push_back(code);
+}
+
+std::optional<dataEventCode> GameData::takeEvent() {
+    const StateGuard guard;
+    if (eventQueue.empty()) return std::nullopt;
+    const dataEventCode oldest = eventQueue.front();
+    eventQueue.erase(eventQueue.begin());
+    return oldest;
+}
+
+bool GameData::takeEvent(dataEventCode code) {
+    const StateGuard guard;
+    const auto found = std::ranges::find(eventQueue, code);
+    if (found == eventQueue.end()) return false;
+    eventQueue.erase(found);
+    return true;
+}
+
+int pickOne(const std::vector<int>& candidates, int fallback) {
+    return candidates.empty() ? fallback : candidates[GameRandom::below(static_cast<int>(candidates.size()))];
+}

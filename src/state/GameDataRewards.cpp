@@ -1,0 +1,148 @@
+#include "state/Formulas.h"
+#include "state/GameRandom.h"
+#include "state/Internals.h"
+#include "state/UserDatabase.h"
+#include "state/UserInventory.h"
+
+using backend::Variant;
+
+namespace {
+
+constexpr size_t kMaxMailBytes = 255;
+constexpr int kEventOfferCount = 4;
+constexpr int kEventStatueGrade = 3;
+
+/// Something that an event's shop may offer.
+struct gmRandEventItem {
+    int itemType;
+    int itemValue;
+    int buyMax;
+    int cost;
+};
+
+std::vector<gmRandEventItem> offerCandidates(int event) {
+    constexpr gmRandEventItem kIngredient{RewardType::Ingredient, 0, 2, 80};
+    constexpr gmRandEventItem kFeverTicket{RewardType::FeverTicket, 1, 1, 100};
+    return {
+        {RewardType::Gem, 30, 3, 40},
+        {RewardType::Gem, 100, 1, 100},
+        {RewardType::GreaterTotem, 1, 1, 200},
+        {RewardType::PremiumContract, 1, 1, 250},
+        kIngredient,
+        event == SeasonalEvent::Dark ? kIngredient : kFeverTicket,
+        {RewardType::EtcItem, 1, 1, 200},
+        {RewardType::ContractFragment, 5, 1, 200},
+    };
+}
+
+gmEventShopData makeOffer(const GameData& data, int seq, const gmRandEventItem& item) {
+    gmEventShopData offer{.seq = seq,
+                          .itemType = item.itemType,
+                          .itemValue = item.itemValue,
+                          .buyMax = item.buyMax,
+                          .cost = item.cost};
+    switch (item.itemType) {
+    case RewardType::Ingredient:
+        offer.itemId = data.getRandomIngredient(true);
+        offer.itemValue = eventOfferIngredientCount(catalog::ingredient(offer.itemId).grade());
+        break;
+    case RewardType::EtcItem: offer.itemId = ObjectId::statue(kEventStatueGrade); break;
+    case RewardType::FeverTicket: offer.itemId = ObjectId::FeverTicket; break;
+    case RewardType::ContractFragment: offer.itemId = ObjectId::ContractFragment; break;
+    }
+    return offer;
+}
+
+int wholeNumber(const Variant& value) {
+    return value.is_int64() ? value.int_value() : 0;
+}
+
+/// Never cuts a character in two.
+std::string shortened(const std::string& text) {
+    size_t length = std::min(text.size(), kMaxMailBytes);
+    while (length > 0 && length < text.size() && (text[length] & 0xC0) == 0x80)
+        --length;
+    return text.substr(0, length);
+}
+
+void grantItem(int id, int count) {
+    // A totem needs a seq and a value of its own, which a mail cannot give it.
+    if (prefixOf(id) != ObjectIdPrefix::Totem) UserInventory::getInstance()->addItem(id, count);
+}
+
+void grant(GameData& data, const gmMailData& mail) {
+    UserInventory* inventory = UserInventory::getInstance();
+    const int amount = mail.rewardValue;
+    switch (mail.rewardType) {
+    case RewardType::Gold: return inventory->addMoney(MoneyType::Gold, amount);
+    case RewardType::Gem: return inventory->addMoney(MoneyType::Gem, amount);
+    case RewardType::Medal: return inventory->addMoney(MoneyType::Medal, amount);
+    case RewardType::ContestTicket: return inventory->addMoney(MoneyType::ContestTicket, amount);
+    case RewardType::Contract: return data.addHeroCoupon(HeroCoupon::Normal, amount);
+    case RewardType::PremiumContract: return data.addHeroCoupon(HeroCoupon::Premium, amount);
+    case RewardType::Hero:
+        if (prefixOf(mail.rewardId) == ObjectIdPrefix::Hero) data.addHeroById(mail.rewardId);
+        return;
+    case RewardType::RemoveBanner: return data.removeBannerByCoupon();
+    case RewardType::EtcItem:
+        grantItem(mail.rewardId, amount);
+        return UserDatabase::getInstance()->saveDataDb2(SharedRecord::EtcItems);
+    case RewardType::Ingredient: return grantItem(mail.rewardId, amount);
+    case RewardType::FeverTicket: return grantItem(ObjectId::FeverTicket, amount);
+    case RewardType::ContractFragment: return grantItem(ObjectId::ContractFragment, amount);
+    case RewardType::SignOut: return data.logOutReplaceTitle();
+    }
+}
+
+} // namespace
+
+gmMailData GameData::getMail(int id) const {
+    const StateGuard guard;
+    const auto found = mailbox.find(id);
+    if (found == mailbox.end()) return {};
+    const Variant& mail = found->second;
+    return {id, wholeNumber(mail["rewardType"]), wholeNumber(mail["rewardId"]),
+            wholeNumber(mail["rewardValue"]), shortened(mail["mailText"].string_value())};
+}
+
+std::vector<gmMailData> GameData::getMails() const {
+    std::vector<gmMailData> mails;
+    for (const auto& [id, mail] : mailbox)
+        mails.push_back(getMail(id));
+    return mails;
+}
+
+void GameData::receiveMail(int id) {
+    const StateGuard guard;
+    const gmMailData mail = getMail(id);
+    mailbox.erase(id);
+    UserDatabase::getInstance()->saveDataDb2(SharedRecord::Mailbox);
+    grant(*this, mail);
+}
+
+const std::vector<eventGoalData>& GameData::getEventGoals(int event) const {
+    static const std::vector<eventGoalData> none;
+    return SeasonalEvent::isValid(event) ? eventGoals[event - 1] : none;
+}
+
+void GameData::setEventShopData(int event) {
+    if (!SeasonalEvent::isValid(event)) return;
+    const StateGuard guard;
+    std::vector<gmRandEventItem> candidates = offerCandidates(event);
+    GameRandom::shuffle(candidates);
+
+    auto& shop = eventShop[event - 1];
+    shop.clear();
+    for (int seq = 1; seq <= kEventOfferCount; ++seq)
+        shop[eventOfferKey(seq)] = makeOffer(*this, seq, candidates[seq - 1]);
+    UserDatabase::getInstance()->saveDataDb2(SharedRecord::EventShop, event);
+}
+
+gmEventShopData GameData::getEventShopData(int event, int index) const {
+    const StateGuard guard;
+    if (SeasonalEvent::isValid(event)) {
+        const auto& shop = eventShop[event - 1];
+        if (const auto offer = shop.find(eventOfferKey(index)); offer != shop.end()) return offer->second;
+    }
+    return {.seq = -1};
+}
