@@ -15,7 +15,7 @@ class StateGuard {
 template <typename List, typename Field, typename Key>
 auto* findRecord(List& records, Field field, Key key) {
     const auto found = std::ranges::find(records, key, field);
-    return found == records.end() ? nullptr : &*found;
+    return found == std::ranges::end(records) ? nullptr : &*found;
 }
 
 template <typename List>
