@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/CommonLayer.h"
+#include "framework/TabStrip.h"
+
+/// The base of every popup: a frame with a menu over a dimmed screen. A subclass builds itself in `init`
+/// (after the base's), answers its buttons in `menuButtonClicked`, and ends with `close`. See docs/ui.md.
+class CommonPopup : public CommonLayer {
+public:
+    /// The back key presses the main menu's item with the first of these tags, or else the second.
+    static constexpr int kCloseTag = 0;
+    static constexpr int kBackKeyFallbackTag = 600;
+
+    bool init() override;
+    /// Switches the main menu too.
+    void setTouchEnabled(bool on) override;
+    /// Taken whenever there is a main menu.
+    bool onBackKey() override;
+
+    virtual void menuButtonClicked(MenuItem* /*item*/) {}
+
+    void showBackLayer();
+
+    // Building. Places are in the frame's space.
+
+    /// The usual window in one call: frame, title, menu and close button. It swallows touches.
+    void addWindow(const std::string& picture, const ui::Words& title, float yOffset = 0);
+    /// The frame, in the middle of the screen.
+    void addMainPopup(const std::string& picture, float yOffset = 0);
+    void addMainMenu(int z = 10);
+    Label* addPopupTitle(const ui::Words& title);
+    /// `dx` and `dy` are measured from the frame's top right corner.
+    MenuItem* addCloseButton(float dx = 34, float dy = 34, int tag = kCloseTag);
+    /// A button of the main menu that calls `menuButtonClicked`.
+    MenuItem* addMenuButton(const ui::ButtonLook& look, int tag, const ui::Place& place);
+    MenuItem* addMenuButton(const ui::ButtonLook& look, int tag, const ui::Place& place, const ui::Words& caption,
+                            const ui::Style& style = ui::caption());
+    /// Tab buttons in the main menu, tagged from `firstTag` on; `corner` is the first one's bottom left.
+    TabStrip addTabs(const std::vector<ui::Words>& captions, int firstTag, Vec2 corner = {14, 366}, float pitch = 110);
+    /// For the buttons of a second menu.
+    MenuCallback menuCallback();
+
+    Size frameSize() const { return mainPopup->getContentSize(); }
+    /// The `yOffset` that centres a tall frame below the banner.
+    static float belowBanner();
+
+    // Ending
+
+    /// Tells the delegate, if there is one. The popup stays.
+    void report(int code, int value = 0);
+    /// Stops taking input and leaves the tree at the next action step.
+    void dismiss();
+    /// Dismisses and then reports, once. The delegate still finds the popup attached.
+    void close(int code = PopupCallbackCode::Closed, int value = 0);
+
+    CommonPopupDelegate* delegate = nullptr;
+    LayerColor* backLayer = nullptr;
+    Sprite* mainPopup = nullptr;
+    Menu* mainMenu = nullptr;
+
+private:
+    bool dismissed = false;
+};
+
+namespace ui {
+
+/// Makes a popup from `arguments`, dims the screen behind it and puts it on `parent`:
+/// `ui::open<FerryPopup>(this, this, 10, crossings)`.
+template <class Popup, class... Arguments>
+Popup* open(Node* parent, CommonPopupDelegate* delegate, int z, Arguments&&... arguments) {
+    auto* popup = create<Popup>(std::forward<Arguments>(arguments)...);
+    popup->delegate = delegate;
+    popup->showBackLayer();
+    parent->addChild(popup, z);
+    return popup;
+}
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/Layer.h"
+
+class ProgressTimer;
+
+/// A bar with a knob that the player drags in whole percents. Its position is the middle of the bar; the
+/// track behind it is the owner's. Made by `CommonLayer::addSlider`.
+class Slider : public Layer {
+public:
+    /// The knob travels `travel` points.
+    Slider(const std::string& barPicture, const std::string& knobPicture, float travel);
+
+    /// Moves bar and knob without telling anybody.
+    void setPercent(float percent);
+    float getPercent() const;
+    /// A disabled knob cannot be picked up.
+    void setEnabled(bool on) { enabled = on; }
+
+    std::function<void(int percent)> onChange;  ///< At every step of a drag, the last included.
+    std::function<void(int percent)> onRelease; ///< When the knob is let go.
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+
+private:
+    int dragTo(Vec2 worldPoint);
+
+    ProgressTimer* bar;
+    Node* knob;
+    float travel;
+    float gripOffset = 0; ///< From the finger to the knob.
+    bool enabled = true;
+};
