@@ -21,11 +21,17 @@ bool CommonLayer::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void CommonLayer::onTouchMoved(const Touch& touch) { tellWidgets(&Layer::onTouchMoved, touch); }
+void CommonLayer::onTouchMoved(const Touch& touch) {
+    tellWidgets(&Layer::onTouchMoved, touch);
+}
 
-void CommonLayer::onTouchEnded(const Touch& touch) { tellWidgets(&Layer::onTouchEnded, touch); }
+void CommonLayer::onTouchEnded(const Touch& touch) {
+    tellWidgets(&Layer::onTouchEnded, touch);
+}
 
-void CommonLayer::onTouchCancelled(const Touch& touch) { tellWidgets(&Layer::onTouchCancelled, touch); }
+void CommonLayer::onTouchCancelled(const Touch& touch) {
+    tellWidgets(&Layer::onTouchCancelled, touch);
+}
 
 void CommonLayer::tellWidgets(void (Layer::*handler)(const Touch&), const Touch& touch) {
     for (const Widget& widget : std::vector(widgets))
@@ -57,4 +63,6 @@ ShortInfoPopup* CommonLayer::addTooltip(Node* parent, const ui::Place& place, Sh
     return tooltip;
 }
 
-void CommonLayer::forwardTouchesTo(Layer* widget) { widgets.push_back({widget}); }
+void CommonLayer::forwardTouchesTo(Layer* widget) {
+    widgets.push_back({widget});
+}

@@ -48,7 +48,9 @@ void CommonPopup::addMainPopup(const std::string& picture, float yOffset) {
     mainPopup = ui::addSprite(this, picture, ui::screenCenter({0, yOffset}));
 }
 
-void CommonPopup::addMainMenu(int z) { mainMenu = ui::addMenu(mainPopup, z); }
+void CommonPopup::addMainMenu(int z) {
+    mainMenu = ui::addMenu(mainPopup, z);
+}
 
 Label* CommonPopup::addPopupTitle(const ui::Words& title) {
     const Size frame = frameSize();
@@ -57,7 +59,8 @@ Label* CommonPopup::addPopupTitle(const ui::Words& title) {
 }
 
 MenuItem* CommonPopup::addCloseButton(float dx, float dy, int tag) {
-    return addMenuButton("button_close.png", std::max(tag, kCloseTag), {frameSize().width - dx, frameSize().height - dy});
+    return addMenuButton("button_close.png", std::max(tag, kCloseTag),
+                         {frameSize().width - dx, frameSize().height - dy});
 }
 
 MenuItem* CommonPopup::addMenuButton(const ui::ButtonLook& look, int tag, const ui::Place& place) {
@@ -71,12 +74,13 @@ MenuItem* CommonPopup::addMenuButton(const ui::ButtonLook& look, int tag, const 
     return button;
 }
 
-TabStrip CommonPopup::addTabs(const std::vector<ui::Words>& captions, int firstTag, Vec2 corner, float pitch) {
+TabStrip CommonPopup::addTabs(const std::vector<ui::Words>& captions, int firstTag, Vec2 corner,
+                              float pitch) {
     TabStrip strip;
     for (int i = 0; i < std::ssize(captions); ++i)
         strip.add(addMenuButton({"tap_inside_off.png", "", "tap_inside_on.png"}, firstTag + i,
-                                ui::at(corner.x + pitch * i, corner.y).anchor(Anchor::BottomLeft), captions[i],
-                                ui::brown(20).bold()));
+                                ui::at(corner.x + pitch * i, corner.y).anchor(Anchor::BottomLeft),
+                                captions[i], ui::brown(20).bold()));
     return strip;
 }
 
@@ -84,7 +88,9 @@ MenuCallback CommonPopup::menuCallback() {
     return [this](MenuItem* item) { menuButtonClicked(item); };
 }
 
-float CommonPopup::belowBanner() { return -GameData::getInstance()->bannerHeight / 2; }
+float CommonPopup::belowBanner() {
+    return -GameData::getInstance()->bannerHeight / 2;
+}
 
 void CommonPopup::report(int code, int value) {
     if (delegate) delegate->popupCallback(code, value);

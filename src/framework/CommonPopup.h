@@ -33,10 +33,11 @@ public:
     MenuItem* addCloseButton(float dx = 34, float dy = 34, int tag = kCloseTag);
     /// A button of the main menu that calls `menuButtonClicked`.
     MenuItem* addMenuButton(const ui::ButtonLook& look, int tag, const ui::Place& place);
-    MenuItem* addMenuButton(const ui::ButtonLook& look, int tag, const ui::Place& place, const ui::Words& caption,
-                            const ui::Style& style = ui::caption());
+    MenuItem* addMenuButton(const ui::ButtonLook& look, int tag, const ui::Place& place,
+                            const ui::Words& caption, const ui::Style& style = ui::caption());
     /// Tab buttons in the main menu, tagged from `firstTag` on; `corner` is the first one's bottom left.
-    TabStrip addTabs(const std::vector<ui::Words>& captions, int firstTag, Vec2 corner = {14, 366}, float pitch = 110);
+    TabStrip addTabs(const std::vector<ui::Words>& captions, int firstTag, Vec2 corner = {14, 366},
+                     float pitch = 110);
     /// For the buttons of a second menu.
     MenuCallback menuCallback();
 

@@ -33,7 +33,7 @@ Dressing dressingOf(ConfirmPopupType type) {
 /// Lets the notice come again after the next loss of connection.
 void forgetLostConnection() {
     GameData::getInstance()->noConnectNotice = false;
-    GameData::getInstance()->noConnectShown = false;
+    GameData::getInstance()->noConnectNoticeShown = false;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // interface carries belong to the feature that reports them.
 #pragma once
 
+enum class dataEventCode;
 class Customer;
 class Node;
 
@@ -28,6 +29,14 @@ class CommonLayerDelegate {
 public:
     virtual ~CommonLayerDelegate() = default;
     virtual void layerCallback(int type, int value) = 0;
+};
+
+/// Hears the database's events when its scene replays them.
+class DatabaseDelegate {
+public:
+    virtual ~DatabaseDelegate() = default;
+    virtual void networkCallback(dataEventCode event) = 0;
+    virtual void userDataComplete(dataEventCode event) = 0;
 };
 
 class NetworkDelegate {

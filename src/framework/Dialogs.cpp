@@ -18,7 +18,8 @@ Popup* openFor(const Opener& opener) {
 }
 
 void addMessage(InfomationPopup* dialog, const Words& message, float y, float height) {
-    addLabel(dialog->mainPopup, message, brown(24).boxed(kMessageWidth, height), {dialog->frameSize().width / 2, y});
+    addLabel(dialog->mainPopup, message, brown(24).boxed(kMessageWidth, height),
+             {dialog->frameSize().width / 2, y});
 }
 
 } // namespace
@@ -49,7 +50,8 @@ InfomationPopup* askToPay(const Opener& opener, const Words& question, Price pri
 }
 
 Node* addPriceLine(InfomationPopup* dialog, Price price, const Place& place) {
-    Label* words = makeLabel(tr(Text::PriceLine, GameUtil::long2comma(price.amount)), text(24, Colors::Maroon));
+    Label* words =
+        makeLabel(tr(Text::PriceLine, GameUtil::long2comma(price.amount)), text(24, Colors::Maroon));
     auto* icon = create<Sprite>(moneyIcon(price.money));
     icon->setScale(0.5f);
     return add(dialog->mainPopup, makeRow({words, icon}, 4), place);
@@ -73,7 +75,8 @@ DialogueLayer* startTalk(const Opener& opener, int talkGroup, int returnValue) {
     auto* talk = openFor<DialogueLayer>(opener);
     talk->setBoxPostion({winSize().width / 2, kTalkBoxY});
     talk->returnValue = returnValue;
-    for (const catalog::Talk& line : catalog::talks(talkGroup)) talk->addTalk(line.speaker(), line.text());
+    for (const catalog::Talk& line : catalog::talks(talkGroup))
+        talk->addTalk(line.speaker(), line.text());
     talk->startTalk();
     return talk;
 }
@@ -88,7 +91,8 @@ HightlightLayer* spotlight(const Opener& opener, Vec2 target, int tag, int code)
 
 OpenEventPopup* reveal(const Opener& opener, const std::vector<int>& objectIds) {
     auto* popup = openFor<OpenEventPopup>(opener);
-    for (int id : objectIds) popup->insertNewItem(id);
+    for (int id : objectIds)
+        popup->insertNewItem(id);
     popup->start();
     return popup;
 }

@@ -10,7 +10,8 @@
 
 namespace ui {
 
-/// Who opens a dialog. A layer that is its own delegate writes `{this, 2}`, otherwise `{parent, delegate, z}`.
+/// Who opens a dialog. A layer that is its own delegate writes `{this, 2}`, otherwise `{parent, delegate,
+/// z}`.
 struct Opener {
     Opener(Node* parent, CommonPopupDelegate* delegate, int z) : parent(parent), delegate(delegate), z(z) {}
     template <class Self>
@@ -26,7 +27,8 @@ InfomationPopup* openDialog(const Opener& opener, int infoValue = 0);
 /// A message with an OK button. Reports Closed.
 InfomationPopup* showMessage(const Opener& opener, const Words& message);
 /// A question whose `answer` button reports (`code`, `value`); the exit button reports Closed.
-InfomationPopup* ask(const Opener& opener, const Words& question, const Words& answer, int code, int value = 0);
+InfomationPopup* ask(const Opener& opener, const Words& question, const Words& answer, int code,
+                     int value = 0);
 
 struct Price {
     MoneyType money;
@@ -46,7 +48,8 @@ ConfirmPopup* showNotice(const Opener& opener, const Words& text, ConfirmPopupTy
 /// Plays the lines of a talk group. Reports (TalkFinished, `returnValue`).
 DialogueLayer* startTalk(const Opener& opener, int talkGroup, int returnValue = 0);
 /// Lights a screen point and reports (`code`, 0) when it is tapped. The opener removes it, by its `tag`.
-HightlightLayer* spotlight(const Opener& opener, Vec2 target, int tag, int code = PopupCallbackCode::SpotlightTapped);
+HightlightLayer* spotlight(const Opener& opener, Vec2 target, int tag,
+                           int code = PopupCallbackCode::SpotlightTapped);
 /// Presents new things one after the other. Reports Closed.
 OpenEventPopup* reveal(const Opener& opener, const std::vector<int>& objectIds);
 

@@ -28,7 +28,8 @@ Spines* makeSpeaker(int speaker) {
 
 ActionPtr arrowBounce() {
     std::vector<std::string> frames;
-    for (int frame : {1, 2, 3, 2}) frames.push_back(formatText("talkbox_nextarrow_%02d.png", frame));
+    for (int frame : {1, 2, 3, 2})
+        frames.push_back(formatText("talkbox_nextarrow_%02d.png", frame));
     return act::repeatForever(act::animate(frames, 0.1f));
 }
 
@@ -83,8 +84,8 @@ void DialogueLayer::setNpc(int speaker) {
     talkBox->removeChildByTag(kSpeakerTag);
     const bool onTheRight = speaker == talkSpeaker::Owner;
     const float x = onTheRight ? talkBox->getWidth() - kSpeakerInset.x : kSpeakerInset.x;
-    Spines* figure =
-        ui::add(talkBox, makeSpeaker(speaker), ui::at(x, talkBox->getHeight() - kSpeakerInset.y).z(-1).tag(kSpeakerTag));
+    Spines* figure = ui::add(talkBox, makeSpeaker(speaker),
+                             ui::at(x, talkBox->getHeight() - kSpeakerInset.y).z(-1).tag(kSpeakerTag));
     if (onTheRight) figure->setScaleX(-1);
 }
 

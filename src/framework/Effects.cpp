@@ -68,7 +68,8 @@ void ActionNumber::count(int first, int last, float seconds) {
 void ActionNumber::update(float dt) {
     elapsed += dt;
     const bool done = elapsed >= duration;
-    const int value = done ? to : static_cast<int>(from + elapsed * (static_cast<double>(to) - from) / duration);
+    const int value =
+        done ? to : static_cast<int>(from + elapsed * (static_cast<double>(to) - from) / duration);
     label->setString(std::to_string(value));
     if (done) endSchedule();
 }
@@ -79,8 +80,9 @@ void GainEffect::setItem(GainKind kind, int64_t amount, int itemId) {
     icon->setCascadeOpacityEnabled(true);
     ui::addLabel(icon, "+" + std::to_string(amount), ui::onPicture(28, Colors::Light),
                  ui::at(-4, icon->getHeight() / 2).anchor(Anchor::Right));
-    runAction(act::sequence(act::spawn(act::moveBy(1, kRise), act::sequence(act::delay(0.5f), act::fadeOut(0.5f))),
-                            act::removeSelf()));
+    runAction(
+        act::sequence(act::spawn(act::moveBy(1, kRise), act::sequence(act::delay(0.5f), act::fadeOut(0.5f))),
+                      act::removeSelf()));
 }
 
 float HpBar::setHpBarType(HpBarType type) {

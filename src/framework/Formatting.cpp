@@ -26,9 +26,13 @@ std::string str2comma(std::string_view digits) {
     return text;
 }
 
-std::string long2comma(long long value) { return str2comma(std::to_string(value)); }
+std::string long2comma(long long value) {
+    return str2comma(std::to_string(value));
+}
 
-int64_t getRemainTimeGap(int64_t dueMs) { return dueMs - GameData::getInstance()->serverTime - kRemainTimeOffsetMs; }
+int64_t getRemainTimeGap(int64_t dueMs) {
+    return dueMs - GameData::getInstance()->serverTime - kRemainTimeOffsetMs;
+}
 
 std::string getRemainTime(int64_t dueMs) {
     const int64_t gap = getRemainTimeGap(dueMs);
@@ -38,7 +42,9 @@ std::string getRemainTime(int64_t dueMs) {
     return hours + std::to_string(gap % kHourMs / kMinuteMs) + tr(Text::MinuteUnit);
 }
 
-int64_t getCurrentTimeMillisecond() { return Clock::nowMs(); }
+int64_t getCurrentTimeMillisecond() {
+    return Clock::nowMs();
+}
 
 std::string getHeroName(const gmHeroData* hero) {
     const std::string nickname = Settings::getInstance()->getString(getHeroNicknameKey(hero->seq));
@@ -71,9 +77,12 @@ int getByteSize(char leadByte) {
 Vec2 getWorldSpaceOrigin(const Node* node) {
     const Rect box = node->getBoundingBox();
     const Vec2 anchor = node->getAnchorPoint();
-    return node->getParent()->convertToWorldSpace(node->getPosition()) - Vec2{anchor.x * box.width, anchor.y * box.height};
+    return node->getParent()->convertToWorldSpace(node->getPosition()) -
+           Vec2{anchor.x * box.width, anchor.y * box.height};
 }
 
-Vec2 getWorldSpaceOriginWithScroll(const Node* node) { return node->convertToWorldSpace(node->getPosition()); }
+Vec2 getWorldSpaceOriginWithScroll(const Node* node) {
+    return node->convertToWorldSpace(node->getPosition());
+}
 
 } // namespace GameUtil

@@ -9,4 +9,6 @@ FrameworkHost& FrameworkHost::get() {
     return installed ? *installed : idle;
 }
 
-void FrameworkHost::install(FrameworkHost* host) { installed = host; }
+void FrameworkHost::install(FrameworkHost* host) {
+    installed = host;
+}

@@ -2,7 +2,8 @@
 
 class Scene;
 
-/// What scenes and dialogs need from the app around them. The shell implements it; left alone, it does nothing.
+/// What scenes and dialogs need from the app around them. The shell implements it; left alone, it does
+/// nothing.
 class FrameworkHost {
 public:
     virtual ~FrameworkHost() = default;

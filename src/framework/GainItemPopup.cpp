@@ -18,7 +18,8 @@ bool GainItemPopup::init() {
 }
 
 void GainItemPopup::showItem(int itemId, int count) {
-    Sprite* row = ui::addSprite(this, "txtbox_dungeon_material_list.png", ui::at(10, 50).anchor(Anchor::BottomLeft));
+    Sprite* row =
+        ui::addSprite(this, "txtbox_dungeon_material_list.png", ui::at(10, 50).anchor(Anchor::BottomLeft));
     row->setCascadeOpacityEnabled(true);
     row->runAction(act::moveTo(0.2f, {10, 100}));
     const float middle = row->getHeight() / 2;
@@ -26,7 +27,8 @@ void GainItemPopup::showItem(int itemId, int count) {
     ui::addLabel(row, tr(Text::GainedCount, count), ui::text(20, Colors::Mist).fit(row->getWidth() - 84),
                  ui::at(70, middle).anchor(Anchor::Left));
 
-    for (const itemData& earlier : shownRows) earlier.row->runAction(act::moveBy(0.1f, {0, kRowPitch}));
+    for (const itemData& earlier : shownRows)
+        earlier.row->runAction(act::moveBy(0.1f, {0, kRowPitch}));
     shownRows.push_back({row, kRowSeconds, itemId, count});
 }
 
@@ -49,7 +51,8 @@ void GainItemPopup::showNextPending(float dt) {
         if (item->time > 0) continue;
         showItem(item->itemId, item->count);
         pendingItems.erase(item);
-        for (itemData& waiting : pendingItems) waiting.time += kSecondsBetweenRows;
+        for (itemData& waiting : pendingItems)
+            waiting.time += kSecondsBetweenRows;
         return;
     }
 }

@@ -20,7 +20,8 @@ const char* pictureOf(DialogButtonStyle style) {
 
 /// Longer captions go on two lines.
 void addButtonCaption(MenuItem* button, const ui::Words& text, float fontSize) {
-    ui::addCaption(button, text, ui::caption(fontSize).boxed(button->getWidth() - 16, button->getHeight() - 8));
+    ui::addCaption(button, text,
+                   ui::caption(fontSize).boxed(button->getWidth() - 16, button->getHeight() - 8));
 }
 
 } // namespace
@@ -34,9 +35,13 @@ bool InfomationPopup::init() {
     return true;
 }
 
-void InfomationPopup::menuButtonClicked(MenuItem* item) { close(item->getTag(), infoValue); }
+void InfomationPopup::menuButtonClicked(MenuItem* item) {
+    close(item->getTag(), infoValue);
+}
 
-void InfomationPopup::setInfo(Node* content) { mainPopup->addChild(content); }
+void InfomationPopup::setInfo(Node* content) {
+    mainPopup->addChild(content);
+}
 
 void InfomationPopup::setText(const ui::Words& title, const ui::Words& body) {
     if (body.text.empty()) {
@@ -52,7 +57,8 @@ void InfomationPopup::setText(const ui::Words& title, const ui::Words& body) {
 
 MenuItem* InfomationPopup::addButton(int tag, DialogButtonStyle style, const ui::Words& text, float xOffset,
                                      float fontSize) {
-    MenuItem* button = addMenuButton(pictureOf(style), tag, {frameSize().width / 2 + kLeftButtonX + xOffset, kButtonY});
+    MenuItem* button =
+        addMenuButton(pictureOf(style), tag, {frameSize().width / 2 + kLeftButtonX + xOffset, kButtonY});
     addButtonCaption(button, text, fontSize);
     return button;
 }
@@ -78,5 +84,6 @@ void InfomationPopup::setExitButtonXButton() {
 }
 
 void InfomationPopup::addExitButton(const char* picture, int tag, const ui::Words& text, float fontSize) {
-    addButtonCaption(addMenuButton(picture, tag, {frameSize().width / 2 + kExitButtonX, kButtonY}), text, fontSize);
+    addButtonCaption(addMenuButton(picture, tag, {frameSize().width / 2 + kExitButtonX, kButtonY}), text,
+                     fontSize);
 }

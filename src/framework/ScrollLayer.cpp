@@ -44,7 +44,8 @@ void ScrollLayer::setContentLayerSize(Size size) {
     size = {std::max(size.width, getWidth()), std::max(size.height, getHeight())};
     if (isVertical() && size.height > getHeight()) {
         const float growth = size.height - contentLayer->getHeight();
-        for (Node* row : contentLayer->getChildren()) row->setPositionY(row->getPositionY() + growth);
+        for (Node* row : contentLayer->getChildren())
+            row->setPositionY(row->getPositionY() + growth);
     }
     contentLayer->setContentSize(size);
     contentLayer->setPosition(isVertical() ? size.width / 2 : 0, 0);
@@ -57,7 +58,9 @@ void ScrollLayer::setContentLayerColor(Color color) {
     contentLayer->setOpacity(color.a);
 }
 
-float ScrollLayer::getScrollOffset() const { return isVertical() ? position() - getHeight() : -position(); }
+float ScrollLayer::getScrollOffset() const {
+    return isVertical() ? position() - getHeight() : -position();
+}
 
 void ScrollLayer::setScrollOffset(float offset) {
     moveContentTo(positionAtOffset(std::clamp(offset, 0.0f, overhang())));
@@ -99,7 +102,9 @@ void ScrollLayer::touchBegan(Vec2 location) {
     axis.grab(position());
 }
 
-void ScrollLayer::touchOutSide() { touchedOutside = true; }
+void ScrollLayer::touchOutSide() {
+    touchedOutside = true;
+}
 
 void ScrollLayer::touchMoved(Vec2 location, Vec2 previousLocation) {
     if (!touchActive) return;
@@ -136,14 +141,18 @@ bool ScrollLayer::onTouchBegan(const Touch& touch) {
     return !touchedOutside;
 }
 
-void ScrollLayer::onTouchMoved(const Touch& touch) { touchMoved(touch.location, touch.previousLocation); }
+void ScrollLayer::onTouchMoved(const Touch& touch) {
+    touchMoved(touch.location, touch.previousLocation);
+}
 
 void ScrollLayer::onTouchEnded(const Touch& touch) {
     if (touchEnded(touch.location, touch.previousLocation) || !onRowTap) return;
     if (Node* row = rowAt(touch.location)) onRowTap(row, row->convertToNodeSpace(touch.location));
 }
 
-void ScrollLayer::onTouchCancelled(const Touch&) { touchActive = false; }
+void ScrollLayer::onTouchCancelled(const Touch&) {
+    touchActive = false;
+}
 
 bool ScrollLayer::onWheel(Vec2 worldPoint, float notches) {
     if (!containsWorldPoint(worldPoint)) return false;
@@ -180,7 +189,9 @@ float ScrollLayer::overhang() const {
     return std::max(along(extra), 0.0f);
 }
 
-float ScrollLayer::positionAtOffset(float offset) const { return isVertical() ? getHeight() + offset : -offset; }
+float ScrollLayer::positionAtOffset(float offset) const {
+    return isVertical() ? getHeight() + offset : -offset;
+}
 
 ScrollAxis::Range ScrollLayer::ends() const {
     const float first = positionAtOffset(0);

@@ -14,7 +14,8 @@ public:
     using RowTap = std::function<void(Node* row, Vec2 point)>;
 
     ScrollLayer(const Rect& rect, ScrollDirection direction);
-    static ScrollLayer* scrollViewWithCCRect(const Rect& rect, ScrollDirection direction = ScrollDirection::Vertical);
+    static ScrollLayer* scrollViewWithCCRect(const Rect& rect,
+                                             ScrollDirection direction = ScrollDirection::Vertical);
 
     // The content
 

@@ -37,7 +37,8 @@ bool ShortInfoPopup::init() {
     Sprite* titleBar = ui::addSprite(box, "txtbox_iteminfo_title.png", {size.width / 2, size.height - 17});
     titleBar->setCascadeOpacityEnabled(true);
     titleLabel = ui::addCaption(titleBar, "", ui::onPicture(20, Colors::Light));
-    descriptionLabel = ui::addLabel(box, "", ui::brown(16).boxed(280, 100), ui::at(12, 25).anchor(Anchor::BottomLeft));
+    descriptionLabel =
+        ui::addLabel(box, "", ui::brown(16).boxed(280, 100), ui::at(12, 25).anchor(Anchor::BottomLeft));
     extraLabel = ui::addLabel(box, "", ui::brown(15).fit(size.width - 20),
                               ui::at(size.width - 10, 10).anchor(Anchor::BottomRight));
     scheduleUpdate();
@@ -61,7 +62,8 @@ void ShortInfoPopup::setGainWorld(int ingredientId) {
 }
 
 void ShortInfoPopup::skillOption(int passiveId, int level) {
-    extraLabel->setString(GameUtil::getPassiveValueText(passiveId, catalog::passive(passiveId).valueAt(level)));
+    extraLabel->setString(
+        GameUtil::getPassiveValueText(passiveId, catalog::passive(passiveId).valueAt(level)));
 }
 
 void ShortInfoPopup::placeAbove(Vec2 location) {
@@ -76,7 +78,9 @@ void ShortInfoPopup::show() {
     shown = true;
 }
 
-void ShortInfoPopup::hide() { fadeTo(0); }
+void ShortInfoPopup::hide() {
+    fadeTo(0);
+}
 
 void ShortInfoPopup::fadeTo(int opacity) {
     box->stopAllActions();

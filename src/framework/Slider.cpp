@@ -20,7 +20,9 @@ void Slider::setPercent(float percent) {
     knob->setPositionX(travel * (getPercent() / 100 - 0.5f));
 }
 
-float Slider::getPercent() const { return bar->getPercentage(); }
+float Slider::getPercent() const {
+    return bar->getPercentage();
+}
 
 bool Slider::onTouchBegan(const Touch& touch) {
     const Vec2 point = convertToNodeSpace(touch.location);
@@ -28,7 +30,9 @@ bool Slider::onTouchBegan(const Touch& touch) {
     return enabled && point.distance(knob->getPosition()) < kGripRadius;
 }
 
-void Slider::onTouchMoved(const Touch& touch) { dragTo(touch.location); }
+void Slider::onTouchMoved(const Touch& touch) {
+    dragTo(touch.location);
+}
 
 void Slider::onTouchEnded(const Touch& touch) {
     const int percent = dragTo(touch.location);

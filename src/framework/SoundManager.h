@@ -96,5 +96,5 @@ inline unsigned playSound(int soundId, int screen = SoundScreen::Any) {
     return SoundManager::getInstance()->playEffect(soundId, false, screen);
 }
 
-/// The tune of a village (0 is home) while the given seasonal event runs (0 for none).
+/// The tune of a village (0 is home) while the given SeasonalEvent runs.
 int villageMusic(int villageType, int runningEvent);

@@ -63,16 +63,30 @@ private:
     }
 };
 
-constexpr Style text(float size, Color color) { return {.size = size, .color = color}; }
-constexpr Style brown(float size) { return text(size, Colors::Brown); }
-constexpr Style light(float size) { return text(size, Colors::Light); }
-constexpr Style white(float size) { return text(size, Colors::White); }
+constexpr Style text(float size, Color color) {
+    return {.size = size, .color = color};
+}
+constexpr Style brown(float size) {
+    return text(size, Colors::Brown);
+}
+constexpr Style light(float size) {
+    return text(size, Colors::Light);
+}
+constexpr Style white(float size) {
+    return text(size, Colors::White);
+}
 /// Brown with a white outline: the caption of most buttons.
-constexpr Style caption(float size = 22) { return brown(size).outlined(Colors::White); }
+constexpr Style caption(float size = 22) {
+    return brown(size).outlined(Colors::White);
+}
 /// Pale with a brown outline: readable on anything.
-constexpr Style onPicture(float size, Color color = Colors::Blush) { return text(size, color).outlined(Colors::Brown); }
+constexpr Style onPicture(float size, Color color = Colors::Blush) {
+    return text(size, color).outlined(Colors::Brown);
+}
 /// A popup's title.
-constexpr Style title() { return light(24).bold(); }
+constexpr Style title() {
+    return light(24).bold();
+}
 
 /// What a label says: a string, or a text id in the current language. A plain `int` is always taken as an
 /// id; write a number with `std::to_string` or `GameUtil::long2comma`.

@@ -11,9 +11,13 @@ namespace {
 constexpr float kCaptionMargin = 8;
 constexpr float kPriceGap = 6;
 
-Sprite* spriteOrNull(const std::string& picture) { return picture.empty() ? nullptr : create<Sprite>(picture); }
+Sprite* spriteOrNull(const std::string& picture) {
+    return picture.empty() ? nullptr : create<Sprite>(picture);
+}
 
-bool holds(const Node* child, Vec2 point) { return child->isVisible() && child->getBoundingBox().containsPoint(point); }
+bool holds(const Node* child, Vec2 point) {
+    return child->isVisible() && child->getBoundingBox().containsPoint(point);
+}
 
 } // namespace
 
@@ -27,19 +31,23 @@ void Place::apply(Node* parent, Node* child) const {
     parent->addChild(child, zOrder.value_or(child->getLocalZOrder()), tagValue.value_or(child->getTag()));
 }
 
-Node* addGroup(Node* parent, const Place& place) { return add(parent, create<Node>(), place); }
+Node* addGroup(Node* parent, const Place& place) {
+    return add(parent, create<Node>(), place);
+}
 
 Sprite* addSprite(Node* parent, const std::string& picture, const Place& place) {
     return add(parent, create<Sprite>(picture), place);
 }
 
 LayerColor* addShade(Node* parent, int alpha, int z) {
-    return add(parent, create<LayerColor>(Color::Black.withAlpha(alpha), parent->getContentSize()), Place().z(z));
+    return add(parent, create<LayerColor>(Color::Black.withAlpha(alpha), parent->getContentSize()),
+               Place().z(z));
 }
 
 Node* makeRow(const std::vector<Node*>& nodes, float gap) {
     float height = 0;
-    for (const Node* node : nodes) height = std::max(height, node->getBoundingBox().height);
+    for (const Node* node : nodes)
+        height = std::max(height, node->getBoundingBox().height);
 
     auto* row = create<Node>();
     float x = 0;
@@ -72,7 +80,8 @@ Label* addLabel(Node* parent, const Words& words, const Style& style, const Plac
 Label* addCaption(Node* plate, const Words& words, const Style& style, Vec2 offset) {
     const bool isBounded = style.maxWidth > 0 || style.box.width > 0;
     const float room = plate->getWidth() - 2 * (kCaptionMargin + std::abs(offset.x));
-    return addLabel(plate, words, isBounded ? style : style.fit(room), centerOf(plate, offset).z(1).tag(kCaptionTag));
+    return addLabel(plate, words, isBounded ? style : style.fit(room),
+                    centerOf(plate, offset).z(1).tag(kCaptionTag));
 }
 
 void setCaption(Node* plate, const Words& words) {
@@ -86,7 +95,9 @@ Sprite* addPlate(Node* parent, const std::string& picture, const Words& words, c
     return plate;
 }
 
-Menu* addMenu(Node* parent, int z) { return add(parent, create<Menu>(), Place().z(z)); }
+Menu* addMenu(Node* parent, int z) {
+    return add(parent, create<Menu>(), Place().z(z));
+}
 
 MenuItem* addButton(Menu* menu, const ButtonLook& look, const Place& place, MenuCallback onTap) {
     Node* normal = look.image ? look.image : create<Sprite>(look.normal);
@@ -117,12 +128,14 @@ Node* addPrice(Node* parent, MoneyType type, int64_t amount, const Style& style,
 }
 
 Sprite* addCountBadge(Node* icon, int64_t count, Vec2 offset) {
-    return addPlate(icon, "numbox_icon_normal_01.png", std::to_string(count), white(18), centerOf(icon, offset).z(2));
+    return addPlate(icon, "numbox_icon_normal_01.png", std::to_string(count), white(18),
+                    centerOf(icon, offset).z(2));
 }
 
 Node* addStars(Node* parent, int count, float pitch, const Place& place) {
     std::vector<Node*> stars;
-    for (int i = 0; i < count; ++i) stars.push_back(create<Sprite>("rare_star.png"));
+    for (int i = 0; i < count; ++i)
+        stars.push_back(create<Sprite>("rare_star.png"));
     return add(parent, makeRow(stars, stars.empty() ? 0 : pitch - stars[0]->getWidth()), place);
 }
 

@@ -1,4 +1,5 @@
-// Builders for what every screen is made of. Each `add...` makes a node, puts it on its parent and returns it.
+// Builders for what every screen is made of. Each `add...` makes a node, puts it on its parent and returns
+// it.
 #pragma once
 
 #include "framework/Style.h"
@@ -42,10 +43,16 @@ template <class X, class Y>
 constexpr Place at(X x, Y y) {
     return {x, y};
 }
-constexpr Place at(Vec2 position) { return position; }
+constexpr Place at(Vec2 position) {
+    return position;
+}
 /// The middle of a node in its own space, for its children.
-inline Place centerOf(const Node* node, Vec2 offset = {}) { return node->getContentSize().center() + offset; }
-inline Place screenCenter(Vec2 offset = {}) { return winSize().center() + offset; }
+inline Place centerOf(const Node* node, Vec2 offset = {}) {
+    return node->getContentSize().center() + offset;
+}
+inline Place screenCenter(Vec2 offset = {}) {
+    return winSize().center() + offset;
+}
 
 // Nodes
 

@@ -1,0 +1,66 @@
+#include "framework/Spines.h"
+
+Spines::Spines(const std::string& jsonFile, const std::string& atlasFile, float scale)
+    : skeleton(create<SkeletonAnimation>(jsonFile, atlasFile)) {
+    skeleton->setScale(scale);
+    skeleton->setCompleteListener([this] { complete(); });
+    addChild(skeleton);
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+}
+
+Spines* Spines::createWithFile(const std::string& name, float scale) {
+    return createWithFile(name + ".json", name + ".atlas", scale);
+}
+
+Spines* Spines::createWithFile(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+    return create<Spines>(jsonFile, atlasFile, scale);
+}
+
+void Spines::startAnimation(const std::string& name, bool loop, bool onlyIfChanged) {
+    if (onlyIfChanged && name == currentName) return;
+    currentName = name;
+    looping = loop;
+    removeOnEnd = false;
+    chain.reset();
+    ++starts;
+    skeleton->setAnimation(name, loop);
+}
+
+void Spines::startAnimationWithRemove(const std::string& name) {
+    startAnimation(name, false, true);
+    looping = false; // a loop that is playing ends with this round
+    removeOnEnd = true;
+}
+
+void Spines::startAnimationContinue(const std::string& first, const std::string& next, ChainMode mode) {
+    startAnimation(first, false);
+    nextName = next;
+    chain = mode;
+}
+
+void Spines::complete() {
+    if (looping) return;
+    const int startsBefore = starts;
+    if (delegate)
+        delegate->animationEnd(std::string(currentName).c_str()); // a copy: the delegate may start another
+    else
+        currentName.clear();
+    if (starts != startsBefore) return;
+
+    if (removeOnEnd) return runAction(act::removeSelf());
+    if (!chain) return;
+    looping = chain == ChainMode::Loop;
+    removeOnEnd = !looping;
+    skeleton->setAnimation(nextName, looping);
+}
+
+void Spines::pause() {
+    Node::pause();
+    skeleton->pause();
+}
+
+void Spines::resume() {
+    Node::resume();
+    skeleton->resume();
+}
