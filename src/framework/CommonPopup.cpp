@@ -7,7 +7,7 @@
 namespace {
 constexpr Color kDimming = Color::Black.withAlpha(156);
 constexpr float kTitleFromTop = 34;
-constexpr float kTitleShare = 0.53f; // of the frame's width: what the title plate holds
+constexpr float kTitleShare = 0.58f; // of the frame's width: what the title plate holds
 } // namespace
 
 bool CommonPopup::init() {
