@@ -51,6 +51,10 @@ private:
     Texture* m_texture;
 };
 
+/// Stretches a texture over `box`; its corners, `corner` points wide, are drawn `boxCorner` points wide.
+void drawNineSlice(Renderer& renderer, Texture* texture, float corner, const Rect& box, float boxCorner,
+                   const Affine& toWorld, Color tint);
+
 /// A bar that shows a share of its picture; it keeps the picture's full size.
 class ProgressTimer : public Node {
 public:

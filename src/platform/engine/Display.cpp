@@ -1,0 +1,224 @@
+#include "platform/engine/Display.h"
+
+#include "platform/engine/Director.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Font.h"
+#include "platform/engine/Surface.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Size kDesignShape{640, 1136};
+constexpr int kSharpMultiple = 2; // the density of the pictures
+constexpr uint64_t kIdleFrames = 1800;
+
+SDL_BlendFactor toSdl(BlendFactor factor) {
+    switch (factor) {
+    case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
+    case BlendFactor::OneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    case BlendFactor::OneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+void setBlend(SDL_Renderer* renderer, SDL_Texture* texture, BlendFunc blend) {
+    const auto apply = [=](SDL_BlendMode mode) {
+        return texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
+    };
+    const SDL_BlendMode exact = SDL_ComposeCustomBlendMode(toSdl(blend.source), toSdl(blend.destination), SDL_BLENDOPERATION_ADD,
+                                                           SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    // SDL's software renderer knows only its standard modes.
+    if (apply(exact) != 0) apply(blend.destination == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
+/// Whether OpenGL is drawn by a graphics card. On the processor, a canvas of twice the size is too slow.
+bool hasGraphicsCard() {
+    constexpr unsigned kRendererName = 0x1F01;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString && SDL_GL_GetCurrentContext() ? getString(kRendererName) : nullptr;
+    return name && std::string_view(name).find("pipe") == std::string_view::npos;
+}
+
+Size sizeThatFitsDesktop() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDesignShape;
+    return kDesignShape * std::min(1.5f, 0.92f * static_cast<float>(usable.h) / kDesignShape.height);
+}
+
+bool startVideo(std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<Display> Display::openWindow(const std::string& title, std::optional<Size> size, std::string& error) {
+    if (!startVideo(error)) return nullptr;
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "there is no desktop to show it on";
+        return nullptr;
+    }
+    return open(title, size.value_or(sizeThatFitsDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, error);
+}
+
+std::unique_ptr<Display> Display::openOffscreen(std::string& error) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return startVideo(error) ? open("", winSize(), SDL_WINDOW_HIDDEN, error) : nullptr;
+}
+
+std::unique_ptr<Display> Display::open(const std::string& title, Size size, uint32_t flags, std::string& error) {
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(std::ceil(size.width)), static_cast<int>(size.height), flags);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (renderer) return std::unique_ptr<Display>(new Display(window, renderer));
+    error = SDL_GetError();
+    if (window) SDL_DestroyWindow(window);
+    return nullptr;
+}
+
+Display::Display(SDL_Window* window, SDL_Renderer* renderer)
+    : m_window(window), m_sdl(renderer), m_accelerated(hasGraphicsCard()) {
+    SDL_SetWindowMinimumSize(window, 160, 284);
+}
+
+Display::~Display() {
+    SDL_DestroyRenderer(m_sdl);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Display::frameIn(Size window) {
+    return {std::min(window.width, window.height * kDesignShape.width / kDesignShape.height), window.height};
+}
+
+Size Display::windowPixels() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(m_window, &width, &height);
+    return {width, height};
+}
+
+Size Display::windowSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    return {width, height};
+}
+
+void Display::setIcon(const std::string& picture) {
+    if (const Surface icon{IMG_Load(files::fullPath(picture).c_str())}) SDL_SetWindowIcon(m_window, icon.get());
+}
+
+/// Where the frame lies in the window, in pixels.
+Rect Display::viewport() const {
+    const Size window = windowPixels();
+    const Size frame = winSize() * std::min(window.width / winSize().width, window.height / winSize().height);
+    return {window.center() - frame.center(), frame};
+}
+
+Vec2 Display::toDesign(Vec2 windowShare) const {
+    const Rect view = viewport();
+    const Size window = windowPixels();
+    return (Vec2{windowShare.x * window.width, (1 - windowShare.y) * window.height} - view.origin()) *
+           (winSize().width / view.width);
+}
+
+Vec2 Display::toWindow(Vec2 designPoint) const {
+    const Rect view = viewport();
+    const Vec2 pixel = view.origin() + designPoint * (view.width / winSize().width);
+    return {pixel.x / windowPixels().width, 1 - pixel.y / windowPixels().height};
+}
+
+void Display::present() {
+    const Rect view = viewport();
+    const int needed = static_cast<int>(std::ceil(view.width / winSize().width - 0.01f));
+    drawCanvas(std::clamp(needed, m_accelerated ? kSharpMultiple : 1, 4));
+    SDL_SetRenderTarget(m_sdl, nullptr);
+    SDL_SetRenderDrawColor(m_sdl, 30, 21, 15, 255);
+    SDL_RenderClear(m_sdl);
+    const SDL_FRect target{view.x, view.y, view.width, view.height};
+    SDL_RenderCopyF(m_sdl, m_canvas, nullptr, &target);
+    SDL_RenderPresent(m_sdl);
+    if (++m_frame % 300 == 0) dropIdleTextures();
+}
+
+bool Display::saveScreenshot(const std::string& path) {
+    drawCanvas(kSharpMultiple);
+    const int width = static_cast<int>(winSize().width), height = static_cast<int>(winSize().height);
+    SDL_Texture* small = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetRenderTarget(m_sdl, small);
+    SDL_RenderCopy(m_sdl, m_canvas, nullptr, nullptr);
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    const bool read = SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0;
+    SDL_SetRenderTarget(m_sdl, nullptr);
+    SDL_DestroyTexture(small);
+    return read && IMG_SavePNG(picture.get(), path.c_str()) == 0;
+}
+
+void Display::drawCanvas(int multiple) {
+    const Size pixels = winSize() * static_cast<float>(multiple);
+    if (std::exchange(m_canvasPixels, pixels) != pixels) {
+        if (m_canvas) SDL_DestroyTexture(m_canvas);
+        m_canvas = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        Font::setDensity(std::max(kSharpMultiple, multiple));
+    }
+    Director::getInstance()->draw(m_renderer);
+    m_vertices = m_renderer.vertices();
+    for (Renderer::Vertex& vertex : m_vertices)
+        vertex.position = Vec2{vertex.position.x, winSize().height - vertex.position.y} * static_cast<float>(multiple);
+
+    SDL_SetRenderTarget(m_sdl, m_canvas);
+    SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
+    SDL_RenderClear(m_sdl);
+    for (const Renderer::Batch& batch : m_renderer.batches()) drawBatch(batch, multiple);
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+}
+
+void Display::drawBatch(const Renderer::Batch& batch, int multiple) {
+    SDL_Texture* texture = batch.texture ? uploaded(batch.texture) : nullptr;
+    if (batch.texture && !texture) return;
+    const int indexCount = batch.vertexCount / 4 * 6;
+    for (int first = static_cast<int>(m_indices.size()) / 6 * 4; std::ssize(m_indices) < indexCount; first += 4)
+        m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+
+    const auto pixels = [multiple](float points) { return static_cast<int>(std::lround(points * static_cast<float>(multiple))); };
+    const SDL_Rect clip{pixels(batch.clip.x), pixels(winSize().height - batch.clip.maxY()), pixels(batch.clip.width),
+                        pixels(batch.clip.height)};
+    SDL_RenderSetClipRect(m_sdl, &clip);
+    setBlend(m_sdl, texture, batch.blend);
+    const Renderer::Vertex& first = m_vertices[batch.firstVertex];
+    constexpr int kStride = sizeof(Renderer::Vertex);
+    SDL_RenderGeometryRaw(m_sdl, texture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,
+                          &first.uv.x, kStride, batch.vertexCount, m_indices.data(), indexCount, sizeof(int));
+}
+
+SDL_Texture* Display::uploaded(Texture* texture) {
+    Upload& upload = m_uploads[texture];
+    upload.lastFrame = m_frame;
+    if (std::exchange(upload.revision, texture->revision()) == texture->revision()) return upload.texture;
+    const Bitmap bitmap = texture->loadPixels();
+    if (!upload.texture && bitmap.width > 0)
+        upload.texture = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (upload.texture) SDL_UpdateTexture(upload.texture, nullptr, bitmap.pixels.data(), 4 * bitmap.width);
+    return upload.texture;
+}
+
+void Display::dropIdleTextures() {
+    std::erase_if(m_uploads, [this](const auto& entry) {
+        const bool idle = m_frame - entry.second.lastFrame > kIdleFrames;
+        if (idle && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return idle;
+    });
+}

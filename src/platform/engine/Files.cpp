@@ -1,0 +1,97 @@
+#include "platform/engine/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> g_searchPaths;
+std::string g_writablePath;
+
+std::string findAssetRoot() {
+    std::error_code error;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path installed = folder.parent_path() / "share/dishcart";
+    return !fs::is_directory(folder / "assets", error) && fs::is_directory(installed, error) ? installed
+                                                                                             : folder / "assets";
+}
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+} // namespace
+
+const std::string& files::assetRoot() {
+    static const std::string root = findAssetRoot();
+    return root;
+}
+
+void files::setSearchPaths(std::vector<std::string> paths) {
+    g_searchPaths = std::move(paths);
+}
+
+std::string files::fullPath(const std::string& name) {
+    if (name.starts_with('/')) return isFile(name) ? name : "";
+    for (const std::string& folder : g_searchPaths) {
+        std::string path = fs::path(assetRoot()) / folder / name;
+        if (isFile(path)) return path;
+    }
+    const std::string path = fs::path(assetRoot()) / name;
+    return isFile(path) ? path : "";
+}
+
+bool files::exists(const std::string& name) {
+    return !fullPath(name).empty();
+}
+
+std::optional<std::string> files::readAsset(const std::string& name) {
+    return read(fullPath(name));
+}
+
+const std::string& files::writablePath() {
+    return g_writablePath;
+}
+
+bool files::setWritablePath(const std::string& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (!fs::is_directory(directory, error) || ::access(directory.c_str(), W_OK | X_OK) != 0) return false;
+    g_writablePath = fs::absolute(directory, error) / "";
+    return true;
+}
+
+std::optional<std::string> files::read(const std::string& path) {
+    if (!isFile(path)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+bool files::writeAtomically(const std::string& path, std::string_view bytes) {
+    const std::string draft = path + ".new";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
+    const bool written = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
+    if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    ::unlink(draft.c_str());
+    return false;
+}
