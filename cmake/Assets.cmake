@@ -6,15 +6,9 @@ set(DISHCART_GENERATED ${PROJECT_BINARY_DIR}/generated)
 set(build_assets ${DISHCART_PYTHON} ${PROJECT_SOURCE_DIR}/tools/build_assets.py
     --out ${DISHCART_ASSETS} --headers ${DISHCART_GENERATED})
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/build_assets.py)
 # Each text table has a header of names, so the texts come before the code and the rest goes beside it.
 file(GLOB text_tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/text/*.txt)
 list(TRANSFORM text_tables REPLACE ".*/(.*)\\.txt" "${DISHCART_GENERATED}/text/\\1.h" OUTPUT_VARIABLE text_headers)
 add_custom_target(texts COMMAND ${build_assets} --only text BYPRODUCTS ${text_headers} COMMENT "Texts")
 add_custom_target(assets ALL COMMAND ${build_assets} COMMENT "Pictures, figures, sounds and data")
-else()
-file(GLOB tool CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/build_assets.py)
-add_custom_target(texts)
-add_custom_target(assets)
-endif()
 add_dependencies(assets texts)

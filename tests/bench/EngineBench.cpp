@@ -1,0 +1,3 @@
+#include "platform/engine/Engine.h"
+
+#include <benchmark/benchmark.h>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "driver/Script.h"
+
+#include <functional>
+#include <map>
+
+class Application;
+
+/// Each command takes the rest of its line, and throws a ScriptError when it fails.
+using CommandTable = std::map<std::string, std::function<void(std::string arguments)>>;
+
+/// How long, in game seconds, a command waits for what it expects.
+inline constexpr double kPatience = 30;
+
+void addScreenCommands(CommandTable& commands, Application& application);
+void addStoreCommands(CommandTable& commands);
+
+/// The scene's name, then its popups, labels and menu items with their boxes.
+std::string describeScreen();

@@ -1,0 +1,3 @@
+#include "driver/Commands.h"
+
+void addStoreCommands(CommandTable&) {}
