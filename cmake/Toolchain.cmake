@@ -8,6 +8,8 @@ set(DISHCART_GAME_OPTIMISATION -O1 CACHE STRING "How the code above the platform
 option(DISHCART_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -g1 -pipe)
+# GCC 12 raises these two inside its own std::variant and std::string.
+add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
 if(DISHCART_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
@@ -33,4 +35,4 @@ endfunction()
 
 set(DISHCART_PRECOMPILED
     <algorithm> <array> <cmath> <cstdint> <deque> <functional> <map> <memory> <mutex> <optional> <random> <set>
-    <span> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
+    <span> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
