@@ -32,7 +32,8 @@ void configure(const LaunchOptions& options) {
 } // namespace
 
 std::unique_ptr<Session> Session::open(const LaunchOptions& options, std::string& error) {
-    const std::string directory = options.userDirectory.empty() ? defaultUserDirectory() : options.userDirectory;
+    const std::string directory =
+        options.userDirectory.empty() ? defaultUserDirectory() : options.userDirectory;
     if (!files::setWritablePath(directory)) {
         error = "cannot write to the user directory " + directory;
         return nullptr;

@@ -45,7 +45,9 @@ bool isOpen(const std::string& className) {
     if (Scene* scene = Director::getInstance()->getRunningScene())
         scene->walk([&](Node& node) {
             const std::string_view mangled = typeid(node).name();
-            if (mangled.find(className) != mangled.npos && node.isShown() && hands::className(node) == className) found = true;
+            if (mangled.find(className) != mangled.npos && node.isShown() &&
+                hands::className(node) == className)
+                found = true;
         });
     return found;
 }
@@ -79,13 +81,16 @@ std::string pictureOf(const MenuItem& item) {
 
 std::string describe(Node& node) {
     const Rect box = node.getWorldBox();
-    const std::string place = fmt::format("at {:.0f} {:.0f} size {:.0f}x{:.0f}", box.center().x, box.center().y, box.width, box.height);
+    const std::string place = fmt::format("at {:.0f} {:.0f} size {:.0f}x{:.0f}", box.center().x,
+                                          box.center().y, box.width, box.height);
     if (const auto* label = dynamic_cast<Label*>(&node)) {
         std::string text = label->getString();
         std::ranges::replace(text, '\n', ' ');
         const bool shrunk = label->getDisplayedFontSize() < label->getFontSize();
         return fmt::format("  label \"{}\" {}{}\n", text, place,
-                           shrunk ? fmt::format(" (font {} shrunk to {})", label->getFontSize(), label->getDisplayedFontSize()) : "");
+                           shrunk ? fmt::format(" (font {} shrunk to {})", label->getFontSize(),
+                                                label->getDisplayedFontSize())
+                                  : "");
     }
     if (const auto* item = dynamic_cast<MenuItem*>(&node)) {
         const auto* menu = dynamic_cast<Menu*>(item->getParent());
@@ -102,7 +107,8 @@ std::string describe(Node& node) {
 
 std::string describeScreen() {
     std::string text = "scene " + hands::sceneName() + '\n';
-    for (Node* node : hands::visibleNodes()) text += describe(*node);
+    for (Node* node : hands::visibleNodes())
+        text += describe(*node);
     return text;
 }
 
@@ -136,7 +142,9 @@ void addScreenCommands(CommandTable& commands, Application& application) {
     commands["expect-no-picture"] = [](const std::string& picture) {
         if (!hands::findPictures(picture).empty()) throw ScriptError(picture + " is shown");
     };
-    commands["expect-closed"] = [](const std::string& name) { await([&] { return !isOpen(name); }, name + " is still shown"); };
+    commands["expect-closed"] = [](const std::string& name) {
+        await([&] { return !isOpen(name); }, name + " is still shown");
+    };
 
     commands["tree"] = [](const std::string&) { fmt::print("{}", describeScreen()); };
     commands["shot"] = [](const std::string& path) {

@@ -1,3 +1,87 @@
 #include "driver/Commands.h"
+#include "platform/backend/App.h"
+#include "platform/engine/Clock.h"
+#include "service/Json.h"
+#include "support/Hands.h"
 
-void addStoreCommands(CommandTable&) {}
+#include <fmt/format.h>
+
+namespace {
+
+using backend::Variant;
+
+backend::App& app() {
+    static const std::unique_ptr<backend::App> instance = backend::App::Create();
+    return *instance;
+}
+
+void replaceAll(std::string& text, const std::string& name, const std::function<std::string()>& value) {
+    for (size_t at = text.find(name); at != text.npos; at = text.find(name))
+        text.replace(at, name.size(), value());
+}
+
+std::string signedInUser() {
+    backend::Auth* auth = backend::Auth::GetAuth(&app());
+    if (!auth || !auth->current_user()) throw ScriptError("nobody is signed in");
+    return auth->current_user()->uid();
+}
+
+/// Fills in the variables, and takes "N PATH" off the arguments.
+backend::DatabaseReference takeNode(std::string& arguments) {
+    replaceAll(arguments, "$uid", signedInUser);
+    replaceAll(arguments, "$now", [] { return std::to_string(Clock::nowMs()); });
+    const int tree = static_cast<int>(takeNumber(arguments));
+    if (tree < 1 || tree > backend::kTreeCount) throw ScriptError("the database is 1, 2 or 3");
+    const backend::Database* database = backend::Database::GetInstance(&app(), app().databaseUrl(tree));
+    if (!database) throw ScriptError("the store is not open");
+    return database->GetReference(takeWord(arguments));
+}
+
+template <class T>
+backend::Future<T> finished(backend::Future<T> future) {
+    for (int steps = 0; future.status() == backend::kFutureStatusPending && steps < hands::kStepsPerSecond;
+         ++steps)
+        hands::step();
+    if (future.status() != backend::kFutureStatusComplete || future.error() != 0)
+        throw ScriptError("the store refused");
+    return future;
+}
+
+Variant read(const backend::DatabaseReference& node) {
+    return finished(node.GetValue()).result()->value();
+}
+
+Variant parse(const std::string& json) {
+    const std::optional<Variant> value = service::parseJson(json);
+    if (!value) throw ScriptError("not JSON: " + json);
+    return *value;
+}
+
+std::function<bool(const Variant&)> expectation(std::string text) {
+    if (text == "present") return [](const Variant& value) { return !value.is_null(); };
+    if (!text.starts_with('>') && !text.starts_with('<'))
+        return [wanted = parse(text)](const Variant& value) { return value == wanted; };
+    const bool above = takeWord(text) == ">";
+    return [above, limit = takeNumber(text)](const Variant& value) {
+        return value.is_numeric() && (above ? value.double_value() > limit : value.double_value() < limit);
+    };
+}
+
+} // namespace
+
+void addStoreCommands(CommandTable& commands) {
+    commands["get"] = [](std::string arguments) {
+        fmt::print("{}\n", service::toJson(read(takeNode(arguments))));
+    };
+    commands["set"] = [](std::string arguments) {
+        const backend::DatabaseReference node = takeNode(arguments);
+        finished(node.SetValue(parse(arguments)));
+    };
+    commands["expect"] = [](std::string arguments) {
+        const backend::DatabaseReference node = takeNode(arguments);
+        const auto holds = expectation(arguments);
+        const int64_t deadline = Clock::nowMs() + static_cast<int64_t>(kPatience * 1000);
+        for (Variant value = read(node); !holds(value); value = read(node))
+            if (Clock::nowMs() > deadline) throw ScriptError("the store holds " + service::toJson(value));
+    };
+}

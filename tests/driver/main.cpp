@@ -30,7 +30,8 @@ struct DriverOptions {
 class KeptClock {
 public:
     explicit KeptClock(const std::string& userDirectory) : m_path(userDirectory + "/driver-clock") {
-        Clock::setVirtual(std::max<int64_t>(kFirstMorningMs, std::atoll(files::read(m_path).value_or("").c_str())));
+        Clock::setVirtual(
+            std::max<int64_t>(kFirstMorningMs, std::atoll(files::read(m_path).value_or("").c_str())));
     }
     ~KeptClock() { files::writeAtomically(m_path, std::to_string(Clock::nowMs())); }
 
@@ -71,7 +72,8 @@ int playOneRun(std::span<const Command> script, const DriverOptions& options, do
     CommandTable commands;
     addScreenCommands(commands, session->application());
     addStoreCommands(commands);
-    const bool passed = std::ranges::all_of(script, [&](const Command& command) { return perform(commands, command, options); });
+    const bool passed = std::ranges::all_of(
+        script, [&](const Command& command) { return perform(commands, command, options); });
     session->application().applicationWillTerminate();
     return !passed ? EXIT_FAILURE : missingReports().empty() ? EXIT_SUCCESS : kMissingContent;
 }
@@ -113,19 +115,22 @@ int play(const std::vector<Command>& script, DriverOptions options) {
         closedSeconds = applyRestartFlags(*restart, options.launch);
         first = restart + 1;
     }
-    if (outcome == kMissingContent) logError("dishcart-drive: the script ran to its end, but content was missing");
+    if (outcome == kMissingContent)
+        logError("dishcart-drive: the script ran to its end, but content was missing");
     return outcome;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("Plays Dish Cart from a script, without a display, on a virtual clock.", "dishcart-drive");
+    CLI::App commandLine("Plays Dish Cart from a script, without a display, on a virtual clock.",
+                         "dishcart-drive");
     DriverOptions options;
     addLaunchFlags(commandLine, options.launch);
     commandLine.add_option("script", options.script, "The script; standard input by default");
     commandLine.add_option("--seed", options.seed, "The same seed and script give the same run");
-    commandLine.add_option("--failure-shot", options.failureShot, "Where to save a screenshot if a command fails");
+    commandLine.add_option("--failure-shot", options.failureShot,
+                           "Where to save a screenshot if a command fails");
     commandLine.add_flag("--verbose", options.verbose, "Show the game's log");
     if (const auto exitCode = parseCommandLine(commandLine, argc, argv)) return *exitCode;
 

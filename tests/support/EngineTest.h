@@ -11,7 +11,8 @@ class EngineTest : public testing::Test {
 protected:
     EngineTest() {
         setLogQuiet(true);
-        files::setSearchPaths({"fonts", "res/image", "res/json", "res/image/monster", "res/sound", "res/heroData"});
+        files::setSearchPaths(
+            {"fonts", "res/image", "res/json", "res/image/monster", "res/sound", "res/heroData"});
         files::setWritablePath(userDirectory.path());
         Settings::getInstance()->load();
         run(create<Scene>());

@@ -22,18 +22,21 @@ Input& input() {
 }
 
 void steps(long count) {
-    while (count-- > 0) hands::step();
+    while (count-- > 0)
+        hands::step();
 }
 
 bool isOnScreen(const Node& node) {
     const Vec2 middle = node.getWorldBox().center();
-    return node.getDisplayedTint().a > 0 && Rect{{}, winSize()}.containsPoint(middle) && node.containsWorldPoint(middle);
+    return node.getDisplayedTint().a > 0 && Rect{{}, winSize()}.containsPoint(middle) &&
+           node.containsWorldPoint(middle);
 }
 
 void collectVisible(Node& node, std::vector<Node*>& found) {
     if (!node.isVisible()) return;
     const std::vector<Node*> children = node.getChildren();
-    const auto inFront = std::ranges::find_if(children, [](Node* child) { return child->getLocalZOrder() >= 0; });
+    const auto inFront =
+        std::ranges::find_if(children, [](Node* child) { return child->getLocalZOrder() >= 0; });
     std::for_each(children.begin(), inFront, [&](Node* child) { collectVisible(*child, found); });
     if (node.getWidth() > 0 && isOnScreen(node)) found.push_back(&node);
     std::for_each(inFront, children.end(), [&](Node* child) { collectVisible(*child, found); });
@@ -104,7 +107,8 @@ bool hands::type(const std::string& text) {
 
 std::vector<Node*> hands::visibleNodes() {
     const Director* director = Director::getInstance();
-    Node* root = director->getOverlay()->getChildrenCount() > 0 ? director->getOverlay() : director->getRunningScene();
+    Node* root =
+        director->getOverlay()->getChildrenCount() > 0 ? director->getOverlay() : director->getRunningScene();
     std::vector<Node*> found;
     if (root) collectVisible(*root, found);
     return found;
@@ -128,7 +132,8 @@ std::vector<Sprite*> hands::findPictures(const std::string& picture) {
     std::vector<Sprite*> found;
     for (Node* node : visibleNodes()) {
         auto* sprite = dynamic_cast<Sprite*>(node);
-        if (sprite && sprite->getTexture() && sprite->getTexture()->name() == picture) found.push_back(sprite);
+        if (sprite && sprite->getTexture() && sprite->getTexture()->name() == picture)
+            found.push_back(sprite);
     }
     return found;
 }

@@ -17,7 +17,8 @@ using Change = std::function<void(Node&, float progress)>;
 /// An action whose change is worked out from the state in which it finds the node.
 class Tween : public Action {
 public:
-    Tween(double duration, std::function<Change(Node&)> prepare) : Action(duration), m_prepare(std::move(prepare)) {}
+    Tween(double duration, std::function<Change(Node&)> prepare)
+        : Action(duration), m_prepare(std::move(prepare)) {}
 
     void start(Node& target) override { m_change = m_prepare(target); }
     void seek(Node& target, double time) override {
@@ -41,13 +42,15 @@ private:
 
 double totalDuration(const std::vector<ActionPtr>& actions) {
     double total = 0;
-    for (const ActionPtr& action : actions) total += action->duration();
+    for (const ActionPtr& action : actions)
+        total += action->duration();
     return total;
 }
 
 double longestDuration(const std::vector<ActionPtr>& actions) {
     double longest = 0;
-    for (const ActionPtr& action : actions) longest = std::max(longest, action->duration());
+    for (const ActionPtr& action : actions)
+        longest = std::max(longest, action->duration());
     return longest;
 }
 
@@ -91,11 +94,13 @@ private:
 
 class Spawn : public Action {
 public:
-    explicit Spawn(std::vector<ActionPtr> parts) : Action(longestDuration(parts)), m_parts(std::move(parts)) {}
+    explicit Spawn(std::vector<ActionPtr> parts)
+        : Action(longestDuration(parts)), m_parts(std::move(parts)) {}
 
     void start(Node& target) override {
         m_done.assign(m_parts.size(), false);
-        for (const ActionPtr& part : m_parts) part->start(target);
+        for (const ActionPtr& part : m_parts)
+            part->start(target);
     }
 
     void seek(Node& target, double time) override {
@@ -119,7 +124,8 @@ public:
     void start(Node& target) override { m_inner->start(target); }
     void seek(Node& target, double time) override {
         const bool isLast = time >= duration();
-        m_inner->seek(target, isLast ? duration() : m_curve(static_cast<float>(time / duration())) * duration());
+        m_inner->seek(target,
+                      isLast ? duration() : m_curve(static_cast<float>(time / duration())) * duration());
     }
 
 private:
@@ -164,7 +170,9 @@ Change curve(const Node& node, Vec2 control1, Vec2 control2, Vec2 end) {
 }
 
 Change turn(const Node& node, float degrees) {
-    return [from = node.getRotation(), degrees](Node& target, float t) { target.setRotation(from + degrees * t); };
+    return [from = node.getRotation(), degrees](Node& target, float t) {
+        target.setRotation(from + degrees * t);
+    };
 }
 
 Change grow(const Node& node, Vec2 to) {
@@ -214,7 +222,8 @@ ActionPtr moveBy(float seconds, Vec2 offset) {
 }
 
 ActionPtr jumpTo(float seconds, Vec2 position, float height, int jumps) {
-    return change(seconds, [=](Node& node) { return hops(node, position - node.getPosition(), height, jumps); });
+    return change(seconds,
+                  [=](Node& node) { return hops(node, position - node.getPosition(), height, jumps); });
 }
 
 ActionPtr jumpBy(float seconds, Vec2 offset, float height, int jumps) {
@@ -233,7 +242,8 @@ ActionPtr bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
 }
 
 ActionPtr rotateTo(float seconds, float degrees) {
-    return change(seconds, [=](Node& node) { return turn(node, std::remainder(degrees - node.getRotation(), 360.f)); });
+    return change(
+        seconds, [=](Node& node) { return turn(node, std::remainder(degrees - node.getRotation(), 360.f)); });
 }
 
 ActionPtr rotateBy(float seconds, float degrees) {
@@ -249,12 +259,16 @@ ActionPtr scaleTo(float seconds, float scaleX, float scaleY) {
 }
 
 ActionPtr scaleBy(float seconds, float factor) {
-    return change(seconds, [=](Node& node) { return grow(node, Vec2{node.getScaleX(), node.getScaleY()} * factor); });
+    return change(seconds, [=](Node& node) {
+        return grow(node, Vec2{node.getScaleX(), node.getScaleY()} * factor);
+    });
 }
 
 ActionPtr fadeTo(float seconds, int opacity) {
     return change(seconds, [=](Node& node) -> Change {
-        return [=, from = node.getOpacity()](Node& target, float t) { target.setOpacity(blendChannel(from, opacity, t)); };
+        return [=, from = node.getOpacity()](Node& target, float t) {
+            target.setOpacity(blendChannel(from, opacity, t));
+        };
     });
 }
 
@@ -269,13 +283,16 @@ ActionPtr fadeOut(float seconds) {
 ActionPtr tintTo(float seconds, Color to) {
     return change(seconds, [=](Node& node) -> Change {
         return [=, from = node.getColor()](Node& target, float t) {
-            target.setColor({blendChannel(from.r, to.r, t), blendChannel(from.g, to.g, t), blendChannel(from.b, to.b, t)});
+            target.setColor({blendChannel(from.r, to.r, t), blendChannel(from.g, to.g, t),
+                             blendChannel(from.b, to.b, t)});
         };
     });
 }
 
 ActionPtr tween(float seconds, std::function<void(float)> apply) {
-    return change(seconds, [apply = std::move(apply)](Node&) -> Change { return [&apply](Node&, float t) { apply(t); }; });
+    return change(seconds, [apply = std::move(apply)](Node&) -> Change {
+        return [&apply](Node&, float t) { apply(t); };
+    });
 }
 
 ActionPtr animate(std::vector<std::string> pictures, float secondsEach) {
@@ -330,7 +347,8 @@ ActionPtr easeBackOut(ActionPtr action) {
 }
 
 ActionPtr easeBackInOut(ActionPtr action) {
-    return ease(std::move(action), [](float t) { return t < 0.5f ? backIn(2 * t) / 2 : 1 - backIn(2 - 2 * t) / 2; });
+    return ease(std::move(action),
+                [](float t) { return t < 0.5f ? backIn(2 * t) / 2 : 1 - backIn(2 - 2 * t) / 2; });
 }
 
 } // namespace act

@@ -53,7 +53,8 @@ void applyEffectsVolume() {
 } // namespace
 
 void Audio::open() {
-    g_mixer.isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    g_mixer.isOpen =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!g_mixer.isOpen) return logInfo("no sound: %s", SDL_GetError());
     Mix_AllocateChannels(kChannels);
 }
@@ -62,8 +63,10 @@ void Audio::close() {
     if (!g_mixer.isOpen) return;
     stopAllEffects();
     stopMusic();
-    for (const auto& [name, tune] : g_mixer.tunes) Mix_FreeMusic(tune);
-    for (const auto& [name, effect] : g_mixer.effects) Mix_FreeChunk(effect);
+    for (const auto& [name, tune] : g_mixer.tunes)
+        Mix_FreeMusic(tune);
+    for (const auto& [name, effect] : g_mixer.effects)
+        Mix_FreeChunk(effect);
     Mix_CloseAudio();
     g_mixer = {};
 }

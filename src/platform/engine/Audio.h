@@ -2,7 +2,8 @@
 
 #include <string>
 
-/// Music and sound effects, by asset name. Without a sound device everything is silent, and handles still work.
+/// Music and sound effects, by asset name. Without a sound device everything is silent, and handles still
+/// work.
 namespace Audio {
 
 /// Names one playing effect; 0 is none. A handle whose effect has ended is harmless.

@@ -30,7 +30,8 @@ public:
     void run() {
         while (!m_director.isEndRequested()) {
             if (m_background) SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);
-            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                handle(event);
             noticeSleep();
             m_director.step(nextStep());
             if (m_background) continue;
@@ -42,11 +43,13 @@ public:
 private:
     /// Keeps to sixty frames a second on any monitor: lists coast by the frame.
     float nextStep() {
-        const auto frame = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(kFrameSeconds));
+        const auto frame =
+            std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(kFrameSeconds));
         m_due = std::max(m_due + frame, SteadyClock::now() - frame);
         std::this_thread::sleep_until(m_due);
         const auto now = SteadyClock::now();
-        return std::min(std::chrono::duration<float>(now - std::exchange(m_lastStep, now)).count(), kLongestStep);
+        return std::min(std::chrono::duration<float>(now - std::exchange(m_lastStep, now)).count(),
+                        kLongestStep);
     }
 
     /// Time asleep is time away, as it is on a phone.
@@ -66,7 +69,8 @@ private:
         if (!box) return SDL_StopTextInput();
         const Vec2 corner = m_display.toWindow(box->getWorldBox().origin());
         const Size window = m_display.windowSize();
-        const SDL_Rect place{static_cast<int>(corner.x * window.width), static_cast<int>(corner.y * window.height), 1, 1};
+        const SDL_Rect place{static_cast<int>(corner.x * window.width),
+                             static_cast<int>(corner.y * window.height), 1, 1};
         SDL_SetTextInputRect(&place);
         SDL_StartTextInput();
     }
@@ -75,12 +79,14 @@ private:
         if (std::exchange(m_background, background) == background) return;
         Audio::setSuspended(background);
         m_input.cancelTouches();
-        background ? m_application.applicationDidEnterBackground() : m_application.applicationWillEnterForeground();
+        background ? m_application.applicationDidEnterBackground()
+                   : m_application.applicationWillEnterForeground();
     }
 
     Vec2 mousePoint(int x, int y) const {
         const Size window = m_display.windowSize();
-        return m_display.toDesign({static_cast<float>(x) / window.width, static_cast<float>(y) / window.height});
+        return m_display.toDesign(
+            {static_cast<float>(x) / window.width, static_cast<float>(y) / window.height});
     }
 
     void touchBegan(int id, Vec2 point) {
@@ -93,13 +99,16 @@ private:
         case SDL_WINDOWEVENT: return handleWindow(event.window);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return handleButton(event.button);
-        case SDL_MOUSEMOTION: return m_input.touchMoved(kMouseTouch, mousePoint(event.motion.x, event.motion.y));
-        case SDL_MOUSEWHEEL: return m_input.wheel(mousePoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        case SDL_MOUSEMOTION:
+            return m_input.touchMoved(kMouseTouch, mousePoint(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL:
+            return m_input.wheel(mousePoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return handleFinger(event.tfinger);
         case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) m_input.backKey();
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                m_input.backKey();
             return;
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
@@ -132,8 +141,8 @@ private:
         closeTap();
     }
 
-    /// A popup goes one step after its button is tapped. Without this step, a double click that arrives within
-    /// one slow frame would press the button twice.
+    /// A popup goes one step after its button is tapped. Without this step, a double click that arrives
+    /// within one slow frame would press the button twice.
     void closeTap() { m_director.step(0); }
 
     void handleTyping(const SDL_Event& event) {

@@ -27,7 +27,8 @@ Texture* disc() {
         Bitmap bitmap{kSide, kSide, {}};
         for (int i = 0; i < kSide * kSide; ++i) {
             const float inside = kSide / 2.f - Vec2{i % kSide, i / kSide}.distance({31.5, 31.5});
-            bitmap.pixels.insert(bitmap.pixels.end(), 4, static_cast<uint8_t>(255 * std::clamp(inside + 0.5f, 0.f, 1.f)));
+            bitmap.pixels.insert(bitmap.pixels.end(), 4,
+                                 static_cast<uint8_t>(255 * std::clamp(inside + 0.5f, 0.f, 1.f)));
         }
         auto* made = new Texture(kSide, kSide);
         made->paste(bitmap, 0, 0);
@@ -45,7 +46,8 @@ protected:
     void draw(Renderer& renderer, const Affine& toWorld, Color tint) override {
         const Size size = getContentSize();
         drawNineSlice(renderer, disc(), 31.5f, {{}, size}, 16, toWorld, kInk * tint);
-        drawNineSlice(renderer, disc(), 31.5f, {3, 3, size.width - 6, size.height - 6}, 13, toWorld, m_fill * tint);
+        drawNineSlice(renderer, disc(), 31.5f, {3, 3, size.width - 6, size.height - 6}, 13, toWorld,
+                      m_fill * tint);
     }
 
 private:
@@ -116,7 +118,8 @@ private:
             plate->addChild(makeText(m_dialog.buttons[i], 24, size));
             auto* item = create<MenuItem>(plate, nullptr, nullptr, [this, i](MenuItem*) { close(i); });
             const Vec2 cell{i % columns, rows - 1 - i / columns};
-            item->setPosition(size.center() + Vec2{cell.x * (size.width + kGap), cell.y * (size.height + kGap)});
+            item->setPosition(size.center() +
+                              Vec2{cell.x * (size.width + kGap), cell.y * (size.height + kGap)});
             menu->addChild(item, 0, i);
         }
         stack(menu);

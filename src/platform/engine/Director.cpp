@@ -73,7 +73,8 @@ void Director::forEachHook(void (FrameHook::*call)()) {
 }
 
 void Director::runPostedWork() {
-    for (const auto& work : m_mailbox->take()) work();
+    for (const auto& work : m_mailbox->take())
+        work();
 }
 
 void Director::step(float dt) {

@@ -32,10 +32,12 @@ void setBlend(SDL_Renderer* renderer, SDL_Texture* texture, BlendFunc blend) {
     const auto apply = [=](SDL_BlendMode mode) {
         return texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
     };
-    const SDL_BlendMode exact = SDL_ComposeCustomBlendMode(toSdl(blend.source), toSdl(blend.destination), SDL_BLENDOPERATION_ADD,
-                                                           SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode exact =
+        SDL_ComposeCustomBlendMode(toSdl(blend.source), toSdl(blend.destination), SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     // SDL's software renderer knows only its standard modes.
-    if (apply(exact) != 0) apply(blend.destination == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (apply(exact) != 0)
+        apply(blend.destination == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
 /// Whether OpenGL is drawn by a graphics card. On the processor, a canvas of twice the size is too slow.
@@ -63,13 +65,16 @@ bool startVideo(std::string& error) {
 
 } // namespace
 
-std::unique_ptr<Display> Display::openWindow(const std::string& title, std::optional<Size> size, std::string& error) {
+std::unique_ptr<Display> Display::openWindow(const std::string& title, std::optional<Size> size,
+                                             std::string& error) {
     if (!startVideo(error)) return nullptr;
-    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver();
+        driver == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
         error = "there is no desktop to show it on";
         return nullptr;
     }
-    return open(title, size.value_or(sizeThatFitsDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, error);
+    return open(title, size.value_or(sizeThatFitsDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                error);
 }
 
 std::unique_ptr<Display> Display::openOffscreen(std::string& error) {
@@ -78,11 +83,14 @@ std::unique_ptr<Display> Display::openOffscreen(std::string& error) {
     return startVideo(error) ? open("", winSize(), SDL_WINDOW_HIDDEN, error) : nullptr;
 }
 
-std::unique_ptr<Display> Display::open(const std::string& title, Size size, uint32_t flags, std::string& error) {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(std::ceil(size.width)), static_cast<int>(size.height), flags);
+std::unique_ptr<Display> Display::open(const std::string& title, Size size, uint32_t flags,
+                                       std::string& error) {
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(std::ceil(size.width)), static_cast<int>(size.height), flags);
     SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE)
+               : nullptr;
     if (renderer) return std::unique_ptr<Display>(new Display(window, renderer));
     error = SDL_GetError();
     if (window) SDL_DestroyWindow(window);
@@ -117,7 +125,8 @@ Size Display::windowSize() const {
 }
 
 void Display::setIcon(const std::string& picture) {
-    if (const Surface icon{IMG_Load(files::fullPath(picture).c_str())}) SDL_SetWindowIcon(m_window, icon.get());
+    if (const Surface icon{IMG_Load(files::fullPath(picture).c_str())})
+        SDL_SetWindowIcon(m_window, icon.get());
 }
 
 /// Where the frame lies in the window, in pixels.
@@ -156,11 +165,13 @@ void Display::present() {
 bool Display::saveScreenshot(const std::string& path) {
     drawCanvas(kSharpMultiple);
     const int width = static_cast<int>(winSize().width), height = static_cast<int>(winSize().height);
-    SDL_Texture* small = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* small =
+        SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_SetRenderTarget(m_sdl, small);
     SDL_RenderCopy(m_sdl, m_canvas, nullptr, nullptr);
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
-    const bool read = SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0;
+    const bool read =
+        SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0;
     SDL_SetRenderTarget(m_sdl, nullptr);
     SDL_DestroyTexture(small);
     return read && IMG_SavePNG(picture.get(), path.c_str()) == 0;
@@ -177,12 +188,14 @@ void Display::drawCanvas(int multiple) {
     Director::getInstance()->draw(m_renderer);
     m_vertices = m_renderer.vertices();
     for (Renderer::Vertex& vertex : m_vertices)
-        vertex.position = Vec2{vertex.position.x, winSize().height - vertex.position.y} * static_cast<float>(multiple);
+        vertex.position =
+            Vec2{vertex.position.x, winSize().height - vertex.position.y} * static_cast<float>(multiple);
 
     SDL_SetRenderTarget(m_sdl, m_canvas);
     SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
     SDL_RenderClear(m_sdl);
-    for (const Renderer::Batch& batch : m_renderer.batches()) drawBatch(batch, multiple);
+    for (const Renderer::Batch& batch : m_renderer.batches())
+        drawBatch(batch, multiple);
     SDL_RenderSetClipRect(m_sdl, nullptr);
 }
 
@@ -190,18 +203,22 @@ void Display::drawBatch(const Renderer::Batch& batch, int multiple) {
     SDL_Texture* texture = batch.texture ? uploaded(batch.texture) : nullptr;
     if (batch.texture && !texture) return;
     const int indexCount = batch.vertexCount / 4 * 6;
-    for (int first = static_cast<int>(m_indices.size()) / 6 * 4; std::ssize(m_indices) < indexCount; first += 4)
+    for (int first = static_cast<int>(m_indices.size()) / 6 * 4; std::ssize(m_indices) < indexCount;
+         first += 4)
         m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 
-    const auto pixels = [multiple](float points) { return static_cast<int>(std::lround(points * static_cast<float>(multiple))); };
-    const SDL_Rect clip{pixels(batch.clip.x), pixels(winSize().height - batch.clip.maxY()), pixels(batch.clip.width),
-                        pixels(batch.clip.height)};
+    const auto pixels = [multiple](float points) {
+        return static_cast<int>(std::lround(points * static_cast<float>(multiple)));
+    };
+    const SDL_Rect clip{pixels(batch.clip.x), pixels(winSize().height - batch.clip.maxY()),
+                        pixels(batch.clip.width), pixels(batch.clip.height)};
     SDL_RenderSetClipRect(m_sdl, &clip);
     setBlend(m_sdl, texture, batch.blend);
     const Renderer::Vertex& first = m_vertices[batch.firstVertex];
     constexpr int kStride = sizeof(Renderer::Vertex);
-    SDL_RenderGeometryRaw(m_sdl, texture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color), kStride,
-                          &first.uv.x, kStride, batch.vertexCount, m_indices.data(), indexCount, sizeof(int));
+    SDL_RenderGeometryRaw(m_sdl, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          batch.vertexCount, m_indices.data(), indexCount, sizeof(int));
 }
 
 SDL_Texture* Display::uploaded(Texture* texture) {
@@ -210,7 +227,8 @@ SDL_Texture* Display::uploaded(Texture* texture) {
     if (std::exchange(upload.revision, texture->revision()) == texture->revision()) return upload.texture;
     const Bitmap bitmap = texture->loadPixels();
     if (!upload.texture && bitmap.width > 0)
-        upload.texture = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        upload.texture = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           bitmap.width, bitmap.height);
     if (upload.texture) SDL_UpdateTexture(upload.texture, nullptr, bitmap.pixels.data(), 4 * bitmap.width);
     return upload.texture;
 }

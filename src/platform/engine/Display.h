@@ -11,12 +11,13 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 
-/// Shows the director's frames. They are drawn to a canvas at a whole multiple of the design size, which is then
-/// scaled smoothly into the window and letterboxed.
+/// Shows the director's frames. They are drawn to a canvas at a whole multiple of the design size, which is
+/// then scaled smoothly into the window and letterboxed.
 class Display {
 public:
     /// Without a size the window is as large as the desktop allows. Null, with `error` set, on failure.
-    static std::unique_ptr<Display> openWindow(const std::string& title, std::optional<Size> size, std::string& error);
+    static std::unique_ptr<Display> openWindow(const std::string& title, std::optional<Size> size,
+                                               std::string& error);
     /// Needs no desktop; good for screenshots only.
     static std::unique_ptr<Display> openOffscreen(std::string& error);
 
@@ -45,7 +46,8 @@ private:
         uint64_t lastFrame = 0;
     };
 
-    static std::unique_ptr<Display> open(const std::string& title, Size size, uint32_t flags, std::string& error);
+    static std::unique_ptr<Display> open(const std::string& title, Size size, uint32_t flags,
+                                         std::string& error);
     Display(SDL_Window* window, SDL_Renderer* renderer);
     Rect viewport() const;
     void drawCanvas(int multiple);

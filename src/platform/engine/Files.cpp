@@ -18,8 +18,9 @@ std::string findAssetRoot() {
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
     const fs::path installed = folder.parent_path() / "share/dishcart";
-    return !fs::is_directory(folder / "assets", error) && fs::is_directory(installed, error) ? installed
-                                                                                             : folder / "assets";
+    return !fs::is_directory(folder / "assets", error) && fs::is_directory(installed, error)
+               ? installed
+               : folder / "assets";
 }
 
 bool isFile(const std::string& path) {

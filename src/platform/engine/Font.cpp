@@ -104,7 +104,8 @@ private:
         // The rendered picture starts at the pen and the ascent, or further out if the glyph reaches there.
         const Vec2 pen{std::max(0, -left) + outline, std::max(TTF_FontAscent(m_font), top) + outline};
         use(pixels, outline);
-        const Bitmap whole = toBitmap(Surface(TTF_RenderGlyph32_Blended(m_font, character, {255, 255, 255, 255})).get());
+        const Bitmap whole =
+            toBitmap(Surface(TTF_RenderGlyph32_Blended(m_font, character, {255, 255, 255, 255})).get());
         const Area ink = inkedArea(whole);
         if (ink.width == 0 || std::max(ink.width, ink.height) > kPageSide / 2) return {};
 
@@ -112,9 +113,12 @@ private:
         const Area place = reserve(cut.width, cut.height);
         m_pages[m_page]->paste(cut, place.x, place.y);
         const Size size{ink.width + 2, ink.height + 2};
-        const Vec2 corner{static_cast<float>(ink.x - 1) - pen.x, pen.y - static_cast<float>(ink.y + ink.height + 1)};
+        const Vec2 corner{static_cast<float>(ink.x - 1) - pen.x,
+                          pen.y - static_cast<float>(ink.y + ink.height + 1)};
         const float toPoints = 1 / static_cast<float>(density);
-        return {m_pages[m_page].get(), {{place.x + kPadding - 1, place.y + kPadding - 1}, size}, {corner * toPoints, size * toPoints}};
+        return {m_pages[m_page].get(),
+                {{place.x + kPadding - 1, place.y + kPadding - 1}, size},
+                {corner * toPoints, size * toPoints}};
     }
 
     /// Fills the pages row by row, and starts over when they are all full.

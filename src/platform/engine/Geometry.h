@@ -40,7 +40,8 @@ struct Size {
 
     constexpr Size() = default;
     template <class W, class H>
-    constexpr Size(W width, H height) : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
+    constexpr Size(W width, H height)
+        : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
 
     constexpr Vec2 center() const { return {width / 2, height / 2}; }
     constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
@@ -54,7 +55,8 @@ struct Rect {
     float height = 0;
 
     constexpr Rect() = default;
-    constexpr Rect(Vec2 origin, Size size) : x(origin.x), y(origin.y), width(size.width), height(size.height) {}
+    constexpr Rect(Vec2 origin, Size size)
+        : x(origin.x), y(origin.y), width(size.width), height(size.height) {}
     template <class X, class Y, class W, class H>
     constexpr Rect(X x, Y y, W width, H height) : Rect(Vec2{x, y}, Size{width, height}) {}
 
@@ -63,7 +65,9 @@ struct Rect {
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
     constexpr float maxX() const { return x + width; }
     constexpr float maxY() const { return y + height; }
-    constexpr bool containsPoint(Vec2 p) const { return p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY(); }
+    constexpr bool containsPoint(Vec2 p) const {
+        return p.x >= x && p.x <= maxX() && p.y >= y && p.y <= maxY();
+    }
     constexpr bool intersects(const Rect& other) const {
         return x <= other.maxX() && other.x <= maxX() && y <= other.maxY() && other.y <= maxY();
     }
@@ -97,7 +101,9 @@ struct Color {
 
     constexpr Color withAlpha(int alpha) const { return {r, g, b, alpha}; }
     /// Tints one colour by another, channel by channel.
-    constexpr Color operator*(Color o) const { return {r * o.r / 255, g * o.g / 255, b * o.b / 255, a * o.a / 255}; }
+    constexpr Color operator*(Color o) const {
+        return {r * o.r / 255, g * o.g / 255, b * o.b / 255, a * o.a / 255};
+    }
     constexpr bool operator==(const Color&) const = default;
 
     static const Color White, Black, Red, Gray, Clear;

@@ -22,7 +22,8 @@ HttpResponse perform(const HttpRequest& request) {
     client.set_connection_timeout(request.timeoutSeconds);
     client.set_read_timeout(request.timeoutSeconds);
     client.set_write_timeout(request.timeoutSeconds);
-    const httplib::Result result = request.body.empty() ? client.Get(path) : client.Post(path, request.body, request.contentType);
+    const httplib::Result result =
+        request.body.empty() ? client.Get(path) : client.Post(path, request.body, request.contentType);
     if (!result) return {.error = httplib::to_string(result.error())};
     return {.status = result->status, .body = result->body};
 }
@@ -38,11 +39,15 @@ HttpResponse performSafely(const HttpRequest& request) {
 } // namespace
 
 void HttpClient::send(HttpRequest request, std::function<void(const HttpResponse&)> callback) {
-    std::erase_if(g_inFlight, [](const auto& job) { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    g_inFlight.push_back(std::async(std::launch::async, [director = Director::getInstance(), request = std::move(request),
-                                                         callback = std::move(callback)]() mutable {
-        director->post([response = performSafely(request), callback = std::move(callback)] { callback(response); });
-    }));
+    std::erase_if(g_inFlight, [](const auto& job) {
+        return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    g_inFlight.push_back(
+        std::async(std::launch::async, [director = Director::getInstance(), request = std::move(request),
+                                        callback = std::move(callback)]() mutable {
+            director->post(
+                [response = performSafely(request), callback = std::move(callback)] { callback(response); });
+        }));
 }
 
 void HttpClient::waitForAll() {

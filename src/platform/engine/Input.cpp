@@ -53,7 +53,8 @@ void Input::touchEnded(int id, Vec2 location) {
     const auto entry = m_fingers.extract(id);
     if (!entry) return;
     Finger& finger = entry.mapped();
-    if (location != finger.touch.location) finger.touch.previousLocation = std::exchange(finger.touch.location, location);
+    if (location != finger.touch.location)
+        finger.touch.previousLocation = std::exchange(finger.touch.location, location);
     for (Layer* layer : finger.claimers) {
         if (hearsTouches(layer))
             layer->onTouchEnded(finger.touch);

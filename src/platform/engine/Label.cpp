@@ -105,7 +105,8 @@ std::vector<Label::Quad> Label::buildQuads(float outline) const {
                  top - text.lineHeight / 2 - text.fontSize * kBaselineBelowMiddle};
         for (const char32_t character : line.text) {
             const Font::Glyph glyph = Font::glyph(character, text.fontSize, outline);
-            if (glyph.page) quads.push_back({glyph.page, glyph.source, {pen + glyph.box.origin(), glyph.box.size()}});
+            if (glyph.page)
+                quads.push_back({glyph.page, glyph.source, {pen + glyph.box.origin(), glyph.box.size()}});
             pen.x += Font::advance(character) * text.fontSize;
         }
         top -= text.lineHeight + text.lineSpacing;
@@ -121,7 +122,8 @@ void Label::draw(Renderer& renderer, const Affine& toWorld, Color tint) {
         m_letters = buildQuads(0);
     }
     const auto drawAll = [&](const std::vector<Quad>& quads, const Affine& transform, Color color) {
-        for (const Quad& quad : quads) renderer.drawQuad(quad.texture, quad.source, quad.target, transform, color * tint);
+        for (const Quad& quad : quads)
+            renderer.drawQuad(quad.texture, quad.source, quad.target, transform, color * tint);
     };
     drawAll(m_outlines, toWorld, m_outlineColor);
     drawAll(m_letters, toWorld, m_textColor);

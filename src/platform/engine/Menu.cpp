@@ -13,7 +13,8 @@ Node* spriteUnlessSame(const std::string& picture, const std::string& normal) {
 
 } // namespace
 
-MenuItem::MenuItem(const std::string& picture, MenuCallback callback) : MenuItem(picture, "", std::move(callback)) {}
+MenuItem::MenuItem(const std::string& picture, MenuCallback callback)
+    : MenuItem(picture, "", std::move(callback)) {}
 
 MenuItem::MenuItem(const std::string& normal, const std::string& selected, MenuCallback callback)
     : MenuItem(normal, selected, "", std::move(callback)) {}
@@ -102,7 +103,8 @@ MenuItemToggle::MenuItemToggle(const std::vector<MenuItem*>& items, MenuCallback
 void MenuItemToggle::setSelectedIndex(int index) {
     if (index < 0 || index >= std::ssize(m_items)) return;
     m_index = index;
-    for (MenuItem* item : m_items) item->setVisible(item == getSelectedItem());
+    for (MenuItem* item : m_items)
+        item->setVisible(item == getSelectedItem());
     setContentSize(getSelectedItem()->getContentSize());
 }
 
@@ -133,7 +135,8 @@ MenuItem* Menu::itemAt(Vec2 worldPoint) const {
     const std::vector<Node*> children = getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         auto* item = dynamic_cast<MenuItem*>(*child);
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
+            return item;
     }
     return nullptr;
 }

@@ -52,7 +52,8 @@ void Node::removeChildByTag(int tag) {
 }
 
 void Node::removeAllChildren() {
-    while (!m_children.empty()) removeChild(m_children.back());
+    while (!m_children.empty())
+        removeChild(m_children.back());
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -62,7 +63,8 @@ void Node::removeFromParent(bool cleanup) {
 void Node::cleanupBranch() {
     stopAllActions();
     unscheduleAll();
-    for (Node* child : m_children) child->cleanupBranch();
+    for (Node* child : m_children)
+        child->cleanupBranch();
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -72,9 +74,11 @@ Node* Node::getChildByTag(int tag) const {
 
 void Node::walk(const std::function<void(Node&)>& visitor) {
     auto child = m_children.begin();
-    for (; child != m_children.end() && (*child)->m_z < 0; ++child) (*child)->walk(visitor);
+    for (; child != m_children.end() && (*child)->m_z < 0; ++child)
+        (*child)->walk(visitor);
     visitor(*this);
-    for (; child != m_children.end(); ++child) (*child)->walk(visitor);
+    for (; child != m_children.end(); ++child)
+        (*child)->walk(visitor);
 }
 
 void Node::setLocalZOrder(int z) {
@@ -111,7 +115,8 @@ Affine Node::getNodeToParentTransform() const {
 }
 
 Affine Node::getNodeToWorldTransform() const {
-    return m_parent ? m_parent->getNodeToWorldTransform() * getNodeToParentTransform() : getNodeToParentTransform();
+    return m_parent ? m_parent->getNodeToWorldTransform() * getNodeToParentTransform()
+                    : getNodeToParentTransform();
 }
 
 Rect Node::getBoundingBox() const {
@@ -161,9 +166,11 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, Color inherite
     if (m_clipping) renderer.pushClip(toWorld.apply(Rect{{}, getContentSize()}));
 
     size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_z < 0; ++i) visitChild(*m_children[i], renderer, toWorld, childTint);
+    for (; i < m_children.size() && m_children[i]->m_z < 0; ++i)
+        visitChild(*m_children[i], renderer, toWorld, childTint);
     if (tint.a > 0) draw(renderer, toWorld, tint);
-    for (; i < m_children.size(); ++i) visitChild(*m_children[i], renderer, toWorld, childTint);
+    for (; i < m_children.size(); ++i)
+        visitChild(*m_children[i], renderer, toWorld, childTint);
 
     if (m_clipping) renderer.popClip();
 }

@@ -26,7 +26,8 @@ public:
     void addChild(Node* child);
     void addChild(Node* child, int z);
     void addChild(Node* child, int z, int tag);
-    /// Does nothing for a node that is not a child. Cleanup stops the actions and schedules of the whole branch.
+    /// Does nothing for a node that is not a child. Cleanup stops the actions and schedules of the whole
+    /// branch.
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag);
     void removeAllChildren();
@@ -113,7 +114,8 @@ public:
     void setColor(Color color) { m_tint = color.withAlpha(m_tint.a); }
     int getOpacity() const { return m_tint.a; }
     void setOpacity(int opacity);
-    /// Whether the children take on this node's colour and opacity. Off except in labels, menus and menu items.
+    /// Whether the children take on this node's colour and opacity. Off except in labels, menus and menu
+    /// items.
     void setCascadeColorEnabled(bool on) { m_cascadeColor = on; }
     void setCascadeOpacityEnabled(bool on) { m_cascadeOpacity = on; }
     /// The node's own colour and opacity together with what its ancestors hand down.
@@ -157,7 +159,8 @@ public:
 protected:
     ~Node() override;
 
-    /// The hook for whatever a node shows: `toWorld` maps its content to the screen, `tint` is the displayed tint.
+    /// The hook for whatever a node shows: `toWorld` maps its content to the screen, `tint` is the displayed
+    /// tint.
     virtual void draw(Renderer& /*renderer*/, const Affine& /*toWorld*/, Color /*tint*/) {}
 
 private:

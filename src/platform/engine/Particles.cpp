@@ -14,7 +14,8 @@ Texture* softDot() {
         Bitmap dot{kSide, kSide, {}};
         for (int i = 0; i < kSide * kSide; ++i) {
             const float radius = Vec2{i % kSide, i / kSide}.distance({15.5, 15.5}) / (kSide / 2.f);
-            dot.pixels.insert(dot.pixels.end(), 4, static_cast<uint8_t>(255 * std::clamp((1 - radius) * 2.5f, 0.f, 1.f)));
+            dot.pixels.insert(dot.pixels.end(), 4,
+                              static_cast<uint8_t>(255 * std::clamp((1 - radius) * 2.5f, 0.f, 1.f)));
         }
         auto* made = new Texture(kSide, kSide);
         made->paste(dot, 0, 0);
@@ -31,18 +32,34 @@ Color between(Color from, Color to, float t) {
 } // namespace
 
 Particles::Recipe Particles::rain() {
-    return {.spreadX = 320, .speed = 400, .speedVariance = 60, .drift = 20, .life = 4, .perSecond = 20,
-            .size = 4, .sizeVariance = 2, .startColor = {179, 204, 255}, .endColor = {179, 204, 255, 128}};
+    return {.spreadX = 320,
+            .speed = 400,
+            .speedVariance = 60,
+            .drift = 20,
+            .life = 4,
+            .perSecond = 20,
+            .size = 4,
+            .sizeVariance = 2,
+            .startColor = {179, 204, 255},
+            .endColor = {179, 204, 255, 128}};
 }
 
 Particles::Recipe Particles::snow() {
-    return {.spreadX = 1200, .speed = 45, .speedVariance = 20, .drift = 15, .life = 20, .perSecond = 20,
-            .size = 10, .sizeVariance = 5, .startColor = Color::White, .endColor = {255, 255, 255, 60}};
+    return {.spreadX = 1200,
+            .speed = 45,
+            .speedVariance = 20,
+            .drift = 15,
+            .life = 20,
+            .perSecond = 20,
+            .size = 10,
+            .sizeVariance = 5,
+            .startColor = Color::White,
+            .endColor = {255, 255, 255, 60}};
 }
 
 Particles::Particles(Recipe recipe)
-    : m_recipe(std::move(recipe)), m_texture(m_recipe.picture.empty() ? softDot() : Texture::get(m_recipe.picture)),
-      m_chance(runSeed()) {
+    : m_recipe(std::move(recipe)),
+      m_texture(m_recipe.picture.empty() ? softDot() : Texture::get(m_recipe.picture)), m_chance(runSeed()) {
     scheduleUpdate();
 }
 
@@ -54,10 +71,11 @@ float Particles::spread() {
 
 void Particles::update(float dt) {
     for (m_owed += dt * m_recipe.perSecond; m_owed >= 1; --m_owed) {
-        m_particles.push_back({{spread() * m_recipe.spreadX, 0},
-                               {spread() * m_recipe.drift, -m_recipe.speed + spread() * m_recipe.speedVariance},
-                               m_recipe.size + spread() * m_recipe.sizeVariance,
-                               0});
+        m_particles.push_back(
+            {{spread() * m_recipe.spreadX, 0},
+             {spread() * m_recipe.drift, -m_recipe.speed + spread() * m_recipe.speedVariance},
+             m_recipe.size + spread() * m_recipe.sizeVariance,
+             0});
     }
     for (Particle& particle : m_particles) {
         particle.position += particle.velocity * dt;
@@ -70,6 +88,7 @@ void Particles::draw(Renderer& renderer, const Affine& toWorld, Color tint) {
     for (const Particle& particle : m_particles) {
         const Size size{particle.size, particle.size};
         const Color color = between(m_recipe.startColor, m_recipe.endColor, particle.age / m_recipe.life);
-        renderer.drawQuad(m_texture, {{}, m_texture->size()}, {particle.position - size.center(), size}, toWorld, color * tint);
+        renderer.drawQuad(m_texture, {{}, m_texture->size()}, {particle.position - size.center(), size},
+                          toWorld, color * tint);
     }
 }

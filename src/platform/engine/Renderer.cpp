@@ -8,11 +8,12 @@ void Renderer::begin(Size screen) {
     m_clips.assign(1, Rect{{}, screen});
 }
 
-void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target, const Affine& toWorld, Color tint,
-                        BlendFunc blend) {
+void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target, const Affine& toWorld,
+                        Color tint, BlendFunc blend) {
     if (!texture || texture->isEmpty()) return;
     const Size size = texture->size();
-    const Rect uv{source.x / size.width, source.y / size.height, source.width / size.width, source.height / size.height};
+    const Rect uv{source.x / size.width, source.y / size.height, source.width / size.width,
+                  source.height / size.height};
     addQuad(texture, uv, target, toWorld, tint, blend);
 }
 
@@ -25,15 +26,16 @@ void Renderer::drawLine(Vec2 from, Vec2 to, const Affine& toWorld, Color color, 
     const Vec2 span = toWorld.apply(to) - start;
     if (span.length() == 0) return;
     const Vec2 along = span / span.length();
-    fillRect({0, -width / 2, span.length(), width}, {along.x, along.y, -along.y, along.x, start.x, start.y}, color);
+    fillRect({0, -width / 2, span.length(), width}, {along.x, along.y, -along.y, along.x, start.x, start.y},
+             color);
 }
 
 void Renderer::pushClip(const Rect& worldRect) {
     m_clips.push_back(clip().intersection(worldRect));
 }
 
-void Renderer::addQuad(Texture* texture, const Rect& uv, const Rect& target, const Affine& toWorld, Color tint,
-                       BlendFunc blend) {
+void Renderer::addQuad(Texture* texture, const Rect& uv, const Rect& target, const Affine& toWorld,
+                       Color tint, BlendFunc blend) {
     const Rect& area = clip();
     if (tint.a == 0 || area.width <= 0 || area.height <= 0 || !toWorld.apply(target).intersects(area)) return;
 

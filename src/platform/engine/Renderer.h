@@ -6,7 +6,15 @@
 
 class Texture;
 
-enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstColor, OneMinusDstColor, OneMinusSrcColor };
+enum class BlendFactor {
+    Zero,
+    One,
+    SrcAlpha,
+    OneMinusSrcAlpha,
+    DstColor,
+    OneMinusDstColor,
+    OneMinusSrcColor
+};
 
 /// result = source * `source` + destination * `destination`, where the source has premultiplied alpha.
 struct BlendFunc {
@@ -36,7 +44,8 @@ public:
 
     void begin(Size screen);
 
-    /// Draws the part `source` of a texture (in points, from its top left) over the node's rectangle `target`.
+    /// Draws the part `source` of a texture (in points, from its top left) over the node's rectangle
+    /// `target`.
     void drawQuad(Texture* texture, const Rect& source, const Rect& target, const Affine& toWorld, Color tint,
                   BlendFunc blend = {});
     void fillRect(const Rect& target, const Affine& toWorld, Color color);

@@ -52,7 +52,8 @@ void Node::requestTicks() {
 void Node::runAction(ActionPtr action, int tag) {
     if (!action) return;
     action->start(*this);
-    m_actions.push_back(std::make_unique<RunningAction>(RunningAction{std::move(action), tag, currentStep()}));
+    m_actions.push_back(
+        std::make_unique<RunningAction>(RunningAction{std::move(action), tag, currentStep()}));
     requestTicks();
 }
 
@@ -62,15 +63,18 @@ void Node::stopActionByTag(int tag) {
 }
 
 void Node::stopAllActions() {
-    for (const auto& running : m_actions) running->stopped = true;
+    for (const auto& running : m_actions)
+        running->stopped = true;
 }
 
 bool Node::hasAction(int tag) const {
-    return std::ranges::any_of(m_actions, [tag](const auto& running) { return !running->stopped && running->tag == tag; });
+    return std::ranges::any_of(
+        m_actions, [tag](const auto& running) { return !running->stopped && running->tag == tag; });
 }
 
 int Node::getNumberOfRunningActions() const {
-    return static_cast<int>(std::ranges::count_if(m_actions, [](const auto& running) { return !running->stopped; }));
+    return static_cast<int>(
+        std::ranges::count_if(m_actions, [](const auto& running) { return !running->stopped; }));
 }
 
 void Node::stepActions(float dt) {
@@ -110,12 +114,14 @@ void Node::unschedule(const std::string& key) {
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return std::ranges::any_of(m_timers, [&](const auto& timer) { return !timer->stopped && timer->key == key; });
+    return std::ranges::any_of(m_timers,
+                               [&](const auto& timer) { return !timer->stopped && timer->key == key; });
 }
 
 void Node::unscheduleAll() {
     m_wantsUpdate = false;
-    for (const auto& timer : m_timers) timer->stopped = true;
+    for (const auto& timer : m_timers)
+        timer->stopped = true;
 }
 
 void Node::stepTimers(float dt) {

@@ -63,7 +63,8 @@ void drawNineSlice(Renderer& renderer, Texture* texture, float corner, const Rec
     }
 }
 
-ProgressTimer::ProgressTimer(const std::string& picture, From from) : m_texture(Texture::get(picture)), m_from(from) {
+ProgressTimer::ProgressTimer(const std::string& picture, From from)
+    : m_texture(Texture::get(picture)), m_from(from) {
     setAnchorPoint(Anchor::Center);
     setContentSize(m_texture->size());
 }

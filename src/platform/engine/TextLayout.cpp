@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kLineHeight = 1.18f; // of the font size
 
-constexpr std::u32string_view kNeverFirst = U"、。，．・：；？！ー～…）」』】〉》”’ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.!?:;)%";
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．・：；？！ー～…）」』】〉》”’ぁぃぅぇぉっゃゅょァィゥェォッャュョ々,.!?:;)%";
 constexpr std::u32string_view kNeverLast = U"（「『【〈《“‘(";
 
 /// Chinese and Japanese, which are written without blanks. Korean has them, and breaks like English.
@@ -27,7 +28,8 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 
 void addLine(TextLayout& layout, std::u32string_view text) {
     float width = 0;
-    for (const char32_t c : text) width += Font::advance(c) * layout.fontSize;
+    for (const char32_t c : text)
+        width += Font::advance(c) * layout.fontSize;
     layout.lines.push_back({std::u32string(text), width});
     layout.size.width = std::max(layout.size.width, width);
 }
@@ -65,7 +67,8 @@ std::u32string decodeUtf8(std::string_view text) {
         if (ones == 1 || ones > 4) continue;
         char32_t c = lead & (0x7F >> ones);
         int missing = std::max(0, ones - 1);
-        for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing) c = c << 6 | (text[i++] & 0x3F);
+        for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing)
+            c = c << 6 | (text[i++] & 0x3F);
         if (missing == 0 && c <= 0x10FFFF) decoded += c;
     }
     return decoded;
@@ -77,7 +80,8 @@ std::string encodeUtf8(std::u32string_view text) {
     for (const char32_t c : text) {
         const int following = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
         encoded += static_cast<char>(kLeads[following] | c >> 6 * following);
-        for (int i = following - 1; i >= 0; --i) encoded += static_cast<char>(0x80 | (c >> 6 * i & 0x3F));
+        for (int i = following - 1; i >= 0; --i)
+            encoded += static_cast<char>(0x80 | (c >> 6 * i & 0x3F));
     }
     return encoded;
 }
@@ -91,6 +95,7 @@ TextLayout layOutText(std::string_view text, float fontSize, float wrapWidth, fl
         addParagraph(layout, std::u32string_view(characters).substr(start, end - start), wrapWidth);
         start = end + 1;
     }
-    layout.size.height = static_cast<float>(layout.lines.size()) * (layout.lineHeight + lineSpacing) - lineSpacing;
+    layout.size.height =
+        static_cast<float>(layout.lines.size()) * (layout.lineHeight + lineSpacing) - lineSpacing;
     return layout;
 }

@@ -1,10 +1,11 @@
-#include "platform/engine/EditBox.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/EditBox.h"
 #include "support/EngineTest.h"
 
 namespace {
 
-/// Writes what it hears into a shared log: its name in capitals when a touch begins, in small letters when it ends.
+/// Writes what it hears into a shared log: its name in capitals when a touch begins, in small letters when it
+/// ends.
 class Ear : public Layer {
 public:
     Ear(char name, std::string& log) : m_name(name), m_log(log) {

@@ -18,7 +18,8 @@ TEST_F(LabelTest, BreaksLinesAsEachScriptDoes) {
     };
     for (const auto& [text, expected] : cases) {
         std::string lines;
-        for (const auto& line : layOutText(text, 20, 105, 0).lines) lines += encodeUtf8(line.text) + '|';
+        for (const auto& line : layOutText(text, 20, 105, 0).lines)
+            lines += encodeUtf8(line.text) + '|';
         EXPECT_EQ(lines, expected);
     }
 }

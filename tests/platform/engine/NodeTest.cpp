@@ -44,7 +44,8 @@ TEST_F(NodeTest, SequencesCarryTheTimeLeftOverAlsoWhileHidden) {
     auto* node = add<Node>();
     node->setVisible(false);
     int rounds = 0;
-    node->runAction(act::repeatForever(act::sequence(act::moveBy(0.025f, {1, 0}), act::call([&] { ++rounds; }))));
+    node->runAction(
+        act::repeatForever(act::sequence(act::moveBy(0.025f, {1, 0}), act::call([&] { ++rounds; }))));
     node->runAction(act::sequence(act::fadeTo(0, 10), act::repeat(act::rotateBy(0.11f, 10), 3)));
     hands::wait(10.1 - 1. / 60);
     EXPECT_EQ(rounds, 403);
