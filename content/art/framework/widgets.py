@@ -40,13 +40,5 @@ for state, ground, rim in (("on", CREAM, GOLD), ("off", "#b7ad9d", STONE)):
     picture(f"icon_line_skillselect_{state}", SIDE, SIDE, selection, rim)
 
 
-def cooking_way(w, h, color, pictogram):
-    """Sits in a card's top right corner."""
-    return circle(w / 2 - 1, h / 2 + 1, 14, color, line=2) + emoji(pictogram, w / 2 - 1, h / 2 + 1, 21, line=0)
-
-
-for number, look in enumerate(((GOLD, "🍳"), (SKY, "🍲"), (CREAM, "🔥")), 1):
-    picture(f"icon_howcook_0{number}", 33, 33, cooking_way, *look)
-
 # Hangs below the grade badge, which has the corner itself.
 picture("icon_cookquest", 34, 56, circle(17, 40, 13, RED, line=2) + emoji("📦", 17, 40, 18, line=0))
