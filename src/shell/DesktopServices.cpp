@@ -18,6 +18,10 @@ using activity::Phrase;
 
 constexpr const char* kServerUrlKey = "server_url";
 
+std::filesystem::path storeFile() {
+    return Config::get().getString("store");
+}
+
 int textOf(Phrase phrase) {
     switch (phrase) {
     case Phrase::Ok: break;
@@ -104,11 +108,6 @@ DesktopServices::DesktopServices()
 DesktopServices::~DesktopServices() {
     Director::getInstance()->removeFrameHook(this);
     if (server) Config::get().set(kServerUrlKey, "");
-}
-
-std::filesystem::path DesktopServices::storeFile() {
-    const std::string chosen = Config::get().getString("store");
-    return chosen.empty() ? files::writablePath() + "store.db" : chosen;
 }
 
 void DesktopServices::beginFrame() {

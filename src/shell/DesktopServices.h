@@ -22,9 +22,6 @@ public:
     void endFrame() override { backend.endFrame(); }
     void settle() override { backend.settle(); }
 
-    /// The store that the settings name.
-    static std::filesystem::path storeFile();
-
 private:
     void startGameServer();
     void seedEventGoals();

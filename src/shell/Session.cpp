@@ -5,6 +5,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Settings.h"
 #include "shell/AppDelegate.h"
+#include "shell/DesktopServices.h"
 
 #include <cstdlib>
 
@@ -47,9 +48,11 @@ std::unique_ptr<Session> Session::open(const LaunchOptions& options, std::string
     return std::unique_ptr<Session>(new Session);
 }
 
-Session::Session() : m_application(std::make_unique<AppDelegate>()) {}
+Session::Session()
+    : m_services(std::make_unique<DesktopServices>()), m_application(std::make_unique<AppDelegate>()) {}
 
 Session::~Session() {
     Director::getInstance()->reset();
+    m_services.reset();
     Settings::getInstance()->flush();
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class DesktopServices;
+
 /// One run of the game: the player's directory, the platform services and the application, wired together.
 /// The desktop and the driver each host one.
 class Session {
@@ -20,5 +22,6 @@ public:
 private:
     Session();
 
+    std::unique_ptr<DesktopServices> m_services;
     std::unique_ptr<Application> m_application;
 };

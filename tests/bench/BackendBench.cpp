@@ -1,4 +1,4 @@
-#include "../platform/backend/TestBackend.h"
+#include "platform/backend/TestBackend.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

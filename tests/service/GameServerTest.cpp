@@ -1,8 +1,8 @@
 #include "service/GameServer.h"
 
-#include "../platform/backend/Recorder.h"
-#include "../platform/backend/TestBackend.h"
+#include "platform/backend/Recorder.h"
 #include "service/Coupons.h"
+#include "support/TempDirectory.h"
 
 #include <arpa/inet.h>
 #include <future>
@@ -52,16 +52,16 @@ struct GameServerTest : testing::Test {
         return json(post("/couponuse", coupon(account, code)).body);
     }
 
-    ScratchFolder folder;
-    backend::Store store{folder.path / "store.db"};
-    GameServer server{folder.path / "store.db"};
+    TempDirectory folder;
+    backend::Store store{folder.file("store.db")};
+    GameServer server{folder.file("store.db")};
 };
 
 TEST_F(GameServerTest, AnswersTheServerCheck) {
     EXPECT_EQ(post("/time", "").body, R"({"url":"/time"})");
     EXPECT_EQ(send("/time", "\r\n").status, 200);
     EXPECT_EQ(post("/other", "").status, 404);
-    EXPECT_THROW(GameServer(folder.path / "store.db", GameServer::kLoopback, port()), std::runtime_error);
+    EXPECT_THROW(GameServer(folder.file("store.db"), GameServer::kLoopback, port()), std::runtime_error);
 }
 
 TEST_F(GameServerTest, EachAccountRedeemsACouponOnce) {

@@ -1,7 +1,7 @@
 #include "service/SharedRecords.h"
 
-#include "../platform/backend/Recorder.h"
-#include "../platform/backend/TestBackend.h"
+#include "platform/backend/Recorder.h"
+#include "platform/backend/TestBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,10 @@ constexpr const char* typeCode() {
 
 template <class Result, class... Parameters>
 std::string signatureOf(const std::function<Result(Parameters...)>&) {
-    return (std::string("(") + ... + typeCode<Parameters>()) + ")" + typeCode<Result>();
+    std::string signature;
+    for (const char* part : {"(", typeCode<Parameters>()..., ")", typeCode<Result>()})
+        signature.append(part);
+    return signature;
 }
 
 /// Like Java, the method throws when its arguments do not match its signature.
@@ -50,7 +53,7 @@ java::Method asMethod(std::function<Result(Parameters...)> body) {
 template <class Body>
 void Activity::define(const std::string& name, Body body) {
     const std::function typed(std::move(body));
-    methods[name + signatureOf(typed)] = asMethod(typed);
+    methods[std::string(name).append(signatureOf(typed))] = asMethod(typed);
 }
 
 /// Calls a native now, if the game exports it.

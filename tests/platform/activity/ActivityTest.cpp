@@ -1,12 +1,10 @@
 #include "platform/activity/Activity.h"
 
-#include "../backend/TestBackend.h"
 #include "platform/activity/Locale.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
-#include "platform/engine/Files.h"
 #include "platform/engine/Menu.h"
-#include "platform/engine/Settings.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +25,9 @@ T* findNode(Node* node) {
 }
 
 /// Plays the game's side, with the director paused throughout.
-struct ActivityTest : testing::Test {
+struct ActivityTest : EngineTest {
     ActivityTest() {
-        director.reset();
         director.pause();
-        files::setWritablePath(folder.path);
-        Settings::getInstance()->load();
 
         java::Natives natives;
         natives.nativeLoginFail = [this] { heard.push_back("login failed"); };
@@ -55,10 +50,7 @@ struct ActivityTest : testing::Test {
                                {{"tea", "$1", [] { return "Tea"; }}, {"pie", "$2", [] { return "Pie"; }}}});
     }
 
-    ~ActivityTest() override {
-        director.reset();
-        java::registerNatives(nativesBefore);
-    }
+    ~ActivityTest() override { java::registerNatives(nativesBefore); }
 
     java::Value call(Text name, Text signature = "()V", const java::Arguments& arguments = {}) {
         const java::Method* method = java::cppCall()->findMethod(name, signature);
@@ -91,7 +83,6 @@ struct ActivityTest : testing::Test {
 
     Director& director = *Director::getInstance();
     const java::Natives nativesBefore = java::natives();
-    ScratchFolder folder;
     std::optional<activity::Activity> host;
     Lines heard, prices;
 };

@@ -50,7 +50,7 @@ TEST_F(AccountsTest, GuestIsRememberedUntilSignOut) {
 TEST_F(AccountsTest, GuestSurvivesAVisitToAnotherStore) {
     finish(device.auth().SignInAnonymously());
     const std::string uid = user().uid();
-    const auto home = std::exchange(device.storeFile, device.folder.path / "other.db");
+    const auto home = std::exchange(device.storeFile, device.folder.file("other.db"));
     device.restart();
     finish(device.auth().SignInAnonymously());
     device.storeFile = home;
@@ -118,7 +118,7 @@ TEST_F(AccountsTest, TokensNeverReachTheDisk) {
               kAuthErrorInvalidCredential);
     signIn(google);
     device.stop();
-    for (const auto& file : std::filesystem::directory_iterator(device.folder.path))
+    for (const auto& file : std::filesystem::directory_iterator(device.folder.path()))
         EXPECT_EQ(files::read(file.path())->find("secret-token"), std::string::npos) << file;
 }
 

@@ -54,8 +54,8 @@ struct FullDisk {
 };
 
 TEST(StoreTest, AnotherProcessReachesLiveListeners) {
-    const ScratchFolder folder;
-    const auto file = folder.path / "shared.db";
+    const TempDirectory folder;
+    const auto file = folder.file("shared.db");
     const pid_t child = startProcess([&] {
         TestBackend second(file);
         Recorder recorder;
@@ -64,7 +64,7 @@ TEST(StoreTest, AnotherProcessReachesLiveListeners) {
         second.nowMs = 200;
         second.root().Child("login/time").SetValue(ServerTimestamp());
         second.stop();
-        std::filesystem::remove_all(second.folder.path);
+        std::filesystem::remove_all(second.folder.path());
     });
 
     TestBackend first(file);

@@ -1,32 +1,16 @@
 #pragma once
 
 #include "platform/backend/Backend.h"
+#include "support/TempDirectory.h"
 
 #include <atomic>
-#include <cstdlib>
-
-/// A folder that lasts as long as the object.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "dishcart-XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
-        path = name;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-
-    std::filesystem::path path;
-};
 
 /// One device: a backend with a user directory of its own and a clock that the test sets.
 class TestBackend {
 public:
     /// By default on a store of its own; pass another device's `storeFile` to share that.
     explicit TestBackend(const std::filesystem::path& sharedStore = {})
-        : storeFile(sharedStore.empty() ? folder.path / "store.db" : sharedStore) {
+        : storeFile(sharedStore.empty() ? folder.file("store.db") : sharedStore.string()) {
         restart();
     }
 
@@ -38,7 +22,7 @@ public:
         stop();
         service.emplace(backend::Backend::Options{
             .storeFile = storeFile,
-            .userDirectory = folder.path,
+            .userDirectory = folder.path(),
             .clock = [this] { return nowMs.load(); },
             .onProblem = [this](const backend::StoreError& error) { problems.push_back(error.kind); }});
         app = backend::App::Create();
@@ -70,7 +54,7 @@ public:
         pump();
     }
 
-    ScratchFolder folder;
+    TempDirectory folder;
     std::filesystem::path storeFile;
     std::atomic<int64_t> nowMs = 1'700'000'000'000;
     std::vector<backend::StoreError::Kind> problems;
