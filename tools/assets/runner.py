@@ -42,7 +42,7 @@ def build(assets, headers, stages):
                 outputs = sorted({*outputs, *before.get(job.name, {}).get("outputs", [])})
             ledger[job.name] = {"stage": job.stage, "folders": folders, "inputs": inputs, "outputs": outputs}
         errors = list(dict.fromkeys(errors))
-        clashes = _clashes(ledger)
+        clashes = _clashes(ledger, stages)
         _remove_stale(before, ledger)
         files.write_if_changed(ledger_path, json.dumps(ledger).encode())
         return errors or clashes
@@ -73,14 +73,15 @@ def _is_fresh(entry, folders):
     )
 
 
-def _clashes(ledger):
+def _clashes(ledger, stages):
     """Reports each file that two jobs write, and has both run again next time."""
     makers = {}
     errors = []
     for name, entry in ledger.items():
         for path in entry["outputs"]:
             first = makers.setdefault(path, name)
-            if first != name:
+            # A clash within a stage that was not built may have been mended since.
+            if first != name and {entry["stage"], ledger[first]["stage"]} & set(stages):
                 errors.append(f"{name.split()[-1]}: {Path(path).name} is already defined by {first.split()[-1]}")
                 entry["inputs"] = ledger[first]["inputs"] = None
     return errors
