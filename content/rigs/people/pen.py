@@ -1,25 +1,21 @@
 """How people and their things are painted: an ink outline, one shade, one highlight."""
 
-import zlib
+from art.kit.palette import INK, mix
+from art.kit.shapes import define
 
-INK = "#4a3526"
-COLOURS = dict(
-    ink=INK, white="#fffaf0", cream="#f5e2bb", tan="#d9a566", straw="#f0d083", brown="#9a6a42", umber="#6b4a33",
-    black="#443f4d", slate="#66708a", grey="#a5a3a8", steel="#b9c7d4", silver="#e4edf2", gold="#ffcd48",
-    bronze="#cf8f45", yellow="#ffe36e", orange="#f5923e", ginger="#cc6b38", red="#e8604c", crimson="#bd3a45",
-    wine="#87365a", pink="#f9a8bf", rose="#ec7396", peach="#ffc4a0", lilac="#c9b2ee", purple="#8a6fc4",
-    violet="#5f4899", navy="#41548f", blue="#5b92d6", sky="#9fd2f2", ice="#d5f1fb", teal="#45ab9c", mint="#a5e5c8",
-    lime="#b4de62", green="#6fb84f", forest="#3f7f52", olive="#8f9550", blond="#f4cd6a",
-    # Skins.
-    fair="#ffdfbf", warm="#f6c79a", tawny="#dba273", deep="#a8714c", moss="#9ccb62", fern="#74b268",
-    ochre="#c9c463", pale="#dfe3ee", ashen="#b5c6bb", dusk="#b4a5d0", bone="#f4efdf", frost="#bfe0f0",
-)
-globals().update({name.upper(): value for name, value in COLOURS.items()})
+WHITE, CREAM, TAN, STRAW, BROWN = "#fffaf0", "#f5e2bb", "#d9a566", "#f0d083", "#9a6a42"
+UMBER, BLACK, SLATE, GREY, STEEL = "#6b4a33", "#443f4d", "#66708a", "#a5a3a8", "#b9c7d4"
+SILVER, GOLD, BRONZE, YELLOW, ORANGE = "#e4edf2", "#ffcd48", "#cf8f45", "#ffe36e", "#f5923e"
+GINGER, RED, CRIMSON, WINE, PINK = "#cc6b38", "#e8604c", "#bd3a45", "#87365a", "#f9a8bf"
+ROSE, PEACH, LILAC, PURPLE, VIOLET = "#ec7396", "#ffc4a0", "#c9b2ee", "#8a6fc4", "#5f4899"
+NAVY, BLUE, SKY, ICE, TEAL = "#41548f", "#5b92d6", "#9fd2f2", "#d5f1fb", "#45ab9c"
+MINT, LIME, GREEN, FOREST, OLIVE = "#a5e5c8", "#b4de62", "#6fb84f", "#3f7f52", "#8f9550"
+BLOND, FAIR, WARM, TAWNY, DEEP = "#f4cd6a", "#ffdfbf", "#f6c79a", "#dba273", "#a8714c"
+MOSS, FERN, OCHRE, PALE, ASHEN = "#9ccb62", "#74b268", "#c9c463", "#dfe3ee", "#b5c6bb"
+DUSK, BONE, FROST = "#b4a5d0", "#f4efdf", "#bfe0f0"
 
-
-def mix(colour, other, share):
-    pairs = ((int(colour[i : i + 2], 16), int(other[i : i + 2], 16)) for i in (1, 3, 5))
-    return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in pairs)
+# The names by which a look asks for them.
+COLOURS = {name.lower(): value for name, value in dict(globals()).items() if name.isupper()}
 
 
 def dark(colour, share=0.22):
@@ -57,8 +53,8 @@ def flat(path, colour, width=2):
 
 
 def clipped(path, svg):
-    name = f"clip{zlib.crc32(path.encode()):x}"
-    return f'<clipPath id="{name}"><path d="{path}"/></clipPath><g clip-path="url(#{name})">{svg}</g>'
+    clip = define("clipPath", "", f'<path d="{path}"/>')
+    return f'<g clip-path="{clip}">{svg}</g>'
 
 
 def solid(path, colour, inside="", shade=3.5, width=2.6):
@@ -97,13 +93,13 @@ def gem(x, y, r, colour):
             + dots([(x - r * 0.2, y - r * 0.3)], r * 0.25, "#ffffff"))
 
 
-def blossom(x, y, r, colour, heart=COLOURS["gold"]):
+def blossom(x, y, r, colour, heart=GOLD):
     petals = [placed(flat(oval(0, -r * 0.6, r * 0.45), colour, 3.2), turn=72 * i) for i in range(5)]
     faces = [placed(fill(oval(0, -r * 0.6, r * 0.45), colour), turn=72 * i) for i in range(5)]
     return placed("".join(petals + faces) + dots([(0, 0)], r * 0.32, heart), x, y)
 
 
-def leaf(x, y, length, turn, colour=COLOURS["green"]):
+def leaf(x, y, length, turn, colour=GREEN):
     """Its stalk at (x, y); unturned, it points up."""
     w = length * 0.5
     return placed(flat(f"M0 0Q{-w} {-w} 0 {-length}Q{w} {-w} 0 0z", colour, 1.8)
@@ -111,5 +107,37 @@ def leaf(x, y, length, turn, colour=COLOURS["green"]):
 
 
 def skull(x, y, size=1):
-    return placed(flat("M-3 6v-3a6 5.5 0 1 1 6 0v3z", COLOURS["bone"], 1.4) + dots([(-2.4, -1.5), (2.4, -1.5)], 1.6, INK),
+    return placed(flat("M-3 6v-3a6 5.5 0 1 1 6 0v3z", BONE, 1.4) + dots([(-2.4, -1.5), (2.4, -1.5)], 1.6, INK),
                   x, y, size=size)
+
+
+def star(x, y, r, colour=GOLD, width=1.5):
+    return placed(flat("M0-10L3-4 9.5-3 5 2 6 8.5 0 5.5-6 8.5-5 2-9.5-3-3-4z", colour, width * 10 / r), x, y, size=r / 10)
+
+
+def feather(x, y, length, turn, colour):
+    """Its quill at (x, y); unturned, it curls up and to the left."""
+    shape = solid("M0 0Q-9-6-9-14l3 1Q-10-20-9-30Q8-22 0 0z", colour, shade=2, width=2.2 * 30 / length)
+    return placed(shape, x, y, turn, length / 30)
+
+
+def flame(x, y, r, colour=ORANGE, core=YELLOW):
+    """Standing on (x, y)."""
+    outer = flat("M0 0C-9 0-10-8-6-14Q-5-11-3-11Q-4-18 2-22Q2-16 6-13C10-8 8 0 0 0z", colour, 20 / r)
+    return placed(outer + fill("M0-1C-5-1-5-7 0-12C5-7 5-1 0-1z", core), x, y, size=r / 10)
+
+
+def crescent(x, y, r, colour):
+    return placed(flat("M3-10a10 10 0 1 0 7 13a8 8 0 0 1-7-13z", colour, 18 / r), x, y, size=r / 10)
+
+
+def bands(colour, top, bottom, step=8, width=3.5):
+    """Level stripes, to go inside a shape."""
+    return line("".join(f"M-45 {y}q45 7 90 0" for y in range(top, bottom, step)), colour, width)
+
+
+def cloud(circles, colour):
+    """Overlapping circles (x, y, radius) with one outline around them all."""
+    path = "".join(oval(*circle) for circle in circles)
+    lit = placed(fill(path, colour), 1, -2.5)
+    return line(path, INK, 5) + clipped(path, fill(path, dark(colour, 0.16)) + lit)

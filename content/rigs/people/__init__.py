@@ -1,0 +1,1 @@
+"""One body and one wardrobe for every person in the game. `cast.py` says who wears what."""
