@@ -76,7 +76,7 @@ std::vector<activity::Product> storeCatalogue() {
         pack("santavilpack", "$9.99", Text::ProductSantaVillage),
         pack("premiumpack", "$49.99", Text::ProductPremium),
         pack("cherryvilpack", "$9.99", Text::ProductCherryVillage),
-        pack("fevercoupon", "$1.99", Text::ProductFeverTickets),
+        pack("fevercoupon", "$1.99", Text::FeverPack),
         pack("beginnerpack", "$9.99", Text::ProductBeginner),
         pack("summervil", "$9.99", Text::ProductSummerVillage),
     };

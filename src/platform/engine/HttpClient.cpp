@@ -22,8 +22,7 @@ HttpResponse perform(const HttpRequest& request) {
     client.set_connection_timeout(request.timeoutSeconds);
     client.set_read_timeout(request.timeoutSeconds);
     client.set_write_timeout(request.timeoutSeconds);
-    const httplib::Result result =
-        request.body.empty() ? client.Get(path) : client.Post(path, request.body, request.contentType);
+    const httplib::Result result = client.Post(path, request.body, request.contentType);
     if (!result) return {.error = httplib::to_string(result.error())};
     return {.status = result->status, .body = result->body};
 }

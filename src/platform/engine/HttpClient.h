@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+/// Always a POST, with or without a body.
 struct HttpRequest {
     std::string url;
-    /// Sent with POST; a request without a body is a GET.
     std::string body{};
-    std::string contentType = "application/json";
+    std::string contentType{};
     int timeoutSeconds = 10;
 };
 
