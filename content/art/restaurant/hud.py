@@ -10,7 +10,7 @@ def _(w, h):
     yield rect(0, h - 5, w, 3, INK, line=0) + rect(0, h - 2, w, 2, INK, line=0, opacity=0.25)
 
 
-picture("txtbox_topui_02", 136, 32, pill, NIGHT)
+picture("txtbox_topui_02", 132, 36, inset, NIGHT, r=11)
 
 
 def top_button(name, drawing, lockable=False):
@@ -33,8 +33,8 @@ top_button("icon_main_grow_01", emoji("🌧", 35, 24, 46) + emoji("🌱", 35, 50
 picture("icon_main_fever_02", 56, 22, box, CREAM, 11, 2)
 
 for number, symbol in enumerate("🍳🎒🛡🛒", 1):
-    picture(f"ui_icon_menu0{number}", 72, 110, emoji(symbol, 36, 80, 48))
-    picture(f"ui_icon_menu0{number}a", 72, 110, emoji(symbol, 36, 76, 60))
+    picture(f"ui_icon_menu0{number}", 68, 68, emoji(symbol, 34, 37, 48))
+    picture(f"ui_icon_menu0{number}a", 68, 68, emoji(symbol, 34, 34, 58))
 
 for number, direction in ((1, "down"), (2, "up")):
     picture(f"arrow_mainframe_0{number}", 52, 52, round_button, LIGHT_WOOD, direction)

@@ -2,24 +2,24 @@
 from art.kit import *
 
 # The picture lies 20 above the frame's lower edge, so a map point (x, y) is at (x + 10, HEIGHT - y) in it.
-WIDTH, HEIGHT = 600, 500
+WIDTH, HEIGHT = 580, 500
 HOME, DARK, SANTA, CHERRY, SUMMER = ((x + 10, HEIGHT - y) for x, y in ((102, 372), (134, 90), (279, 231), (450, 366), (464, 115)))
 
 
 @picture("event_map_black", WIDTH, HEIGHT)
 def _(w, h):
-    sheet = rect(18, 64, w - 36, h - 64, SKY, 12, line=0)
+    sheet = rect(16, 62, w - 32, h - 62, SKY, 12, line=0)
     land = "M0 40h620v250q-60 10-50 70q14 80-70 96q-90 14-130-30q-50-40-90 20q-20 60-90 70l-190 20z"
     regions = ((DARK, "#8f7cb0", 130, 100), (SANTA, "#f2f8ff", 105, 85), (CHERRY, "#fbd0dc", 130, 95), (SUMMER, "#f8e4a8", 130, 90))
     roads = (f"M{HOME[0]} {HOME[1]}Q60 300 {DARK[0]} {DARK[1]}Q260 390 {SANTA[0]} {SANTA[1]}Q300 130 {CHERRY[0]} {CHERRY[1]}"
              f"Q550 260 {SUMMER[0]} {SUMMER[1]}")
-    sights = (("🌳", 220, 110), ("🌳", 252, 130), ("🌳", 46, 250), ("🌳", 150, 250), ("🌲", 372, 262), ("🏔", 300, 182), ("🌸", 555, 110),
-              ("🌸", 365, 100), ("🦇", 52, 340), ("🍄", 60, 460), ("⛵", 330, 462), ("🐳", 545, 474), ("🌲", 205, 300))
+    sights = (("🌳", 220, 110), ("🌳", 252, 130), ("🌳", 46, 250), ("🌳", 150, 250), ("🌲", 372, 262), ("🏔", 300, 182), ("🌸", 538, 210),
+              ("🌸", 365, 100), ("🦇", 52, 340), ("🍄", 60, 460), ("⛵", 330, 462), ("🐳", 530, 476), ("🌲", 205, 300))
     yield clipped(sheet, sheet, path(land, "#b5dc9a", line=9, stroke="#e2f6fa"),
                   clipped(path(land, INK), blurred((ellipse(*place, rx, ry, color, line=0) for place, color, rx, ry in regions), radius=12)),
                   stroke(roads, CREAM, 9, 0.9), stroke(roads, WOOD, 3, dash="2 9"),
                   (emoji(symbol, x, y, 36, line=1.2) for symbol, x, y in sights))
-    yield rect(18, 64, w - 36, h - 65.5, None, 12)
+    yield rect(16, 62, w - 32, h - 63.5, None, 12)
 
 
 def village_icon(w, h, color, left, middle, right):

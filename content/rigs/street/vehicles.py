@@ -3,7 +3,7 @@
 Both face left. The drawings face right, so they hang on a mirrored bone.
 """
 from art.street import pen, trucks
-from rigkit import Rig, shapes
+from rigs.kit import *
 
 SPIN_SECONDS = 0.8
 
@@ -20,20 +20,20 @@ def vehicle(name, skin_prefix, scale=1, lift=0, load=lambda number: ""):
             rig.skin(skin, drawings, centred=True)
 
     idle = rig.animation("idle", 2.4)
-    idle.drift(shapes.puff(7), 3, (14, 0), (0, -38), (-70, -lift - 86), sizes=(0.5, 1.2), sway=3, parent="truck")
+    idle.drift(puff(0, 0, 14), 3, (14, 0), (0, -38), (-70, -lift - 86), sizes=(0.5, 1.2), sway=3, parent="truck")
 
     run = rig.animation("run", SPIN_SECONDS)
     run.wave("body", move=(0, 1.8), cycles=2).wave("body", rotate=0.7)
     for wheel in wheels:
         run.spin(wheel)
-    run.drift(shapes.puff(13, "#fff3d9"), 4, (0, 8), (-80, -22), (-120, -lift - 14), sizes=(0.4, 1.3), sway=0, parent="truck")
+    run.drift(puff(0, 0, 26, "#fff3d9"), 4, (0, 8), (-80, -22), (-120, -lift - 14), sizes=(0.4, 1.3), sway=0, parent="truck")
 
 
 def driver_and_luggage(number):
     driver = (pen.dot(76, -92, 9, "#ffdcb8", pen.INK, 2) + pen.dot(80, -92, 1.4, pen.INK)
               + pen.puff([(71, -106, 4), (77, -108, 4.5)], pen.WHITE, pen.INK, 1.6) + pen.rect(68, -104, 14, 5, pen.WHITE, pen.INK, 1, 1.6))
     sign = (pen.each((-50, -6), lambda x: pen.rod(f"M{x}-156v-14", pen.DARK_WOOD, 4, pen.INK, 2))
-            + pen.rect(-68, -212, 80, 46, pen.CREAM, pen.INK, 14, 3) + pen.kit.bowl(-28, -187, 46))
+            + pen.rect(-68, -212, 80, 46, pen.CREAM, pen.INK, 14, 3) + bowl(-28, -187, 46))
     return driver + (sign if number != 9 else "")
 
 
