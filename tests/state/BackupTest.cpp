@@ -1,0 +1,94 @@
+#include "StateTest.h"
+
+namespace {
+
+class Backup : public StateTest {
+protected:
+    static std::string slotName(int slot) { return "gameSave0" + std::to_string(slot + 1); }
+    std::string slotPath(int slot) const { return userDirectory.file(slotName(slot)); }
+
+    std::vector<int> saveCounts() const {
+        std::vector<int> counts;
+        for (int slot = 0; slot < 3; ++slot) {
+            gameSaveData record;
+            counts.push_back(SaveData::loadTempGameData(&record, slotName(slot)) ? record.saveCount : -1);
+        }
+        return counts;
+    }
+
+    void gainAfter(int seconds, int exp) {
+        setTime(device.nowMs + seconds * kSecondMs);
+        backup->addExp(exp);
+    }
+};
+
+} // namespace
+
+TEST_F(Backup, WritesTheSlotsInTurnAtMostEveryFiveSeconds) {
+    EXPECT_EQ(saveCounts(), (std::vector{1, 2, 3}));
+    gainAfter(4, 1);
+    EXPECT_EQ(saveCounts(), (std::vector{1, 2, 3}));
+    gainAfter(1, 1);
+    gainAfter(5, 1);
+    gainAfter(2, 1);
+    EXPECT_EQ(saveCounts(), (std::vector{4, 5, 3}));
+    backup->saveGameData(true);
+    EXPECT_EQ(files::read(slotPath(2))->size(), 838u);
+    launch();
+    EXPECT_EQ(backup->getExp(), 4);
+}
+
+TEST_F(Backup, FallsBackToTheNewestSoundSlot) {
+    const std::function<void(std::string&)> damages[] = {
+        [](std::string& bytes) { bytes[14] ^= 0x40; }, // Inside the experience.
+        [](std::string& bytes) { bytes.pop_back(); },
+        [&](std::string& bytes) { bytes = *files::read(slotPath(1)); },
+    };
+    for (const auto& damage : damages) {
+        backup->createSaveData();
+        for (int i = 0; i < 4; ++i)
+            gainAfter(5, 10);
+        std::string bytes = *files::read(slotPath(0));
+        damage(bytes);
+        files::writeAtomically(slotPath(0), bytes);
+        launch();
+        EXPECT_EQ(backup->getExp(), 30);
+    }
+
+    std::filesystem::remove(slotPath(0));
+    launch();
+    EXPECT_EQ(backup->getExp(), 30);
+
+    for (int slot = 0; slot < 3; ++slot)
+        files::writeAtomically(slotPath(slot), "");
+    launch();
+    EXPECT_EQ(backup->getExp(), 0);
+    EXPECT_EQ(saveCounts(), (std::vector{1, 2, 3}));
+}
+
+TEST_F(Backup, IsNotOverwrittenBeforeItIsLoaded) {
+    gainAfter(5, 70);
+    backup->shutdown();
+    backup->saveGameData(true);
+    launch();
+    EXPECT_EQ(backup->getExp(), 70);
+}
+
+TEST_F(Backup, TheHigherExperienceWinsAndOnlyALevelUpGoesOnline) {
+    signIn();
+    backup->addExp(99);
+    EXPECT_TRUE(device.get(1, mine("user", "exp")).is_null());
+    backup->addExp(2);
+    backup->addExp(5);
+    EXPECT_EQ(device.get(1, mine("user", "exp")), 101);
+
+    data->setUserDataInt(UserDataKey::Exp, 101);
+    backup->setExp(101);
+    EXPECT_EQ(data->getUserInt(UserDataKey::Exp), 106);
+    EXPECT_EQ(backup->getOnlineExp(), 101);
+
+    backup->setExp(2'000'000'000);
+    EXPECT_EQ(backup->getExp(), 99'600'400);
+    backup->addExp(INT32_MAX);
+    EXPECT_EQ(data->getLevel(), 999);
+}
