@@ -92,7 +92,11 @@ def ids_and_references(content):
                     yield f'{kind} {seq}: "{member}" is {value!r}'
             for member, (low, high) in RANGES.get(kind, {}).items():
                 if type(record.get(member, 0)) is int and not low <= record.get(member, 0) <= high:
-                    yield f'{kind} {seq}: "{member}" must be {low} to {high}'
+                    yield f'{kind} {seq}: "{member}" must be {_range(low, high)}'
+
+
+def _range(low, high):
+    return str(low) if low == high else f"{low} or more" if high == MOST else f"{low} to {high}"
 
 
 def drops(content):
@@ -228,7 +232,7 @@ def talks(content):
 def quests(content):
     for number, (low, high) in QUEST_TARGETS.items():
         if not low <= content.quest[10160000 + number]["target"] <= high:
-            yield f"quest {10160000 + number} needs a target of {low} to {high}"
+            yield f"quest {10160000 + number} needs a target of {_range(low, high)}"
 
 
 def achievements(content):
@@ -240,7 +244,7 @@ def achievements(content):
             yield f"achievement {row['seq']} must pay gems, as claiming all does"
     for index, (low, high) in {8: (1, 8), 20: (1, 1), 23: (1, 1), 25: (1, len(content.npc))}.items():
         if not low <= rows[index]["goal"] <= high:
-            yield f"achievement {rows[index]['seq']} needs a goal of {low} to {high}"
+            yield f"achievement {rows[index]['seq']} needs a goal of {_range(low, high)}"
     awarded = {row["reward"] for row in rows if row["reward_type"] == DRESS_REWARD}
     if awarded != set(content.dress) - EVENT_DRESSES - {10190001}:
         yield "the challenges must award exactly the outfits that no event sells"

@@ -16,8 +16,12 @@ KNOCK_BACK = 0.3
 
 
 def item_icons(content):
-    kinds = ("ingredient", "food", "building", "passive", "item", "dress", "etc")
+    kinds = ("ingredient", "food", "building", "passive", "item", "etc")
     yield from _regions(content, "icon_material", [seq for kind in kinds for seq in content.documents[kind]])
+
+
+def outfit_icons(content):
+    yield from _regions(content, "icon_material", content.dress)
 
 
 def gear_icons(content):
@@ -98,4 +102,4 @@ def _wind_ups(name, skeleton, attacks):
             yield f"{name}: {attack}a must be shorter than {KNOCK_BACK} s, or a knock-back cancels its blow"
 
 
-CHECKS = [item_icons, gear_icons, portraits, hero_figures, townsfolk, chef, monsters, critters, slime_boss]
+CHECKS = [item_icons, outfit_icons, gear_icons, portraits, hero_figures, townsfolk, chef, monsters, critters, slime_boss]
