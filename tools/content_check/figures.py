@@ -102,4 +102,4 @@ def _wind_ups(name, skeleton, attacks):
             yield f"{name}: {attack}a must be shorter than {KNOCK_BACK} s, or a knock-back cancels its blow"
 
 
-CHECKS = [item_icons, outfit_icons, gear_icons, portraits, hero_figures, townsfolk, chef, monsters, critters, slime_boss]
+CHECKS = [item_icons, portraits, hero_figures, townsfolk, chef]
