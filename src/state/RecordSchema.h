@@ -58,9 +58,12 @@ public:
     void setId(Record& record, int id) const { fields.front().write(record, id); }
 
     Record* find(std::vector<Record>& records, int id) const {
-        for (Record& record : records)
-            if (idOf(record) == id) return &record;
-        return nullptr;
+        const auto search = [&](auto key) -> Record* {
+            for (Record& record : records)
+                if (static_cast<int>(record.*key) == id) return &record;
+            return nullptr;
+        };
+        return std::visit(search, fields.front().member);
     }
 
     backend::Variant::Map encode(const Record& record) const {
