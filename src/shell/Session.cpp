@@ -3,9 +3,12 @@
 #include "platform/engine/Config.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Settings.h"
 #include "shell/AppDelegate.h"
 #include "shell/DesktopServices.h"
+#include "state/GameRandom.h"
+#include "state/StateHost.h"
 
 #include <cstdlib>
 
@@ -45,6 +48,7 @@ std::unique_ptr<Session> Session::open(const LaunchOptions& options, std::string
     }
     configure(options);
     Settings::getInstance()->load();
+    GameRandom::seed(runSeed());
     return std::unique_ptr<Session>(new Session);
 }
 
@@ -53,6 +57,7 @@ Session::Session()
 
 Session::~Session() {
     Director::getInstance()->reset();
+    shutdownGameState();
     m_services.reset();
     Settings::getInstance()->flush();
 }
