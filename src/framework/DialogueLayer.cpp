@@ -68,7 +68,8 @@ void DialogueLayer::setString(const std::string& text, float interval, bool imme
     // A long line is typed at the size at which all of it fits, so that it does not shrink on the way.
     textLabel->setFontSize(kFontSize);
     textLabel->setString(text);
-    textLabel->setFontSize(textLabel->getDisplayedFontSize());
+    while (textLabel->getDisplayedFontSize() < textLabel->getFontSize())
+        textLabel->setFontSize(textLabel->getFontSize() - 1);
     textLabel->setString("");
 
     setState(State::Typing);

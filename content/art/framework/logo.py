@@ -20,7 +20,7 @@ def name(word, x, y, size, color):
 def logo(w, h, tagline):
     middle = w / 2
     yield emoji("⚔️", middle - 108, 66, 84, rotate=-14) + emoji("🥕", middle + 112, 66, 78, rotate=8)
-    yield steam(middle, 26, 46) + emoji("🍲", middle, 76, 104)
+    yield emoji("🍲", middle, 76, 104)
     yield plank(w - 50, 176, r=30, x=25, y=122)
     yield awning(w - 20, 58, stripes=11, x=10, y=104)
     yield name("Dish Cart", middle, 214, 96, GOLD)

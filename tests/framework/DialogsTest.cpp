@@ -1,0 +1,169 @@
+#include "framework/Dialogs.h"
+
+#include "framework/FrameworkHost.h"
+#include "platform/engine/Input.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+constexpr Vec2 kCorner{20, 20};
+
+struct NotingHost : FrameworkHost {
+    NotingHost() { install(this); }
+    ~NotingHost() override { install(nullptr); }
+    void openStorePage() override { calls += "store "; }
+    void exitGame() override { calls += "exit "; }
+    void showInterstitialAds() override { calls += "ad "; }
+
+    std::string calls;
+};
+
+using DialogsTest = ScreenTest;
+
+TEST_F(DialogsTest, APopupBlocksWhatLiesUnderItReportsOnceAndGoes) {
+    const Handle<ConfirmPopup> popup = ui::showNotice({screen, 1}, "Hello", ConfirmPopupType::Notice);
+    hands::tap(kCorner);
+    EXPECT_EQ(screen->touches, 0);
+
+    const Vec2 ok = hands::findLabel("OK")->getWorldBox().center();
+    Input& input = Director::getInstance()->input();
+    for (int tap = 0; tap < 2; ++tap) { // both within one frame
+        input.touchBegan(0, ok);
+        input.touchEnded(0, ok);
+    }
+    EXPECT_EQ(popup->getParent(), screen);
+    hands::wait(0.1);
+    EXPECT_EQ(screen->reports, (Reports{{1, 0}}));
+    EXPECT_FALSE(popup);
+}
+
+TEST_F(DialogsTest, TheTypeDecidesWhatOkAndTheBackKeyDo) {
+    using enum ConfirmPopupType;
+    const struct {
+        ConfirmPopupType type;
+        Reports onOk;
+        const char* hostCalls;
+        bool closable;
+    } cases[] = {
+        {Notice, {{1, 0}}, "", true},         {ForcedUpdate, {}, "store ", true},
+        {OptionalUpdate, {}, "store ", true}, {ReentryCause, {{1, 0}}, "", false},
+        {FatalError, {}, "exit ", false},     {NoConnection, {{1, 0}}, "", false},
+        {Info, {{1, 0}}, "", false},          {Banned, {{1, 0}}, "ad ad ", false},
+        {Logout, {{1, 8}}, "", true},         {LogoutAgain, {{1, 9}}, "", true},
+        {ConfirmPopupType{42}, {}, "", true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.type));
+        const NotingHost host;
+        ui::showNotice({screen, 1}, "Hello", expected.type);
+        tapText("OK");
+        EXPECT_EQ(std::exchange(screen->reports, {}), expected.onOk);
+        EXPECT_EQ(host.calls, expected.hostCalls);
+        EXPECT_EQ(screen->getChildrenCount(), expected.onOk.empty() ? 1 : 0);
+        screen->removeAllChildren();
+
+        ui::showNotice({screen, 1}, "Hello", expected.type);
+        hands::back();
+        EXPECT_EQ(std::exchange(screen->reports, {}), (expected.closable ? Reports{{0, 0}} : Reports{}));
+        screen->removeAllChildren();
+    }
+    EXPECT_EQ(screen->backKeys, 0);
+}
+
+TEST_F(DialogsTest, TheNoConnectionNoticeCanComeAgain) {
+    game->noConnectNotice = game->noConnectNoticeShown = true;
+    ui::showNotice({screen, 1}, "Lost", ConfirmPopupType::NoConnection);
+    tapText("OK");
+    EXPECT_FALSE(game->noConnectNotice || game->noConnectNoticeShown);
+}
+
+TEST_F(DialogsTest, TheExitButtonCanBeRetaggedOrReplaced) {
+    ui::openDialog({screen, 1}, 7)->setExitButton(CommonPopup::kBackKeyFallbackTag, "Later");
+    EXPECT_FALSE(hands::findLabel("Close"));
+    hands::back();
+
+    InfomationPopup* dialog = ui::openDialog({screen, 1}, 8);
+    dialog->setText("Title", "Body");
+    dialog->setExitButtonXButton();
+    EXPECT_FALSE(hands::findLabel("Close"));
+    tapText("OK");
+    EXPECT_EQ(screen->reports, (Reports{{600, 7}, {0, 8}}));
+}
+
+TEST_F(DialogsTest, BuyIsOfferedOnlyToAPlayerWhoCanPay) {
+    const int64_t gems = UserInventory::getInstance()->getUserMoney(MoneyType::Gem);
+    ui::askToPay({screen, 1}, "One more?", {MoneyType::Gem, gems + 1}, 305, 2);
+    EXPECT_FALSE(hands::findLabel("Buy"));
+    tapText("Not enough gems");
+    ui::askToPay({screen, 1}, "One more?", {MoneyType::Gem, gems}, 305, 2);
+    tapText("Buy");
+    EXPECT_EQ(screen->reports, (Reports{{0, 2}, {305, 2}}));
+}
+
+TEST_F(DialogsTest, TheSpotlightTakesOnlyItsTarget) {
+    const Vec2 target{300, 500};
+    ui::spotlight({screen, 1}, target, 109, 201);
+    hands::tap(target + Vec2{100, 0});
+    EXPECT_EQ(screen->reports, Reports{});
+    hands::tap(target + Vec2{99, 0});
+    EXPECT_EQ(screen->touches, 0);
+    hands::tap(target);
+    EXPECT_EQ(screen->reports, (Reports{{201, 0}}));
+    EXPECT_TRUE(screen->getChildByTag(109));
+}
+
+TEST_F(DialogsTest, TapsFinishALineAndThenStartTheNext) {
+    auto* talk = ui::open<DialogueLayer>(screen, screen, 1);
+    talk->setBoxPostion({320, 150});
+    talk->notify = true;
+    talk->returnValue = 408;
+    for (int line = 0; line < 3; ++line)
+        talk->addTalk(talkSpeaker::Chef, ObjectId::StarterDish);
+    talk->startTalk();
+
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_FALSE(hands::findLabel(tr(ObjectId::StarterDish)));
+        hands::tap(kCorner);
+        EXPECT_TRUE(hands::findLabel(tr(ObjectId::StarterDish)));
+        hands::tap(kCorner);
+    }
+    EXPECT_EQ(screen->reports, (Reports{{101, 2}, {101, 3}, {100, 408}}));
+    EXPECT_EQ(screen->getChildrenCount(), 0);
+}
+
+TEST_F(DialogsTest, TheTypewriterShowsWholeCharactersAndSurvivesACutOne) {
+    auto* talk = ui::open<DialogueLayer>(screen, screen, 1);
+    const auto* label = dynamic_cast<Label*>(talk->talkBox->getChildren().front());
+    talk->setString("aß한\xE6", 0.05f, false);
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 60; ++frame, hands::step())
+        if (seen.empty() || seen.back() != label->getString()) seen.push_back(label->getString());
+    EXPECT_THAT(seen, testing::ElementsAre("", "a", "aß", "aß한", "aß한\xE6"));
+    EXPECT_TRUE(talk->talkBox->getChildren().back()->isVisible());
+}
+
+TEST_F(DialogsTest, AnEmptyTalkOrRevealEndsAtTheNextTick) {
+    ui::startTalk({screen, 1}, -5, 408);
+    ui::reveal({screen, 1}, {});
+    EXPECT_EQ(screen->reports, Reports{});
+    hands::wait(0.1);
+    EXPECT_THAT(screen->reports, testing::UnorderedElementsAre(std::pair(100, 408), std::pair(0, 0)));
+    EXPECT_EQ(screen->getChildrenCount(), 0);
+}
+
+TEST_F(DialogsTest, ARevealWaitsASecondForEachThing) {
+    constexpr int kWithoutIcon = ObjectId::FirstAchievement;
+    ui::reveal({screen, 1}, {ObjectId::StarterDish, kWithoutIcon});
+    for (int id : {ObjectId::StarterDish, kWithoutIcon}) {
+        hands::wait(0.8);
+        hands::tap(kCorner);
+        EXPECT_TRUE(hands::findLabel(tr(id)));
+        EXPECT_EQ(screen->reports, Reports{});
+        hands::wait(0.3);
+        hands::tap(kCorner);
+    }
+    EXPECT_EQ(screen->reports, (Reports{{0, 0}}));
+    EXPECT_EQ(screen->touches, 0);
+}
+
+} // namespace
