@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/CommonLayer.h"
+#include "framework/CommonScene.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "state/UserInventory.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+/// A screen that notes what reaches it, and what the popups on it report.
+class RecordingLayer : public CommonLayer, public CommonPopupDelegate {
+public:
+    using Report = std::pair<int, int>;
+
+    void popupCallback(int code, int value) override { reports.emplace_back(code, value); }
+    bool onTouchBegan(const Touch& touch) override {
+        ++touches;
+        return CommonLayer::onTouchBegan(touch);
+    }
+    bool onBackKey() override {
+        ++backKeys;
+        return true;
+    }
+
+    std::vector<Report> reports;
+    int touches = 0;
+    int backKeys = 0;
+};
+
+/// A new player who is not signed in, in English, with a `screen` to open popups on.
+class ScreenTest : public EngineTest {
+protected:
+    using Reports = std::vector<RecordingLayer::Report>;
+
+    ScreenTest() {
+        UserInventory::getInstance()->reset();
+        GameData::deleteGameData();
+        TextData::getInstance()->setCurrentLang(languageType::English);
+        game = GameData::getInstance();
+        EXPECT_TRUE(game->init());
+        game->loginState = LoginState::Finished;
+        run(commonScene = create<CommonScene>());
+        screen = add<RecordingLayer>();
+    }
+
+    /// Taps the label that reads so, which must be there.
+    static void tapText(const std::string& text) {
+        Label* label = hands::findLabel(text);
+        ASSERT_TRUE(label) << text;
+        hands::tap(label);
+    }
+
+    GameData* game;
+    CommonScene* commonScene;
+    RecordingLayer* screen;
+};
