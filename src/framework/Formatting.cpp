@@ -59,7 +59,8 @@ int getFoodFindFloor(int grade) {
 std::string getIngredientSource(int ingredientId) {
     const catalog::Ingredient ingredient = catalog::ingredient(ingredientId);
     if (ingredient.dungeon() <= 0)
-        return tr(ingredientId == ObjectId::BasicIngredient ? Text::SourceAlwaysAtHand : Text::SourceVillage);
+        return tr(ingredientId == ObjectId::BasicIngredient ? Text::SourceAlwaysAtHand
+                                                            : Text::SourceCritters);
     return formatText("%s %d%s", tr(makeObjectId(ObjectIdPrefix::DungeonName, ingredient.dungeon())),
                       getFoodFindFloor(ingredient.grade()), tr(Text::FloorUnit));
 }

@@ -41,6 +41,16 @@ std::string captionOf(int objectId) {
     }
 }
 
+/// On a dark plate, or the rays would outshine it.
+void addCaptionPlate(Node* parent, const std::string& text) {
+    if (text.empty()) return;
+    Label* label = ui::makeLabel(text, ui::onPicture(20, Colors::Light).fit(winSize().width - 80));
+    const Size size{label->getWidth() + 36, 36};
+    auto* plate = ui::add(parent, create<NineSlice>("txtbox_topui_01.png", size),
+                          ui::screenCenter(kCaption).anchor(Anchor::Center).z(1));
+    ui::add(plate, label, ui::centerOf(plate));
+}
+
 } // namespace
 
 bool OpenEventPopup::init() {
@@ -59,8 +69,7 @@ void OpenEventPopup::start() {
     addPicture(objectId);
     ui::addLoop(content, "eff_ui_recipe_get", "animation2", ui::screenCenter());
     ui::addBurst(content, "eff_ui_recipe_get", "animation1", ui::screenCenter());
-    ui::addLabel(content, captionOf(objectId), ui::onPicture(20, Colors::Light).fit(winSize().width - 40),
-                 ui::screenCenter(kCaption).z(1));
+    addCaptionPlate(content, captionOf(objectId));
     runAction(act::sequence(act::delay(kPauseSeconds), act::call([this] { show(); })));
     showBackLayer();
 }

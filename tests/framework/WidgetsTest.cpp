@@ -3,6 +3,7 @@
 #include "framework/FollowAction.h"
 #include "framework/GainItemPopup.h"
 #include "framework/Icons.h"
+#include "framework/ImageManager.h"
 #include "state/StateHost.h"
 #include "support/ScreenTest.h"
 
@@ -121,6 +122,19 @@ TEST_F(WidgetsTest, TheCameraCentresItsTargetWithinTheLayersEnds) {
     EXPECT_FLOAT_EQ(street->getPositionX(), -68);
 }
 
+TEST_F(WidgetsTest, TheAtlasesHoldAnIconForEveryObject) {
+    using enum StaticDataDocument;
+    std::vector<int> lacking;
+    for (StaticDataDocument kind :
+         {Food, Ingredient, Weapon, Hero, Armor, Building, Passive, Totem, Dress, EtcItem})
+        for (const StaticRecord& object : game->document(kind).records())
+            if (GameUtil::getGameIcon(object.id())->getWidth() == 0) lacking.push_back(object.id());
+    for (const catalog::Npc& npc : catalog::npcs())
+        if (ImageManager::getInstance()->getSpriteWithAtlas(IconAtlas::Faces, npc.id())->getWidth() == 0)
+            lacking.push_back(npc.id());
+    EXPECT_EQ(lacking, std::vector<int>{});
+}
+
 struct EventLog : StateHost {
     EventLog() { install(this); }
     ~EventLog() override { install(nullptr); }
@@ -135,7 +149,7 @@ TEST_F(WidgetsTest, OddObjectsGetWhatIconTheyCan) {
     const EventLog log;
     EXPECT_FALSE(GameUtil::getGameIcon(ObjectId::FirstAchievement));
     EXPECT_EQ(GameUtil::getGameIcon(ObjectId::FirstAchievement, true)->getChildrenCount(), 0);
-    EXPECT_GT(GameUtil::getGameIcon(ObjectId::StarterDress)->getWidth(), 0);
+    EXPECT_TRUE(GameUtil::getGameIcon(ObjectId::StarterDress));
     EXPECT_EQ(GameUtil::getGameIconWithGrade(ObjectId::StarterDress, 1)->getChildrenCount(), 2);
     EXPECT_EQ(GameUtil::getGameIconWithGrade(ObjectId::StarterDish, 99)->getWidth(), 0);
     EXPECT_EQ(GameUtil::getGameIconWithGrade(10059999, 1)->getChildren()[0]->getColor(), Color::Black);
