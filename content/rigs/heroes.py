@@ -7,7 +7,7 @@ from rigs.people.weapons import WEAPONS
 WIND_UP, FOLLOW_THROUGH = 0.26, 0.34
 NOVICE_WEAPON = 1
 # Slot: degrees from the way that its weapons are drawn, when standing at ease.
-CARRIED = {"shield": 0, "axe": 0, "sword": 32, "spear": 20, "bow": 8, "crossbow": 14, "pistol": 18, "shotgun": 6}
+CARRIED = {"shield": 0, "axe": 0, "sword": 36, "spear": 20, "bow": 42, "crossbow": 14, "pistol": 18, "shotgun": 6}
 
 
 def weapon_slots(rig):
@@ -27,10 +27,18 @@ body.walk(rig, "walk1")
 def stance(arm=0, weapon=0, lean=0, step=0, hop=0, reach=0, stride=0):
     """`arm` and `lean` turn from rest; `weapon` is how far the weapon ends up turned, whatever they do."""
     return {
-        ("rotate", "armLead"): arm, ("rotate", "handLead"): weapon - arm - lean, ("rotate", "body"): lean,
-        ("rotate", "head"): -lean * 0.3, ("rotate", "armRear"): abs(lean) * 2.5, ("rotate", "cape"): abs(lean),
-        ("rotate", "legLead"): -stride, ("rotate", "legRear"): stride, ("rotate", "mane"): lean * 0.3,
-        ("move", "figure"): (step, -hop), ("move", "shadow"): (step, 0), ("move", "armLead"): (reach, 0),
+        ("rotate", "armLead"): arm,
+        ("rotate", "handLead"): weapon - arm - lean,
+        ("rotate", "body"): lean,
+        ("rotate", "head"): -lean * 0.3,
+        ("rotate", "armRear"): abs(lean) * 2.5,
+        ("rotate", "cape"): abs(lean),
+        ("rotate", "legLead"): -stride,
+        ("rotate", "legRear"): stride,
+        ("rotate", "mane"): lean * 0.3,
+        ("move", "figure"): (step, -hop),
+        ("move", "shadow"): (step, 0),
+        ("move", "armLead"): (reach, 0),
     }
 
 
@@ -55,29 +63,62 @@ def swoosh(a, size, at):
 
 
 def shoot(name, carried, kick, flash=None):
+    """`flash` is how far from the hero the muzzle flashes, and how large."""
     aim = stance(arm=-45, weapon=-carried, lean=-3, reach=4, stride=12)
-    a = attack(name, aim, aim, stance(arm=-45 - kick, weapon=-carried - kick, lean=-3 - kick / 3, step=-kick / 3, stride=12))
+    a = attack(
+        name, aim, aim, stance(arm=-45 - kick, weapon=-carried - kick, lean=-3 - kick / 3, step=-kick / 3, stride=12)
+    )
     if flash:
-        a.flash(star(0, 0, flash[1], "#ffe36e", line=0) + circle(0, 0, flash[1] / 5, WHITE, line=0), (flash[0], -49), end=0.13, sizes=(0.7, 1.2))
+        a.flash(
+            sparkle(0, 0, flash[1], ORANGE) + sparkle(0, 0, flash[1] * 0.8, "#fff3b0", rotate=45),
+            (flash[0], -49),
+            end=0.13,
+            sizes=(0.7, 1.2),
+        )
         a.flash(puff(0, 0, flash[1] * 0.7), (flash[0] + 4, -58), start=0.08)
 
 
-swoosh(attack("attack1", stance(-95, -52, -10, -5, reach=6), stance(-40, 55, 12, 12, reach=4, stride=24),
-              stance(0, 85, 16, 14, stride=24)), 1, (52, -44))
-swoosh(attack("axeattack1", stance(-110, -68, -15, -4, 16, 8, -10), stance(-35, 55, 18, 14, reach=4, stride=28),
-              stance(-10, 72, 22, 15, stride=28)), 1.25, (54, -46))
-thrust = attack("spearattack1", stance(40, 66, -9, -9, reach=-4), stance(-60, 70, 13, 16, reach=6, stride=28),
-                stance(-62, 71, 15, 20, reach=7, stride=30))
+swoosh(
+    attack(
+        "attack1",
+        stance(-95, -52, -10, -5, reach=6),
+        stance(-40, 55, 12, 12, reach=4, stride=24),
+        stance(0, 85, 16, 14, stride=24),
+    ),
+    1,
+    (52, -44),
+)
+swoosh(
+    attack(
+        "axeattack1",
+        stance(-110, -68, -15, -4, 16, 8, -10),
+        stance(-35, 55, 18, 14, reach=4, stride=28),
+        stance(-10, 72, 22, 15, stride=28),
+    ),
+    1.25,
+    (54, -46),
+)
+thrust = attack(
+    "spearattack1",
+    stance(40, 66, -9, -9, reach=-4),
+    stance(-60, 70, 13, 16, reach=6, stride=28),
+    stance(-62, 71, 15, 20, reach=7, stride=30),
+)
 thrust.flash([streak(0, y, size) for y, size in ((-10, 40), (0, 56), (10, 40))], (112, -37), end=0.16, sizes=(0.8, 1.1))
-drawn = stance(-55, -12, -9, -3, reach=8, stride=16)
-attack("bowattack1", stance(-52, -10, -4, reach=8, stride=14), drawn, stance(-55, 0, 5, 3, reach=8, stride=16))
+drawn = stance(-50, -46, -9, -3, reach=10, stride=16)
+attack("bowattack1", stance(-46, -44, -4, reach=10, stride=14), drawn, stance(-50, -34, 5, 3, reach=10, stride=16))
 a = rig.animations["bowattack1a"]
-arrow = a.sprite(stroke("M-22 0h38", WOOD, 2, outline=1.5) + path("M14-4l9 4l-9 4zM-18 0l-7-4v8z", STEEL, line=1.5),
-                 body.LEAD_HAND, start=0.08, parent="handLead", rotation=CARRIED["bow"] - body.LEAD_ARM_REST)
+arrow = a.sprite(
+    stroke("M-22 0h38", WOOD, 2, outline=1.5) + path("M14-4l9 4l-9 4zM-18 0l-7-4v8z", STEEL, line=1.5),
+    body.LEAD_HAND,
+    start=0.08,
+    parent="handLead",
+    rotation=CARRIED["bow"] - body.LEAD_ARM_REST,
+)
 a.move(arrow, {0.08: (7, 5), WIND_UP: (-1, -1)})
 shoot("clossbowack1", CARRIED["crossbow"], 10)
-shoot("pistolack1", CARRIED["pistol"], 26, (76, 30))
-shoot("shotgunack1", CARRIED["shotgun"], 34, (88, 50))
+shoot("pistolack1", CARRIED["pistol"], 26, (74, 34))
+shoot("shotgunack1", CARRIED["shotgun"], 34, (86, 56))
 
 a = rig.animation("stun", 0.9)
 a.wave("body", rotate=7, around=3).wave("head", rotate=9, around=5, phase=-0.15).wave("figure", move=(2, 0))
@@ -86,7 +127,9 @@ a.rotate("handLead", 35).show("face", "hurt")
 
 a = rig.animation("die", 0.9)
 a.rotate("figure", {0: 0, 0.35: -88, 0.45: -80, 0.55: -86}, ["in", "out", "in"])
-a.move("figure", {0: (0, 0), 0.18: (4, -24), 0.35: (14, -18), 0.45: (13, -23), 0.55: (12, -18)}, ["out", "in", "out", "in"])
+a.move(
+    "figure", {0: (0, 0), 0.18: (4, -24), 0.35: (14, -18), 0.45: (13, -23), 0.55: (12, -18)}, ["out", "in", "out", "in"]
+)
 a.move("shadow", {0: (0, 0), 0.35: (-34, 0)}).scale("shadow", {0: 1, 0.35: (1.8, 1)})
 a.rotate("armLead", {0: 0, 0.2: -70, 0.55: -10}).rotate("armRear", {0: 0, 0.2: 60, 0.55: 10})
 a.rotate("legLead", {0: 0, 0.3: -45, 0.6: 10}).rotate("legRear", {0: 0, 0.35: -25, 0.6: 20}).show("face", "hurt")

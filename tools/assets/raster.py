@@ -42,9 +42,11 @@ def _open(svg, box):
 
 def document(svg, box):
     x, y, width, height = box
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-            f'viewBox="{x} {y} {width} {height}" width="{width}" height="{height}" '
-            f'stroke-linejoin="round" stroke-linecap="round"><defs>{definitions_for(svg)}</defs>{svg}</svg>')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        f'viewBox="{x} {y} {width} {height}" width="{width}" height="{height}" '
+        f'stroke-linejoin="round" stroke-linecap="round"><defs>{definitions_for(svg)}</defs>{svg}</svg>'
+    )
 
 
 def render(svg, box, density):

@@ -70,7 +70,11 @@ def _skeleton(rig, regions):
             for name, skin in rig.skins.items()
         ],
         "animations": [
-            {"name": name, "duration": a.duration, "timelines": [_timeline(*k, keys) for k, keys in a.timelines.items()]}
+            {
+                "name": name,
+                "duration": a.duration,
+                "timelines": [_timeline(*k, keys) for k, keys in a.timelines.items()],
+            }
             for name, a in rig.animations.items()
         ],
     }

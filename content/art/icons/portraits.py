@@ -10,7 +10,9 @@ CHEST = -31  # Where the figure is cut off.
 SCALES = (0.76, 1.0)  # A tall hat shrinks its wearer, down to where it is cut instead.
 VILLAGER_IDS = 10040000
 
-figures = body.person_rig("portraits", cast.HEROES | cast.VILLAGERS)  # Only posed: nothing under content/art is built as a skeleton.
+figures = body.person_rig(
+    "portraits", cast.HEROES | cast.VILLAGERS
+)  # Only posed: nothing under content/art is built as a skeleton.
 
 
 def portrait(name, skin):
@@ -22,5 +24,8 @@ def portrait(name, skin):
 
 
 villagers = [skin for skin in cast.VILLAGERS if skin.startswith("npc")]
-atlas("icon_hero", [portrait(skin, skin) for skin in cast.HEROES]
-      + [portrait(VILLAGER_IDS + int(skin.removeprefix("npc")), skin) for skin in villagers])
+atlas(
+    "icon_hero",
+    [portrait(skin, skin) for skin in cast.HEROES]
+    + [portrait(VILLAGER_IDS + int(skin.removeprefix("npc")), skin) for skin in villagers],
+)

@@ -53,16 +53,19 @@ class Effects:
         self.move(name, keys, eases[: len(keys) - 1])
         return name
 
-    def burst(self, svg, count=8, radius=80, at=(0, 0), start=0, end=None, arc=(0, 360), fall=0, spin=0,
-              aim=False, **look):
+    def burst(
+        self, svg, count=8, radius=80, at=(0, 0), start=0, end=None, arc=(0, 360), fall=0, spin=0, aim=False, **look
+    ):
         """Throws pieces outwards over an arc. They drop by `fall`; with `aim` their right end leads."""
         end = end or self.duration
         for i, piece, dice in self._pieces(svg, count):
             angle = arc[0] + (arc[1] - arc[0]) * (i + dice.uniform(0.25, 0.75)) / count
             x, y = polar(radius * dice.uniform(0.65, 1), angle)
             name = self.sprite(piece, at, start, end, **look)
-            path = {start + (end - start) * t: (x * (1 - (1 - t) ** 3), y * (1 - (1 - t) ** 3) + fall * t * t)
-                    for t in (0, 0.08, 0.17, 0.27, 0.4, 0.55, 0.7, 0.85, 1)}
+            path = {
+                start + (end - start) * t: (x * (1 - (1 - t) ** 3), y * (1 - (1 - t) ** 3) + fall * t * t)
+                for t in (0, 0.08, 0.17, 0.27, 0.4, 0.55, 0.7, 0.85, 1)
+            }
             size, turn = dice.uniform(0.7, 1.1), angle if aim else 0
             self.move(name, path, "linear").scale(name, {start: size, end: size * 0.4}, "in")
             self.rotate(name, {start: turn, end: turn + spin * dice.choice((-1, 1))}, "out")
@@ -76,8 +79,9 @@ class Effects:
             size, birth = dice.uniform(0.6, 1), (i * 0.618) % 1
             self.scale(name, self._life(lambda t: size * math.sin(t * math.pi), birth, life, loop), "linear")
 
-    def drift(self, svg, count=6, area=(60, 0), travel=(0, -80), at=(0, 0), life=None, sizes=(1, 1), sway=6,
-              loop=True, **look):
+    def drift(
+        self, svg, count=6, area=(60, 0), travel=(0, -80), at=(0, 0), life=None, sizes=(1, 1), sway=6, loop=True, **look
+    ):
         """Pieces that appear in an area, float along `travel` and fade: steam, bubbles, hearts, snow."""
         life = life or self.duration * (1 if loop else 0.6)
         for i, piece, dice in self._pieces(svg, count):

@@ -13,10 +13,12 @@ def _transforms(rig, animation, time):
         dx, dy = animation.sample("translate", name, time, (0, 0))
         (turn,) = animation.sample("rotate", name, time, (0,))
         sx, sy = animation.sample("scale", name, time, (1, 1))
-        transforms[name] = (f"{transforms.get(bone.parent, '')} "
-                            f"translate({bone.at[0] - base[0] + dx:.3f} {bone.at[1] - base[1] + dy:.3f}) "
-                            f"rotate({bone.rotation + turn:.3f}) "
-                            f"scale({bone.scale[0] * sx or 0.001:.4f} {bone.scale[1] * sy or 0.001:.4f})")
+        transforms[name] = (
+            f"{transforms.get(bone.parent, '')} "
+            f"translate({bone.at[0] - base[0] + dx:.3f} {bone.at[1] - base[1] + dy:.3f}) "
+            f"rotate({bone.rotation + turn:.3f}) "
+            f"scale({bone.scale[0] * sx or 0.001:.4f} {bone.scale[1] * sy or 0.001:.4f})"
+        )
     return transforms
 
 
@@ -25,8 +27,10 @@ def _tinted(svg, colour):
         return svg
     r, g, b = colour
     name = f"tint{r:.3f}{g:.3f}{b:.3f}".replace(".", "")
-    return (f'<filter id="{name}" color-interpolation-filters="sRGB"><feColorMatrix values="{r} 0 0 0 0 '
-            f'0 {g} 0 0 0 0 0 {b} 0 0 0 0 0 1 0"/></filter><g filter="url(#{name})">{svg}</g>')
+    return (
+        f'<filter id="{name}" color-interpolation-filters="sRGB"><feColorMatrix values="{r} 0 0 0 0 '
+        f'0 {g} 0 0 0 0 0 {b} 0 0 0 0 0 1 0"/></filter><g filter="url(#{name})">{svg}</g>'
+    )
 
 
 def pose(rig, skin=DEFAULT_SKIN, animation=None, time=0, attachments=None):
@@ -41,6 +45,8 @@ def pose(rig, skin=DEFAULT_SKIN, animation=None, time=0, attachments=None):
         (alpha,) = playing.sample("alpha", name, time, (slot.alpha,))
         svg = _tinted(attachment.svg, playing.sample("colour", name, time, channels(slot.colour)))
         blend = ' style="mix-blend-mode:screen"' if slot.additive else ""
-        layers.append(f'<g transform="{transforms[slot.bone]} translate({attachment.origin[0]} '
-                      f'{attachment.origin[1]})" opacity="{alpha:.3f}"{blend}>{svg}</g>')
+        layers.append(
+            f'<g transform="{transforms[slot.bone]} translate({attachment.origin[0]} '
+            f'{attachment.origin[1]})" opacity="{alpha:.3f}"{blend}>{svg}</g>'
+        )
     return "".join(layers)

@@ -4,8 +4,8 @@ from rigs.kit import Rig, shadow
 
 from .cast import dressed
 
-LEAD_ARM_REST, REAR_ARM_REST = -30, 24  # Degrees from hanging straight down.
-LEAD_HAND = (13, -26)
+LEAD_ARM_REST, REAR_ARM_REST = -36, 28  # Degrees from hanging straight down.
+LEAD_HAND = (15, -26)
 
 
 def person_rig(name, looks, hold=lambda rig: None, **options):
@@ -21,7 +21,7 @@ def person_rig(name, looks, hold=lambda rig: None, **options):
     rig.part("mane", parent="head", at=(0, -84))
     rig.part("legLead", parent="figure", at=(6, -18))
     rig.part("legRear", parent="figure", at=(-8, -18))
-    rig.part("armLead", parent="body", at=(13, -42), rotation=LEAD_ARM_REST)
+    rig.part("armLead", parent="body", at=(15, -42), rotation=LEAD_ARM_REST)
     rig.slot("body", "body")
     rig.part("armRear", parent="body", at=(-13, -42), rotation=REAR_ARM_REST)
     rig.part("handRear", parent="armRear", at=(-13, -26))
@@ -72,7 +72,9 @@ def walk(rig, name):
 def greet(rig, name):
     """Waves a hand, with a hop."""
     a = rig.animation(name, 1.2)
-    a.rotate("armLead", [0, -100, -62, -105, -62, -105, -70, 0]).move("armLead", {0: (0, 0), 0.17: (6, -2), 1: (6, -2), 1.2: (0, 0)})
+    a.rotate("armLead", [0, -100, -62, -105, -62, -105, -70, 0]).move(
+        "armLead", {0: (0, 0), 0.17: (6, -2), 1: (6, -2), 1.2: (0, 0)}
+    )
     a.rotate("head", {0: 0, 0.25: -7, 0.95: -7, 1.2: 0}).rotate("body", {0: 0, 0.25: -4, 0.95: -4, 1.2: 0})
     a.move("figure", {0: (0, 0), 0.15: (0, -7), 0.3: (0, 0)}, ["out", "in"])
     trail(a, 1)

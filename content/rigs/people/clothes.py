@@ -14,13 +14,24 @@ WIDE_SLEEVE = "M-5 0a5 5 0 0 1 10 0l3 15h-16z"
 
 def outfit(p, colour, shape=SHIRT, inside="", sleeve=None, cuff=None, legs=UMBER, boots=None, wide=False):
     p.set("body", solid(shape, colour, inside))
-    p.set("arm", solid(WIDE_SLEEVE if wide else SLEEVE, sleeve or colour, line("M-9 12h18", cuff, 5) if cuff else "", shade=1.5, width=2.4))
+    p.set(
+        "arm",
+        solid(
+            WIDE_SLEEVE if wide else SLEEVE,
+            sleeve or colour,
+            line("M-9 12h18", cuff, 5) if cuff else "",
+            shade=1.5,
+            width=2.4,
+        ),
+    )
     boot = fill("M-8 10h20v10H-8z", boots or dark(legs, 0.3))
     p.set("leg", solid("M-5-3h10v14q5 1 5 4.5q0 2-3 2H-3q-2 0-2-3z", legs, boot, shade=0, width=2.4))
 
 
 def belt(colour=UMBER, buckle=GOLD, y=-27):
-    return line(f"M-24 {y - 1}q24 5 48 0", colour, 4.5) + (flat(box(0, y - 1.5, 7, 6, 1), buckle, 1.2) if buckle else "")
+    return line(f"M-24 {y - 1}q24 5 48 0", colour, 4.5) + (
+        flat(box(0, y - 1.5, 7, 6, 1), buckle, 1.2) if buckle else ""
+    )
 
 
 def hem(colour, y, width=5):
@@ -42,22 +53,51 @@ def tunic(p, colour, legs=UMBER):
 
 @piece
 def sack(p, colour=TAN):
-    outfit(p, colour, RAGGED, belt(CREAM, None) + flat(box(3, -41, 8, 8, 1), dark(colour), 1.2), p.tone, legs=p.tone, boots=p.tone)
+    outfit(
+        p,
+        colour,
+        RAGGED,
+        belt(CREAM, None) + flat(box(3, -41, 8, 8, 1), dark(colour), 1.2),
+        p.tone,
+        legs=p.tone,
+        boots=p.tone,
+    )
 
 
 @piece
 def ribs(p, shorts=SLATE):
-    outfit(p, BONE, inside=line("M2-45v18M-8-41q10 4 20 0M-9-36q11 4 22 0M-8-31q10 4 20 0", width=1.6) + flat("M-24-26h48v16h-48z", shorts), legs=BONE, boots=BONE)
+    outfit(
+        p,
+        BONE,
+        inside=line("M2-45v18M-8-41q10 4 20 0M-9-36q11 4 22 0M-8-31q10 4 20 0", width=1.6)
+        + flat("M-24-26h48v16h-48z", shorts),
+        legs=BONE,
+        boots=BONE,
+    )
 
 
 @piece
 def wraps(p):
-    outfit(p, CREAM, inside=line("M-20-42l40 6M-20-30l40-10M-20-28l40 5M-20-16l40-6", dark(CREAM, 0.35), 1.5), cuff=TAN, legs=CREAM, boots=CREAM)
+    outfit(
+        p,
+        CREAM,
+        inside=line("M-20-42l40 6M-20-30l40-10M-20-28l40 5M-20-16l40-6", dark(CREAM, 0.35), 1.5),
+        cuff=TAN,
+        legs=CREAM,
+        boots=CREAM,
+    )
 
 
 @piece
 def vest(p, colour, shirt=WHITE, legs=UMBER, shape=SHIRT):
-    outfit(p, colour, shape, flat("M-4-50h14L7-33L3-27L-1-33z", shirt, 1.4) + dots([(3, -24), (3, -19)], 1.4, GOLD), shirt, legs=legs)
+    outfit(
+        p,
+        colour,
+        shape,
+        flat("M-4-50h14L7-33L3-27L-1-33z", shirt, 1.4) + dots([(3, -24), (3, -19)], 1.4, GOLD),
+        shirt,
+        legs=legs,
+    )
 
 
 @piece
@@ -67,8 +107,15 @@ def stripes(p, colour, stripe, legs=NAVY):
 
 @piece
 def overalls(p, colour, shirt):
-    outfit(p, shirt, inside=flat("M-24-27h16v-22h4v10h13v-10h4v22h12v20h-49z", colour, 1.5) + dots([(-5, -36), (10, -36)], 1.5, GOLD)
-           + line("M-2-31h9v5h-9z", dark(colour, 0.4), 1.2), legs=colour, boots=UMBER)
+    outfit(
+        p,
+        shirt,
+        inside=flat("M-24-27h16v-22h4v10h13v-10h4v22h12v20h-49z", colour, 1.5)
+        + dots([(-5, -36), (10, -36)], 1.5, GOLD)
+        + line("M-2-31h9v5h-9z", dark(colour, 0.4), 1.2),
+        legs=colour,
+        boots=UMBER,
+    )
 
 
 @piece
@@ -80,51 +127,117 @@ def dress(p, colour, trim=WHITE):
 @piece
 def petal_dress(p, colour, top=GREEN):
     outfit(p, top, legs=p.tone, boots=top, sleeve=p.tone)
-    p.add("body", *(placed(solid("M0 0Q-13 10 0 24Q13 10 0 0z", colour, width=2), x, -33, -x * 4) for x in (-10, 10, -4, 4)))
+    p.add(
+        "body",
+        *(placed(solid("M0 0Q-13 10 0 24Q13 10 0 0z", colour, width=2), x, -33, -x * 4) for x in (-10, 10, -4, 4)),
+    )
 
 
 @piece
 def gown(p, colour, trim=GOLD):
-    panel = flat("M3-33L-9-2H15z", light(colour, 0.6), 1.4) + hem(trim, -6) + belt(trim, None, -35) + gem(3, -34, 2.8, light(trim))
+    panel = (
+        flat("M3-33L-9-2H15z", light(colour, 0.6), 1.4)
+        + hem(trim, -6)
+        + belt(trim, None, -35)
+        + gem(3, -34, 2.8, light(trim))
+    )
     outfit(p, colour, GOWN, panel, cuff=trim, legs=colour)
     p.add("arm", solid(oval(0, 1, 7, 6), light(colour, 0.3), shade=2, width=2.2))
 
 
 @piece
 def robe(p, colour, trim=GOLD):
-    outfit(p, colour, ROBE, line("M3-48V-4", trim, 5) + hem(trim, -8, 4) + belt(dark(colour, 0.4), None, -29), cuff=trim, wide=True)
+    outfit(
+        p,
+        colour,
+        ROBE,
+        line("M3-48V-4", trim, 5) + hem(trim, -8, 4) + belt(dark(colour, 0.4), None, -29),
+        cuff=trim,
+        wide=True,
+    )
 
 
 @piece
 def shroud(p, colour):
-    outfit(p, colour, "M-13-49h26q7 20 10 43l-8-5l-6 7l-7-6l-7 6l-6-7l-11 5q2-23 9-43z", wide=True, legs=colour, boots=colour)
+    outfit(
+        p,
+        colour,
+        "M-13-49h26q7 20 10 43l-8-5l-6 7l-7-6l-7 6l-6-7l-11 5q2-23 9-43z",
+        wide=True,
+        legs=colour,
+        boots=colour,
+    )
 
 
 @piece
 def kimono(p, colour, sash=RED):
     flowers = dots([(-12, -16), (-4, -11), (9, -18), (15, -11), (-8, -38)], 2, light(colour, 0.6))
-    outfit(p, colour, ROBE, flowers + line("M-6-48L6-33M11-48L2-36", WHITE, 3) + line("M-24-29q24 4 48 0", sash, 8) + line("M-24-29q24 4 48 0", GOLD, 1.2), wide=True, legs=WHITE, boots=BROWN)
+    outfit(
+        p,
+        colour,
+        ROBE,
+        flowers
+        + line("M-6-48L6-33M11-48L2-36", WHITE, 3)
+        + line("M-24-29q24 4 48 0", sash, 8)
+        + line("M-24-29q24 4 48 0", GOLD, 1.2),
+        wide=True,
+        legs=WHITE,
+        boots=BROWN,
+    )
 
 
 @piece
 def hakama(p, top, bottom):
-    outfit(p, top, ROBE, line("M-6-48L6-32M11-48L2-36", bottom, 2.5) + flat("M-26-30h52v30h-52z", bottom, 1.6) + line("M-8-26l-2 20M3-26v22M12-26l2 20", dark(bottom, 0.35), 1.4), wide=True, legs=WHITE, boots=BROWN)
+    outfit(
+        p,
+        top,
+        ROBE,
+        line("M-6-48L6-32M11-48L2-36", bottom, 2.5)
+        + flat("M-26-30h52v30h-52z", bottom, 1.6)
+        + line("M-8-26l-2 20M3-26v22M12-26l2 20", dark(bottom, 0.35), 1.4),
+        wide=True,
+        legs=WHITE,
+        boots=BROWN,
+    )
 
 
 @piece
 def gi(p, colour, sash):
-    outfit(p, colour, inside=line("M-7-48L8-28M11-48L3-36", dark(colour, 0.4), 2) + belt(sash, None) + flat("M-6-26l-5 13l5 1l3-13l3 11l4-2z", sash, 1.3), cuff=sash, legs=colour)
+    outfit(
+        p,
+        colour,
+        inside=line("M-7-48L8-28M11-48L3-36", dark(colour, 0.4), 2)
+        + belt(sash, None)
+        + flat("M-6-26l-5 13l5 1l3-13l3 11l4-2z", sash, 1.3),
+        cuff=sash,
+        legs=colour,
+    )
 
 
 @piece
 def coat(p, colour, trim=GOLD, shirt=WHITE):
     p.add("cape", solid("M-14-34L-25-8L-6-14H16V-34z", dark(colour, 0.12)))
-    outfit(p, colour, inside=flat("M-2-50h11L8-10H-1z", shirt, 1.4) + line("M-4-48L-3-12M11-48L10-12", trim, 2) + line("M-1-24h9", UMBER, 4), cuff=trim, legs=BLACK)
+    outfit(
+        p,
+        colour,
+        inside=flat("M-2-50h11L8-10H-1z", shirt, 1.4)
+        + line("M-4-48L-3-12M11-48L10-12", trim, 2)
+        + line("M-1-24h9", UMBER, 4),
+        cuff=trim,
+        legs=BLACK,
+    )
 
 
 @piece
 def jacket(p, colour, button=GOLD, legs=SLATE, shape=SHIRT):
-    outfit(p, colour, shape, buttons(button, (-2, 8)) + line("M12-46V-14", dark(colour), 1.4), cuff=dark(colour, 0.12), legs=legs)
+    outfit(
+        p,
+        colour,
+        shape,
+        buttons(button, (-2, 8)) + line("M12-46V-14", dark(colour), 1.4),
+        cuff=dark(colour, 0.12),
+        legs=legs,
+    )
 
 
 @piece
@@ -134,12 +247,28 @@ def portly(p, colour, shirt=WHITE):
 
 @piece
 def fur_suit(p, colour):
-    outfit(p, colour, ROUND, line("M3-48V-10", WHITE, 6) + hem(WHITE, -15, 7) + belt(BLACK, GOLD, -28), cuff=WHITE, legs=colour, boots=BLACK)
+    outfit(
+        p,
+        colour,
+        ROUND,
+        line("M3-48V-10", WHITE, 6) + hem(WHITE, -15, 7) + belt(BLACK, GOLD, -28),
+        cuff=WHITE,
+        legs=colour,
+        boots=BLACK,
+    )
 
 
 @piece
 def parka(p, colour):
-    outfit(p, colour, SKIRT, hem(WHITE, -15, 8) + dots([(3, -36), (3, -28)], 2.4, WHITE), cuff=WHITE, legs=WHITE, boots=colour)
+    outfit(
+        p,
+        colour,
+        SKIRT,
+        hem(WHITE, -15, 8) + dots([(3, -36), (3, -28)], 2.4, WHITE),
+        cuff=WHITE,
+        legs=WHITE,
+        boots=colour,
+    )
 
 
 @piece
@@ -157,7 +286,14 @@ def bee_suit(p):
 @piece
 def pumpkin_suit(p):
     face = fill("M-7-32l4-7l4 7zM7-32l4-7l4 7zM-8-27q12 5 24 0q-3 9-12 9t-12-9z", UMBER)
-    outfit(p, ORANGE, oval(0, -30, 28, 20), line("M-10-50q-16 20 0 40M12-50q18 20 0 40", dark(ORANGE), 1.8) + face, FOREST, legs=FOREST)
+    outfit(
+        p,
+        ORANGE,
+        oval(0, -30, 28, 20),
+        line("M-10-50q-16 20 0 40M12-50q18 20 0 40", dark(ORANGE), 1.8) + face,
+        FOREST,
+        legs=FOREST,
+    )
 
 
 @piece
@@ -168,18 +304,37 @@ def snowball(p):
 
 @piece
 def flower_shirt(p, colour, shorts=CREAM):
-    outfit(p, colour, inside="".join(blossom(x, y, 4.5, WHITE) for x, y in ((-6, -37), (10, -34), (-10, -22), (5, -22))), legs=shorts, boots=p.tone)
+    outfit(
+        p,
+        colour,
+        inside="".join(blossom(x, y, 4.5, WHITE) for x, y in ((-6, -37), (10, -34), (-10, -22), (5, -22))),
+        legs=shorts,
+        boots=p.tone,
+    )
     short_sleeves(p, colour)
 
 
 @piece
 def singlet(p, colour, shorts=RED):
-    outfit(p, colour, inside=flat("M-24-24h48v16h-48z", shorts, 1.5) + line("M3-38v9M-1.5-33.5h9", shorts, 3), sleeve=p.tone, legs=p.tone, boots=p.tone)
+    outfit(
+        p,
+        colour,
+        inside=flat("M-24-24h48v16h-48z", shorts, 1.5) + line("M3-38v9M-1.5-33.5h9", shorts, 3),
+        sleeve=p.tone,
+        legs=p.tone,
+        boots=p.tone,
+    )
 
 
 @piece
 def sailor_suit(p):
-    outfit(p, WHITE, inside=flat("M-16-48h34L3-33z", NAVY, 1.5) + flat("M3-35l-5 9l5-2l5 2z", RED, 1.2) + hem(NAVY, -17, 2.5), cuff=NAVY, legs=NAVY)
+    outfit(
+        p,
+        WHITE,
+        inside=flat("M-16-48h34L3-33z", NAVY, 1.5) + flat("M3-35l-5 9l5-2l5 2z", RED, 1.2) + hem(NAVY, -17, 2.5),
+        cuff=NAVY,
+        legs=NAVY,
+    )
 
 
 @piece
@@ -189,7 +344,18 @@ def motley(p, left, right):
 
 @piece
 def dancer(p, colour):
-    outfit(p, colour, SKIRT, flat("M-20-36h40v7h-40z", p.tone, 1.3) + dots([(x, -26) for x in range(-15, 18, 6)], 2, GOLD) + hem(GOLD, -14, 3), p.tone, GOLD, colour, GOLD)
+    outfit(
+        p,
+        colour,
+        SKIRT,
+        flat("M-20-36h40v7h-40z", p.tone, 1.3)
+        + dots([(x, -26) for x in range(-15, 18, 6)], 2, GOLD)
+        + hem(GOLD, -14, 3),
+        p.tone,
+        GOLD,
+        colour,
+        GOLD,
+    )
 
 
 @piece
@@ -198,30 +364,78 @@ def tabard(p, colour):
 
 
 def pauldrons(p, colour, trim):
-    p.add("arm", solid("M-8 5C-10-9 10-9 8 5Q0 8-8 5z", colour, line("M-9 5q9 3 18 0", trim, 4) + shine("M-3-2h3", 1.6), shade=0, width=2.2))
+    p.add(
+        "arm",
+        solid(
+            "M-8 5C-10-9 10-9 8 5Q0 8-8 5z",
+            colour,
+            line("M-9 5q9 3 18 0", trim, 4) + shine("M-3-2h3", 1.6),
+            shade=0,
+            width=2.2,
+        ),
+    )
 
 
 @piece
 def leathers(p, colour, shirt=CREAM):
-    outfit(p, colour, SHIRT, line("M-12-47L16-26", dark(colour, 0.45), 4) + belt(dark(colour, 0.45), SILVER, -25) + line("M-9-21v8M3-20v8M13-21v8", dark(colour, 0.4), 1.4), shirt, dark(colour), dark(colour))
+    outfit(
+        p,
+        colour,
+        SHIRT,
+        line("M-12-47L16-26", dark(colour, 0.45), 4)
+        + belt(dark(colour, 0.45), SILVER, -25)
+        + line("M-9-21v8M3-20v8M13-21v8", dark(colour, 0.4), 1.4),
+        shirt,
+        dark(colour),
+        dark(colour),
+    )
 
 
 @piece
 def plate(p, metal, trim=GOLD, inside=""):
-    chest = inside + line("M-20-21q22 5 42 0M3-22v10", dark(metal, 0.45), 1.4) + belt(trim, None) + shine("M-6-41q-2 4-1 8") + gem(4, -37, 3.4, trim)
+    chest = (
+        inside
+        + line("M-20-21q22 5 42 0M3-22v10", dark(metal, 0.45), 1.4)
+        + belt(trim, None)
+        + shine("M-6-41q-2 4-1 8")
+        + gem(4, -37, 3.4, trim)
+    )
     outfit(p, metal, inside=chest, sleeve=dark(metal), cuff=trim, legs=dark(metal), boots=metal)
     pauldrons(p, metal, trim)
 
 
 @piece
 def scale_mail(p, metal, trim=GOLD):
-    plate(p, metal, trim, line("".join(f"M{-22 + 3 * (y % 2)} {y}" + "q3 5 6 0" * 8 for y in range(-45, -14, 5)), dark(metal, 0.4), 1.1))
+    plate(
+        p,
+        metal,
+        trim,
+        line("".join(f"M{-22 + 3 * (y % 2)} {y}" + "q3 5 6 0" * 8 for y in range(-45, -14, 5)), dark(metal, 0.4), 1.1),
+    )
 
 
 @piece
 def steam_suit(p):
-    p.add("cape", cord("M-24-36h-12v-26", SLATE, 5), flat(box(-43, -68, 14, 7), BRONZE), cloud([(-41, -78, 4), (-46, -84, 5)], WHITE), solid(box(-32, -48, 20, 28, 7), GINGER))
-    outfit(p, BRONZE, ROUND, flat(oval(4, -32, 8), GOLD) + flat(oval(4, -32, 5), ICE, 1.2) + line("M4-32l3-3", RED, 1.5) + dots([(x, -18) for x in range(-14, 20, 7)], 1.2, INK), SLATE, GOLD, SLATE, BRONZE)
+    p.add(
+        "cape",
+        cord("M-24-36h-12v-26", SLATE, 5),
+        flat(box(-43, -68, 14, 7), BRONZE),
+        cloud([(-41, -78, 4), (-46, -84, 5)], WHITE),
+        solid(box(-32, -48, 20, 28, 7), GINGER),
+    )
+    outfit(
+        p,
+        BRONZE,
+        ROUND,
+        flat(oval(4, -32, 8), GOLD)
+        + flat(oval(4, -32, 5), ICE, 1.2)
+        + line("M4-32l3-3", RED, 1.5)
+        + dots([(x, -18) for x in range(-14, 20, 7)], 1.2, INK),
+        SLATE,
+        GOLD,
+        SLATE,
+        BRONZE,
+    )
     pauldrons(p, BRONZE, GOLD)
     p.hands = STEEL
 
@@ -231,7 +445,16 @@ def steam_suit(p):
 
 @piece
 def apron(p, colour=WHITE):
-    p.add("body", solid("M-5-43H11l1 11q5 7 5 17q-14 4-28 0q0-10 5-17z", colour, line("M-2-26h10v5q-5 3-10 0z", dark(colour, 0.35), 1.2), shade=2, width=1.8))
+    p.add(
+        "body",
+        solid(
+            "M-5-43H11l1 11q5 7 5 17q-14 4-28 0q0-10 5-17z",
+            colour,
+            line("M-2-26h10v5q-5 3-10 0z", dark(colour, 0.35), 1.2),
+            shade=2,
+            width=1.8,
+        ),
+    )
 
 
 @piece
@@ -246,12 +469,24 @@ def heart_sash(p):
 
 @piece
 def bandolier(p):
-    p.add("body", cord("M-11-44L15-20", UMBER, 3), *(flat(oval(x, y, 4), BLACK, 1.4) + dots([(x + 1, y - 4)], 1.3, ORANGE) for x, y in ((-4, -36), (3, -29), (10, -22))))
+    p.add(
+        "body",
+        cord("M-11-44L15-20", UMBER, 3),
+        *(
+            flat(oval(x, y, 4), BLACK, 1.4) + dots([(x + 1, y - 4)], 1.3, ORANGE)
+            for x, y in ((-4, -36), (3, -29), (10, -22))
+        ),
+    )
 
 
 @piece
 def satchel(p):
-    p.add("body", cord("M11-45L-8-24", BROWN, 1.5), flat("M-12-29l11-3l2 8h-12z", WHITE, 1.3), solid(box(-17, -26, 19, 13, 3), BROWN, line("M-17-21h19", width=1.3), width=2))
+    p.add(
+        "body",
+        cord("M11-45L-8-24", BROWN, 1.5),
+        flat("M-12-29l11-3l2 8h-12z", WHITE, 1.3),
+        solid(box(-17, -26, 19, 13, 3), BROWN, line("M-17-21h19", width=1.3), width=2),
+    )
 
 
 @piece
@@ -261,17 +496,36 @@ def badge(p):
 
 @piece
 def poncho(p, colour):
-    p.add("collar", solid("M-12-49h25L24-33L2-19L-24-33z", colour, line("M-24-38L2-25L24-38", CREAM, 2.5) + line("M-22-42L2-30L22-42", TEAL, 2)))
+    p.add(
+        "collar",
+        solid(
+            "M-12-49h25L24-33L2-19L-24-33z",
+            colour,
+            line("M-24-38L2-25L24-38", CREAM, 2.5) + line("M-22-42L2-30L22-42", TEAL, 2),
+        ),
+    )
 
 
 @piece
 def shawl(p, colour):
-    p.add("collar", solid("M-13-49h26L21-35L3-28L-21-34z", colour, dots([(x, -35 + (14 - abs(x - 2)) / 5) for x in range(-14, 18, 5)], 1, WHITE)), gem(3, -37, 2.6, GOLD))
+    p.add(
+        "collar",
+        solid(
+            "M-13-49h26L21-35L3-28L-21-34z",
+            colour,
+            dots([(x, -35 + (14 - abs(x - 2)) / 5) for x in range(-14, 18, 5)], 1, WHITE),
+        ),
+        gem(3, -37, 2.6, GOLD),
+    )
 
 
 @piece
 def scarf(p, colour):
-    p.add("collar", solid("M-8-44Q-22-44-32-34l7 6Q-18-38-6-38z", colour, width=2.2), solid(box(-16, -50, 34, 11, 5), colour, width=2.2))
+    p.add(
+        "collar",
+        solid("M-8-44Q-22-44-32-34l7 6Q-18-38-6-38z", colour, width=2.2),
+        solid(box(-16, -50, 34, 11, 5), colour, width=2.2),
+    )
 
 
 @piece
@@ -286,22 +540,38 @@ def bow_tie(p, colour):
 
 @piece
 def pendant(p, ribbon, metal=GOLD):
-    p.add("collar", cord("M-10-46Q3-38 14-46", ribbon, 2), flat(oval(3, -37, 4.2), metal, 1.6), line("M3-37v3", width=1.2))
+    p.add(
+        "collar", cord("M-10-46Q3-38 14-46", ribbon, 2), flat(oval(3, -37, 4.2), metal, 1.6), line("M3-37v3", width=1.2)
+    )
 
 
 @piece
 def beads(p, colour):
-    p.add("collar", *(flat(oval(x, y, 2.7), colour, 1.2) for x, y in ((-8, -43), (14, -43), (-3, -40), (9, -40), (3, -38))))
+    p.add(
+        "collar",
+        *(flat(oval(x, y, 2.7), colour, 1.2) for x, y in ((-8, -43), (14, -43), (-3, -40), (9, -40), (3, -38))),
+    )
 
 
 @piece
 def bell_harness(p):
-    p.add("body", cord("M-11-44L15-20M13-44L-13-20", RED, 2), *(flat(oval(x, y, 3.4), GOLD, 1.4) for x, y in ((1, -32), (-8, -24), (10, -24))))
+    p.add(
+        "body",
+        cord("M-11-44L15-20M13-44L-13-20", RED, 2),
+        *(flat(oval(x, y, 3.4), GOLD, 1.4) for x, y in ((1, -32), (-8, -24), (10, -24))),
+    )
 
 
 @piece
 def chains(p):
-    p.add("collar", *(cord(oval(x, y, 2.8, 2), SILVER, 0.6) for x, y in ((-11, -40), (-6, -35), (-1, -31), (5, -27), (11, -24), (16, -22), (12, -40), (7, -36))), skull(2, -33))
+    p.add(
+        "collar",
+        *(
+            cord(oval(x, y, 2.8, 2), SILVER, 0.6)
+            for x, y in ((-11, -40), (-6, -35), (-1, -31), (5, -27), (11, -24), (16, -22), (12, -40), (7, -36))
+        ),
+        skull(2, -33),
+    )
 
 
 @piece
@@ -327,7 +597,10 @@ def cape(p, colour, trim=None):
 
 @piece
 def patched_cape(p, colour):
-    p.add("cape", solid("M-12-50Q-30-34-37-7l8-3l5 5l6-4L25-8Q24-34 12-50z", colour, flat(box(-32, -22, 9, 8, 1), TAN, 1.3)))
+    p.add(
+        "cape",
+        solid("M-12-50Q-30-34-37-7l8-3l5 5l6-4L25-8Q24-34 12-50z", colour, flat(box(-32, -22, 9, 8, 1), TAN, 1.3)),
+    )
 
 
 @piece
@@ -339,8 +612,15 @@ def ermine(p, colour):
 
 @piece
 def high_collar(p, lining, outside=BLACK):
-    p.add("cape", solid("M-12-50Q-32-34-39-6l11-5l7 6L29-7Q26-34 12-50z", lining, line("M-12-50Q-32-34-39-6M29-7Q26-34 12-50", outside, 8)),
-          pair(solid("M0-40L-26-42Q-40-54-48-78L0-64z", lining, line("M-26-42Q-40-54-48-78", outside, 6))))
+    p.add(
+        "cape",
+        solid(
+            "M-12-50Q-32-34-39-6l11-5l7 6L29-7Q26-34 12-50z",
+            lining,
+            line("M-12-50Q-32-34-39-6M29-7Q26-34 12-50", outside, 8),
+        ),
+        pair(solid("M0-40L-26-42Q-40-54-48-78L0-64z", lining, line("M-26-42Q-40-54-48-78", outside, 6))),
+    )
 
 
 def wings(p, *svg):
@@ -352,13 +632,25 @@ UPPER_WING, LOWER_WING = "M-6-42C-22-84-62-88-55-62Q-48-42-6-40z", "M-6-40C-40-4
 
 @piece
 def glass_wings(p, colour):
-    wings(p, *(solid(path, light(colour), line(vein, colour, 1.6), shade=0, width=2.2) for path, vein in
-               (("M-6-40C-30-42-48-30-42-23Q-28-18-6-38z", "M-10-39l-26 11"), ("M-6-42C-26-72-60-76-55-61Q-46-44-6-40z", "M-10-42l-38-21"))))
+    wings(
+        p,
+        *(
+            solid(path, light(colour), line(vein, colour, 1.6), shade=0, width=2.2)
+            for path, vein in (
+                ("M-6-40C-30-42-48-30-42-23Q-28-18-6-38z", "M-10-39l-26 11"),
+                ("M-6-42C-26-72-60-76-55-61Q-46-44-6-40z", "M-10-42l-38-21"),
+            )
+        ),
+    )
 
 
 @piece
 def butterfly_wings(p, colour, spot):
-    wings(p, solid(LOWER_WING, spot, dots([(-37, -26)], 4, colour)), solid(UPPER_WING, colour, dots([(-44, -65)], 7, spot) + dots([(-44, -65), (-37, -51)], 2.8, WHITE)))
+    wings(
+        p,
+        solid(LOWER_WING, spot, dots([(-37, -26)], 4, colour)),
+        solid(UPPER_WING, colour, dots([(-44, -65)], 7, spot) + dots([(-44, -65), (-37, -51)], 2.8, WHITE)),
+    )
 
 
 @piece
@@ -369,7 +661,9 @@ def great_wings(p, colour, spot):
 
 @piece
 def ladybird_wings(p):
-    wings(p, solid("M-6-50C-34-66-54-40-44-18Q-18-22-6-50z", RED, dots([(-36, -44), (-39, -29), (-27, -34)], 3.6, BLACK)))
+    wings(
+        p, solid("M-6-50C-34-66-54-40-44-18Q-18-22-6-50z", RED, dots([(-36, -44), (-39, -29), (-27, -34)], 3.6, BLACK))
+    )
 
 
 @piece
@@ -380,7 +674,19 @@ def flame_wings(p):
 @piece
 def snowflake_wings(p):
     arm = "M0 0v-19M-5-16l5 5l5-5"
-    wings(p, placed("".join(placed(line(arm, colour, width), turn=60 * i) for colour, width in ((INK, 6.5), (ICE, 3)) for i in range(6)), -37, -42, 15))
+    wings(
+        p,
+        placed(
+            "".join(
+                placed(line(arm, colour, width), turn=60 * i)
+                for colour, width in ((INK, 6.5), (ICE, 3))
+                for i in range(6)
+            ),
+            -37,
+            -42,
+            15,
+        ),
+    )
 
 
 @piece
@@ -390,7 +696,14 @@ def lightning_wings(p):
 
 @piece
 def fin_wings(p, colour):
-    wings(p, solid("M-8-40L-50-72Q-46-60-57-52Q-46-46-53-34Q-42-32-42-19z", colour, line("M-8-40L-55-52M-8-40L-52-34", WHITE, 1.6)))
+    wings(
+        p,
+        solid(
+            "M-8-40L-50-72Q-46-60-57-52Q-46-46-53-34Q-42-32-42-19z",
+            colour,
+            line("M-8-40L-55-52M-8-40L-52-34", WHITE, 1.6),
+        ),
+    )
 
 
 @piece

@@ -46,7 +46,11 @@ def scar(p):
 
 @piece
 def markings(p, colour):
-    p.add("marks", pair(line("M-14-61l-9-1M-14-57l-8 2M-4-76l-5-3", colour, 2.2), 5), fill("M5-90q6 8 0 12q-6-4 0-12z", colour))
+    p.add(
+        "marks",
+        pair(line("M-14-61l-9-1M-14-57l-8 2M-4-76l-5-3", colour, 2.2), 5),
+        fill("M5-90q6 8 0 12q-6-4 0-12z", colour),
+    )
 
 
 @piece
@@ -84,7 +88,12 @@ def spectacles(p):
 @piece
 def sunglasses(p):
     p.eye_xs = ()
-    p.add("mask", pair(flat("M-15-72H3q1 12-9 12t-9-12z", BLACK), 5), line("M-26-71H26"), shine("M-9-64l4-5M13-64l4-5", 1.6))
+    p.add(
+        "mask",
+        pair(flat("M-15-72H3q1 12-9 12t-9-12z", BLACK), 5),
+        line("M-26-71H26"),
+        shine("M-9-64l4-5M13-64l4-5", 1.6),
+    )
 
 
 @piece
@@ -118,18 +127,33 @@ def face_cloth(p, colour):
 
 @piece
 def eye_mask(p, colour):
-    p.add("hat", solid("M-22-79Q-8-74 5-72Q18-74 31-79Q30-56 16-57L5-62L-6-57Q-20-56-22-79z", colour, shade=2, width=1.8))
+    p.add(
+        "hat", solid("M-22-79Q-8-74 5-72Q18-74 31-79Q30-56 16-57L5-62L-6-57Q-20-56-22-79z", colour, shade=2, width=1.8)
+    )
 
 
 @piece
 def bone_mask(p):
-    p.add("hat", solid("M-22-64C-28-104 36-104 29-64Q27-57 18-58l-3 7l-4-7h-12l-4 7l-3-7Q-20-57-22-64z", BONE, line("M4-92v12M-5-89l2 8M13-89l-2 8", RED, 2.5)))
+    p.add(
+        "hat",
+        solid(
+            "M-22-64C-28-104 36-104 29-64Q27-57 18-58l-3 7l-4-7h-12l-4 7l-3-7Q-20-57-22-64z",
+            BONE,
+            line("M4-92v12M-5-89l2 8M13-89l-2 8", RED, 2.5),
+        ),
+    )
     p.eye, p.iris, p.mouth = socket, LIME, line("M1-52q4 2 8 0", width=1.8)
 
 
 @piece
 def pipe(p):
-    p.add("mask", cord("M11-53l11 4h6", UMBER, 1.2), flat("M26-57h10v7q-5 7-10 0z", BROWN, 1.8), dots([(34, -62)], 2.4, WHITE), dots([(38, -68)], 3.2, WHITE))
+    p.add(
+        "mask",
+        cord("M11-53l11 4h6", UMBER, 1.2),
+        flat("M26-57h10v7q-5 7-10 0z", BROWN, 1.8),
+        dots([(34, -62)], 2.4, WHITE),
+        dots([(38, -68)], 3.2, WHITE),
+    )
 
 
 @piece

@@ -25,8 +25,11 @@ def cover_ears(p):
 
 
 def plait(colour, x, tie=RED):
-    return (cloud([(x, -56, 5), (x - 1, -48, 4.8), (x - 1, -40, 4.2)], colour)
-            + solid(f"M{x - 1}-35l-5 9q5 3 10 0z", colour, width=2) + flat(box(x - 5, -38, 8, 4), tie, 1.5))
+    return (
+        cloud([(x, -56, 5), (x - 1, -48, 4.8), (x - 1, -40, 4.2)], colour)
+        + solid(f"M{x - 1}-35l-5 9q5 3 10 0z", colour, width=2)
+        + flat(box(x - 5, -38, 8, 4), tie, 1.5)
+    )
 
 
 @piece
@@ -47,7 +50,12 @@ def slick(p, colour):
 
 @piece
 def spiky(p, colour):
-    fringe(p, colour, JAGGED, dome="M-31-64l-9-14l7-3l-8-15l13 1l-2-17l14 7l7-15l10 13l14-12l2 14l16-4l-4 15l10 4l-8 9l-1 13")
+    fringe(
+        p,
+        colour,
+        JAGGED,
+        dome="M-31-64l-9-14l7-3l-8-15l13 1l-2-17l14 7l7-15l10 13l14-12l2 14l16-4l-4 15l10 4l-8 9l-1 13",
+    )
 
 
 @piece
@@ -64,14 +72,19 @@ def bob(p, colour):
 
 @piece
 def long(p, colour, inside=""):
-    p.add("mane", solid("M-30-88Q-40-64-39-28Q-32-18-25-25Q0-18 22-26Q30-20 36-30Q39-64 30-88z", dark(colour, 0.1), inside))
+    p.add(
+        "mane",
+        solid("M-30-88Q-40-64-39-28Q-32-18-25-25Q0-18 22-26Q30-20 36-30Q39-64 30-88z", dark(colour, 0.1), inside),
+    )
     fringe(p, colour, PARTED, inside)
     cover_ears(p)
 
 
 @piece
 def wavy(p, colour):
-    curls = [(side * x, y, r) for side in (-1, 1) for x, y, r in ((27, -74, 10), (30, -58, 10), (28, -43, 10), (31, -31, 7))]
+    curls = [
+        (side * x, y, r) for side in (-1, 1) for x, y, r in ((27, -74, 10), (30, -58, 10), (28, -43, 10), (31, -31, 7))
+    ]
     p.add("mane", cloud([*curls, (0, -48, 24)], dark(colour, 0.08)))
     fringe(p, colour, WISPY)
     cover_ears(p)
@@ -79,35 +92,84 @@ def wavy(p, colour):
 
 @piece
 def rainbow(p):
-    long(p, PINK, "".join(line(f"M-45 {y}q45-22 90 0", c, 13) for y, c in zip(range(-80, 0, 12), (ORANGE, YELLOW, MINT, SKY, LILAC, PINK))))
+    long(
+        p,
+        PINK,
+        "".join(
+            line(f"M-45 {y}q45-22 90 0", c, 13)
+            for y, c in zip(range(-80, 0, 12), (ORANGE, YELLOW, MINT, SKY, LILAC, PINK))
+        ),
+    )
 
 
 @piece
 def starry(p, colour):
-    long(p, colour, "".join(star(x, y, 3.4, YELLOW, 0) for x, y in ((-22, -84), (-8, -93), (19, -86), (-33, -52), (-30, -34), (33, -48), (30, -33))))
+    long(
+        p,
+        colour,
+        "".join(
+            star(x, y, 3.4, YELLOW, 0)
+            for x, y in ((-22, -84), (-8, -93), (19, -86), (-33, -52), (-30, -34), (33, -48), (30, -33))
+        ),
+    )
 
 
 @piece
 def curls(p, colour):
     p.hair = colour
     p.add("mane", cloud([(-30, -66, 9), (-27, -54, 8), (30, -66, 8), (27, -55, 7)], dark(colour, 0.08)))
-    p.add("hair", cloud([(-27, -77, 8), (-22, -90, 10), (-9, -97, 11), (8, -97, 11), (21, -90, 10), (28, -79, 7),
-                         (-12, -84, 8), (1, -86, 8), (14, -84, 7)], colour), GLOSS)
+    p.add(
+        "hair",
+        cloud(
+            [
+                (-27, -77, 8),
+                (-22, -90, 10),
+                (-9, -97, 11),
+                (8, -97, 11),
+                (21, -90, 10),
+                (28, -79, 7),
+                (-12, -84, 8),
+                (1, -86, 8),
+                (14, -84, 7),
+            ],
+            colour,
+        ),
+        GLOSS,
+    )
     cover_ears(p)
 
 
 @piece
 def dandelion(p, colour=WHITE):
-    seeds = [(-36, -62), (-41, -77), (-37, -94), (-26, -107), (-10, -114), (8, -114), (24, -108), (36, -95), (40, -78), (36, -63)]
-    p.add("topknot", cloud([(0, -84, 30), *((x, y, 9) for x, y in seeds)], colour),
-          line("".join(f"M{x * 0.7} {-78 + (y + 78) * 0.7}L{x} {y}" for x, y in seeds), GREY, 1.2), dots(seeds, 1.7, GREY))
+    seeds = [
+        (-36, -62),
+        (-41, -77),
+        (-37, -94),
+        (-26, -107),
+        (-10, -114),
+        (8, -114),
+        (24, -108),
+        (36, -95),
+        (40, -78),
+        (36, -63),
+    ]
+    p.add(
+        "topknot",
+        cloud([(0, -84, 30), *((x, y, 9) for x, y in seeds)], colour),
+        line("".join(f"M{x * 0.7} {-78 + (y + 78) * 0.7}L{x} {y}" for x, y in seeds), GREY, 1.2),
+        dots(seeds, 1.7, GREY),
+    )
     p.add("hair", cloud([(-20, -86, 7), (-8, -90, 8), (7, -90, 8), (20, -86, 7)], colour))
 
 
 @piece
 def wig(p, colour=WHITE):
-    p.add("topknot", cloud([(-16, -106, 15), (16, -106, 15), (-11, -123, 12), (11, -123, 12), (0, -135, 11)], colour),
-          line("M-20-110q20 10 40 0M-15-126q15 8 30 0", PINK, 2.5), blossom(17, -119, 8, ROSE))
+    p.add(
+        "topknot",
+        cloud([(-16, -106, 15), (16, -106, 15), (-11, -123, 12), (11, -123, 12), (0, -135, 11)], colour),
+        line("M-20-110q20 10 40 0M-15-126q15 8 30 0", PINK, 2.5),
+        blossom(17, -119, 8, ROSE),
+    )
     curls(p, colour)
 
 
@@ -169,7 +231,11 @@ def buns(p, colour):
 
 @piece
 def topknot(p, colour):
-    p.add("topknot", solid("M-6-100Q-22-112-14-124l6 5l5-7l4 8l7-3Q10-110 3-100z", colour), flat(box(-8, -109, 13, 6), WHITE))
+    p.add(
+        "topknot",
+        solid("M-6-100Q-22-112-14-124l6 5l5-7l4 8l7-3Q10-110 3-100z", colour),
+        flat(box(-8, -109, 13, 6), WHITE),
+    )
     fringe(p, colour, COMBED)
 
 
@@ -186,7 +252,13 @@ def blaze(p, colour=ORANGE):
 
 @piece
 def yarn(p, colour):
-    p.add("hair", *(cord(f"M2-98Q{x * 0.9}-102 {x} {y}", colour, 4) for x, y in ((-37, -54), (37, -56), (-31, -58), (31, -62), (-22, -78), (22, -79), (-10, -82), (9, -82))))
+    p.add(
+        "hair",
+        *(
+            cord(f"M2-98Q{x * 0.9}-102 {x} {y}", colour, 4)
+            for x, y in ((-37, -54), (37, -56), (-31, -58), (31, -62), (-22, -78), (22, -79), (-10, -82), (9, -82))
+        ),
+    )
 
 
 @piece
@@ -209,8 +281,14 @@ def beard(p, colour):
 
 @piece
 def long_beard(p, colour):
-    p.add("beard", solid("M-26-63Q-16-56 5-59Q22-56 28-63Q31-42 17-32Q12-22 2-15Q0-22-9-28Q-28-40-26-63z", colour,
-                         line("M-6-44q2 9 6 14M12-44q0 7-3 12", dark(colour), 1.4)))
+    p.add(
+        "beard",
+        solid(
+            "M-26-63Q-16-56 5-59Q22-56 28-63Q31-42 17-32Q12-22 2-15Q0-22-9-28Q-28-40-26-63z",
+            colour,
+            line("M-6-44q2 9 6 14M12-44q0 7-3 12", dark(colour), 1.4),
+        ),
+    )
     moustache(p, colour)
 
 

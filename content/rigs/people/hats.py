@@ -15,8 +15,11 @@ def wear(p, *svg, brim=-84):
 
 
 def brimmed(p, crown, colour, band, reach=46, inside=""):
-    wear(p, solid(oval(0, -85, reach, 8), colour),
-         solid(crown, colour, inside + line("M-34-93q34 9 68 0", band, 7), shade=0))
+    wear(
+        p,
+        solid(oval(0, -85, reach, 8), colour),
+        solid(crown, colour, inside + line("M-34-93q34 9 68 0", band, 7), shade=0),
+    )
 
 
 def cowl(p, colour, outline="M-35-62C-40-94-20-107 0-107S40-94 35-62Q32-41 1-41T-35-62z", inside=""):
@@ -52,8 +55,12 @@ def onesie_hood(p, colour):
 
 @piece
 def hood_teeth(p):
-    p.add("hat", flat("M-17-78l5 6l3-10l6 6l3-9l5 7l5-7l3 9l6-6l2 9l4-4Q4-92-17-78z", WHITE, 1.5),
-          dots([(-17, -92), (20, -92)], 3.2, INK), dots([(-16, -93), (21, -93)], 1.1, WHITE))
+    p.add(
+        "hat",
+        flat("M-17-78l5 6l3-10l6 6l3-9l5 7l5-7l3 9l6-6l2 9l4-4Q4-92-17-78z", WHITE, 1.5),
+        dots([(-17, -92), (20, -92)], 3.2, INK),
+        dots([(-16, -93), (21, -93)], 1.1, WHITE),
+    )
 
 
 @piece
@@ -63,7 +70,12 @@ def hood_fin(p, colour):
 
 @piece
 def hood_ears(p, colour):
-    p.add("hatBack", pair(solid("M-19-98Q-33-126-21-142Q-3-130-6-100z", colour, fill("M-15-106q-8-16-5-27q8 10 5 27z", PINK), shade=0)))
+    p.add(
+        "hatBack",
+        pair(
+            solid("M-19-98Q-33-126-21-142Q-3-130-6-100z", colour, fill("M-15-106q-8-16-5-27q8 10 5 27z", PINK), shade=0)
+        ),
+    )
 
 
 @piece
@@ -74,68 +86,131 @@ def pelt(p, colour=GREY):
 
 @piece
 def saucepan(p):
-    wear(p, placed(cord("M-30-8h-26", UMBER, 5) + solid("M-31 2v-20q0-7 7-7h48q7 0 7 7v20z", STEEL, shine("M-22-17v11"))
-                   + flat(box(-35, -2, 70, 6, 3), SILVER, 2.4), 0, -85, -6), brim=-86)
+    wear(
+        p,
+        placed(
+            cord("M-30-8h-26", UMBER, 5)
+            + solid("M-31 2v-20q0-7 7-7h48q7 0 7 7v20z", STEEL, shine("M-22-17v11"))
+            + flat(box(-35, -2, 70, 6, 3), SILVER, 2.4),
+            0,
+            -85,
+            -6,
+        ),
+        brim=-86,
+    )
 
 
 @piece
 def bucket(p, colour=STEEL):
-    wear(p, placed(solid("M-32 0l8-31h48l8 31z", colour, line("M-30-9h60M-28-23h56", dark(colour), 1.6) + shine("M-18-26l-4 18"))
-                   + flat(box(-35, -3, 70, 6, 3), light(colour), 2.4) + line("M-28-8q-16 16-6 30", width=2), 0, -85, 5), brim=-86)
+    wear(
+        p,
+        placed(
+            solid(
+                "M-32 0l8-31h48l8 31z", colour, line("M-30-9h60M-28-23h56", dark(colour), 1.6) + shine("M-18-26l-4 18")
+            )
+            + flat(box(-35, -3, 70, 6, 3), light(colour), 2.4)
+            + line("M-28-8q-16 16-6 30", width=2),
+            0,
+            -85,
+            5,
+        ),
+        brim=-86,
+    )
 
 
 @piece
 def kerchief(p, colour):
     spots = dots([(-20, -94), (-6, -101), (9, -99), (22, -92), (-8, -90), (6, -89), (-27, -85)], 1.9, WHITE)
-    wear(p, flat("M-32-82q-12-10-17-2q6 7 17 2q-14 3-13 14q11-1 13-14z", colour, 2.2),
-         solid("M-33-77C-37-98-20-106 0-106S35-98 33-80Q0-92-33-77z", colour, spots), brim=-86)
+    wear(
+        p,
+        flat("M-32-82q-12-10-17-2q6 7 17 2q-14 3-13 14q11-1 13-14z", colour, 2.2),
+        solid("M-33-77C-37-98-20-106 0-106S35-98 33-80Q0-92-33-77z", colour, spots),
+        brim=-86,
+    )
 
 
 @piece
 def headband(p, colour):
-    p.add("hat", flat("M-31-80q-12-8-18 0q7 6 18 0q-13 5-13 15q11-2 13-15z", colour, 2.2),
-          solid("M-31-85Q0-94 30-85l1 7Q0-86-32-77z", colour, shade=1.5, width=2.2))
+    p.add(
+        "hat",
+        flat("M-31-80q-12-8-18 0q7 6 18 0q-13 5-13 15q11-2 13-15z", colour, 2.2),
+        solid("M-31-85Q0-94 30-85l1 7Q0-86-32-77z", colour, shade=1.5, width=2.2),
+    )
 
 
 @piece
 def rain_hat(p, colour):
-    wear(p, solid("M-28-92Q-42-82-47-66Q-20-84 42-79Q36-88 28-92z", colour),
-         solid("M-28-89C-28-116 28-116 28-90Q0-96-28-89z", colour, shine("M-17-100q6-6 13-6"), shade=0))
+    wear(
+        p,
+        solid("M-28-92Q-42-82-47-66Q-20-84 42-79Q36-88 28-92z", colour),
+        solid("M-28-89C-28-116 28-116 28-90Q0-96-28-89z", colour, shine("M-17-100q6-6 13-6"), shade=0),
+    )
 
 
 @piece
 def paper_hat(p):
-    wear(p, solid("M-30-88L2-124L32-88z", WHITE, line("M-4-108h10M-10-102h24M-15-96h14m5 0h16", GREY, 2)),
-         solid("M-40-93H42L32-81H-31z", WHITE), brim=-85)
+    wear(
+        p,
+        solid("M-30-88L2-124L32-88z", WHITE, line("M-4-108h10M-10-102h24M-15-96h14m5 0h16", GREY, 2)),
+        solid("M-40-93H42L32-81H-31z", WHITE),
+        brim=-85,
+    )
 
 
 @piece
 def nightcap(p, colour, trim=WHITE):
-    wear(p, solid("M32-84Q30-118-6-117Q-42-114-48-76L-38-80L-33-90z", colour), cloud([(-45, -72, 6)], trim),
-         solid(box(-35, -91, 70, 12, 6), trim))
+    wear(
+        p,
+        solid("M32-84Q30-118-6-117Q-42-114-48-76L-38-80L-33-90z", colour),
+        cloud([(-45, -72, 6)], trim),
+        solid(box(-35, -91, 70, 12, 6), trim),
+    )
 
 
 @piece
 def cap(p, colour, badge=None):
-    wear(p, solid(SKULLCAP, colour, GLINT), solid("M4-84Q30-91 49-80Q40-74 4-81z", dark(colour), shade=0),
-         flat(oval(12, -96, 5), badge, 1.6) if badge else "")
+    wear(
+        p,
+        solid(SKULLCAP, colour, GLINT),
+        solid("M4-84Q30-91 49-80Q40-74 4-81z", dark(colour), shade=0),
+        flat(oval(12, -96, 5), badge, 1.6) if badge else "",
+    )
 
 
 @piece
 def backwards_cap(p, colour):
-    wear(p, solid("M-22-86Q-42-90-53-78Q-40-74-22-79z", dark(colour), shade=0), solid(SKULLCAP, colour, GLINT),
-         flat("M-3-83a8 9 0 0 1 16 0z", p.hair), line("M-3-84h16", WHITE, 2.5))
+    wear(
+        p,
+        solid("M-22-86Q-42-90-53-78Q-40-74-22-79z", dark(colour), shade=0),
+        solid(SKULLCAP, colour, GLINT),
+        flat("M-3-83a8 9 0 0 1 16 0z", p.hair),
+        line("M-3-84h16", WHITE, 2.5),
+    )
 
 
 @piece
 def peaked_cap(p, colour, badge=GOLD):
-    wear(p, solid("M-31-84L-38-100Q0-118 40-102L32-84z", colour, GLINT), flat("M-32-89Q0-94 33-89v7H-32z", BLACK, 2.2),
-         flat("M-8-83Q22-87 43-79Q26-72-8-83z", BLACK, 2.2), star(10, -99, 6, badge))
+    wear(
+        p,
+        solid("M-31-84L-38-100Q0-118 40-102L32-84z", colour, GLINT),
+        flat("M-32-89Q0-94 33-89v7H-32z", BLACK, 2.2),
+        flat("M-8-83Q22-87 43-79Q26-72-8-83z", BLACK, 2.2),
+        star(10, -99, 6, badge),
+    )
 
 
 @piece
 def sailor_cap(p, band=NAVY):
-    p.add("hat", placed(solid("M-19-8Q0-26 19-8z", WHITE) + solid("M-23 3l-4-14Q0-6 27-11L23 3Q0 7-23 3z", WHITE, line("M-26-1q26 5 52 0", band, 3)), -2, -97, -8))
+    p.add(
+        "hat",
+        placed(
+            solid("M-19-8Q0-26 19-8z", WHITE)
+            + solid("M-23 3l-4-14Q0-6 27-11L23 3Q0 7-23 3z", WHITE, line("M-26-1q26 5 52 0", band, 3)),
+            -2,
+            -97,
+            -8,
+        ),
+    )
 
 
 @piece
@@ -145,25 +220,53 @@ def visor(p, colour):
 
 @piece
 def beret(p, colour, plume=None):
-    wear(p, feather(-16, -100, 34, -35, plume) if plume else "", cord("M0-108l2-7", colour, 2),
-         solid("M-31-83Q-50-90-34-102Q-6-116 26-104Q42-94 31-85Q0-92-31-83z", colour, shine("M-28-98q10-7 20-7", opacity=0.3)), brim=-88)
+    wear(
+        p,
+        feather(-16, -100, 34, -35, plume) if plume else "",
+        cord("M0-108l2-7", colour, 2),
+        solid(
+            "M-31-83Q-50-90-34-102Q-6-116 26-104Q42-94 31-85Q0-92-31-83z",
+            colour,
+            shine("M-28-98q10-7 20-7", opacity=0.3),
+        ),
+        brim=-88,
+    )
 
 
 @piece
 def feathered_cap(p, colour, plume=RED):
-    wear(p, solid("M-30-86Q-20-108-8-116Q18-108 34-86z", colour), feather(-12, -90, 38, -25, plume),
-         solid("M-36-80l-2-15Q-4-88 46-85Q10-77-36-80z", dark(colour, 0.12)))
+    wear(
+        p,
+        solid("M-30-86Q-20-108-8-116Q18-108 34-86z", colour),
+        feather(-12, -90, 38, -25, plume),
+        solid("M-36-80l-2-15Q-4-88 46-85Q10-77-36-80z", dark(colour, 0.12)),
+    )
 
 
 @piece
 def straw_hat(p, band=RED):
-    brimmed(p, "M-26-88C-28-118 28-118 26-88Q0-81-26-88z", STRAW, band, 50, line("M-12-104l3 3M2-107l2 4M13-103l2 3", TAN, 1.5))
+    brimmed(
+        p,
+        "M-26-88C-28-118 28-118 26-88Q0-81-26-88z",
+        STRAW,
+        band,
+        50,
+        line("M-12-104l3 3M2-107l2 4M13-103l2 3", TAN, 1.5),
+    )
 
 
 @piece
 def ragged_hat(p):
-    wear(p, solid("M-52-78l8-10Q0-100 44-90l9 10l-10-2l-3 5l-8-5Q0-86-32-81l-7 6l-3-6z", STRAW),
-         solid("M-25-90L-12-122l10 4l10-6L25-90Q0-85-25-90z", STRAW, line("M-30-94q30 7 60 0", PURPLE, 6) + flat(box(-2, -112, 10, 9, 1), RED, 1.3), shade=0))
+    wear(
+        p,
+        solid("M-52-78l8-10Q0-100 44-90l9 10l-10-2l-3 5l-8-5Q0-86-32-81l-7 6l-3-6z", STRAW),
+        solid(
+            "M-25-90L-12-122l10 4l10-6L25-90Q0-85-25-90z",
+            STRAW,
+            line("M-30-94q30 7 60 0", PURPLE, 6) + flat(box(-2, -112, 10, 9, 1), RED, 1.3),
+            shade=0,
+        ),
+    )
 
 
 @piece
@@ -173,8 +276,11 @@ def cone_hat(p):
 
 @piece
 def cowboy_hat(p, colour, band=RED):
-    wear(p, solid("M-25-86L-21-113Q-10-120 0-112Q10-120 21-113L25-86z", colour, line("M-30-94h60", band, 6)),
-         solid("M-52-98Q-38-86 0-90Q38-86 52-98Q52-76 0-79Q-52-76-52-98z", colour))
+    wear(
+        p,
+        solid("M-25-86L-21-113Q-10-120 0-112Q10-120 21-113L25-86z", colour, line("M-30-94h60", band, 6)),
+        solid("M-52-98Q-38-86 0-90Q38-86 52-98Q52-76 0-79Q-52-76-52-98z", colour),
+    )
 
 
 @piece
@@ -189,7 +295,9 @@ def witch_hat(p, colour, band=GOLD, inside=""):
 
 @piece
 def starry_hat(p, colour):
-    witch_hat(p, colour, GOLD, star(4, -106, 6, YELLOW, 0) + star(-3, -122, 4, YELLOW, 0) + star(-11, -101, 3, YELLOW, 0))
+    witch_hat(
+        p, colour, GOLD, star(4, -106, 6, YELLOW, 0) + star(-3, -122, 4, YELLOW, 0) + star(-11, -101, 3, YELLOW, 0)
+    )
     p.add("hat", star(-31, -120, 7))
 
 
@@ -202,7 +310,14 @@ def grand_hat(p, colour, plume=PINK):
 
 @piece
 def basket_hat(p):
-    p.add("hat", leaf(-22, -104, 18, -55), leaf(22, -104, 18, 55), blossom(-15, -110, 10, RED), blossom(16, -110, 10, SKY), blossom(0, -116, 11, YELLOW, ORANGE))
+    p.add(
+        "hat",
+        leaf(-22, -104, 18, -55),
+        leaf(22, -104, 18, 55),
+        blossom(-15, -110, 10, RED),
+        blossom(16, -110, 10, SKY),
+        blossom(0, -116, 11, YELLOW, ORANGE),
+    )
     brimmed(p, "M-25-88l-3-17h56l-3 17Q0-82-25-88z", TAN, TAN, 42)
     p.add("hat", line("M-25-99h50M-24-93h48M-15-104v17M-5-104v18M5-104v18M15-104v17", BROWN, 1.3))
 
@@ -210,37 +325,70 @@ def basket_hat(p):
 @piece
 def veil_hat(p):
     net = "M-40-84Q-42-44 1-42Q42-44 40-84z"
-    p.add("hat", fill(net, WHITE, 0.25), clipped(net, line("".join(f"M{x}-86l40 46m0-46l-40 46" for x in range(-80, 50, 10)), WHITE, 0.7, 0.7)), line(net, width=1.4))
+    p.add(
+        "hat",
+        fill(net, WHITE, 0.25),
+        clipped(net, line("".join(f"M{x}-86l40 46m0-46l-40 46" for x in range(-80, 50, 10)), WHITE, 0.7, 0.7)),
+        line(net, width=1.4),
+    )
     brimmed(p, "M-26-88C-28-114 28-114 26-88Q0-81-26-88z", WHITE, GOLD)
-    p.add("hat", flat(oval(27, -116, 4, 5), ICE, 1.4), solid(oval(29, -108, 8, 5.5), GOLD, line("M26-114v12M31-114v12", INK, 2), shade=0, width=1.8))
+    p.add(
+        "hat",
+        flat(oval(27, -116, 4, 5), ICE, 1.4),
+        solid(oval(29, -108, 8, 5.5), GOLD, line("M26-114v12M31-114v12", INK, 2), shade=0, width=1.8),
+    )
 
 
 @piece
 def tricorn(p, colour=BLACK, plume=WHITE):
-    wear(p, feather(-18, -100, 42, -35, plume),
-         solid("M-48-84Q-34-92-28-106Q2-126 30-106Q36-92 50-84Q26-76 2-84Q-24-76-48-84z", colour,
-               line("M-48-84Q-34-92-28-106Q2-126 30-106Q36-92 50-84", GOLD, 8)), skull(3, -99, 1.3))
+    wear(
+        p,
+        feather(-18, -100, 42, -35, plume),
+        solid(
+            "M-48-84Q-34-92-28-106Q2-126 30-106Q36-92 50-84Q26-76 2-84Q-24-76-48-84z",
+            colour,
+            line("M-48-84Q-34-92-28-106Q2-126 30-106Q36-92 50-84", GOLD, 8),
+        ),
+        skull(3, -99, 1.3),
+    )
 
 
 @piece
 def mortarboard(p):
-    p.add("hat", solid("M-21-100v11Q0-83 21-89v-11z", BLACK), solid("M0-114L42-103L0-94L-42-103z", BLACK, shade=0),
-          line("M0-104L30-100v12", GOLD, 2), flat("M30-90l-3 9h6z", GOLD, 1.4))
+    p.add(
+        "hat",
+        solid("M-21-100v11Q0-83 21-89v-11z", BLACK),
+        solid("M0-114L42-103L0-94L-42-103z", BLACK, shade=0),
+        line("M0-104L30-100v12", GOLD, 2),
+        flat("M30-90l-3 9h6z", GOLD, 1.4),
+    )
 
 
 @piece
 def turban(p, colour, jewel=RED):
     folds = line("M-36-94Q-10-96 6-82M36-96Q16-98 4-84M-28-108Q-4-108 14-94", dark(colour), 1.8)
-    wear(p, solid("M-32-76C-48-100-24-118 0-118S48-100 32-76Q16-80 4-85Q-14-78-32-76z", colour, folds),
-         feather(6, -98, 32, 15, WHITE), flat(oval(5, -94, 7.5), GOLD), gem(5, -94, 4, jewel))
+    wear(
+        p,
+        solid("M-32-76C-48-100-24-118 0-118S48-100 32-76Q16-80 4-85Q-14-78-32-76z", colour, folds),
+        feather(6, -98, 32, 15, WHITE),
+        flat(oval(5, -94, 7.5), GOLD),
+        gem(5, -94, 4, jewel),
+    )
 
 
 @piece
 def toque(p, colour=WHITE, band=None, lift=0):
     puff = cloud([(-21, -113 - lift, 12), (0, -120 - lift, 15), (21, -113 - lift, 12)], colour)
     pleats = line(f"M-11-94v{-14 - lift}M11-94v{-14 - lift}M0-95v{-10 - lift}", dark(colour, 0.18), 1.6)
-    wear(p, puff, fill(f"M-24-88v{-22 - lift}h48v{22 + lift}z", colour), line(f"M-25-90v{-12 - lift}M25-90v{-12 - lift}", width=2.6), pleats,
-         solid("M-27-96Q0-101 27-96v10Q0-91-27-86z", band or colour, shade=2), brim=None)
+    wear(
+        p,
+        puff,
+        fill(f"M-24-88v{-22 - lift}h48v{22 + lift}z", colour),
+        line(f"M-25-90v{-12 - lift}M25-90v{-12 - lift}", width=2.6),
+        pleats,
+        solid("M-27-96Q0-101 27-96v10Q0-91-27-86z", band or colour, shade=2),
+        brim=None,
+    )
 
 
 @piece
@@ -250,7 +398,14 @@ def tall_toque(p, colour, band):
 
 @piece
 def laurel(p):
-    p.add("hat", pair("".join(leaf(-x, y, 12, turn) for x, y, turn in ((4, -92, -70), (13, -93, -55), (21, -94, -35), (26, -98, -10)))))
+    p.add(
+        "hat",
+        pair(
+            "".join(
+                leaf(-x, y, 12, turn) for x, y, turn in ((4, -92, -70), (13, -93, -55), (21, -94, -35), (26, -98, -10))
+            )
+        ),
+    )
 
 
 @piece
@@ -267,18 +422,34 @@ def clover_hat(p):
 
 @piece
 def raindrop_cap(p):
-    wear(p, solid("M-34-79C-42-104-10-108-2-132C10-108 42-104 34-79Q0-88-34-79z", SKY, shine("M-24-92q3-8 12-13", 3.5, 0.8)))
+    wear(
+        p,
+        solid(
+            "M-34-79C-42-104-10-108-2-132C10-108 42-104 34-79Q0-88-34-79z", SKY, shine("M-24-92q3-8 12-13", 3.5, 0.8)
+        ),
+    )
 
 
 @piece
 def petal_hat(p, colour):
-    petals = (solid(f"M0-110Q{x - 26}-100 {x - 13}-80Q{x} {-70 - (9 if abs(x) < 20 else 0)} {x + 13}-80Q{x + 24}-100 0-110z", colour) for x in (-26, 26, 0))
+    petals = (
+        solid(
+            f"M0-110Q{x - 26}-100 {x - 13}-80Q{x} {-70 - (9 if abs(x) < 20 else 0)} {x + 13}-80Q{x + 24}-100 0-110z",
+            colour,
+        )
+        for x in (-26, 26, 0)
+    )
     wear(p, cord("M0-108q-1-12 8-15", GREEN), *petals, flat(oval(0, -108, 9, 4), BLACK))
 
 
 @piece
 def stalk_hat(p):
-    wear(p, solid("M-4-104q-2-12 5-17l7 4q-5 4-3 13z", FOREST), solid(SKULLCAP, ORANGE, line("M-6-108q-14 10-12 28M8-108q14 10 12 28", dark(ORANGE), 2)), leaf(-2, -106, 20, -80))
+    wear(
+        p,
+        solid("M-4-104q-2-12 5-17l7 4q-5 4-3 13z", FOREST),
+        solid(SKULLCAP, ORANGE, line("M-6-108q-14 10-12 28M8-108q14 10 12 28", dark(ORANGE), 2)),
+        leaf(-2, -106, 20, -80),
+    )
 
 
 @piece
@@ -290,12 +461,23 @@ def eggshell(p):
 @piece
 def jester_cap(p, left=PURPLE, right=GREEN):
     point = "M2-86Q0-122-28-120Q-48-116-50-94Q-38-106-32-84z"
-    wear(p, solid(point, left), mirrored(solid(point, right)), pair(flat(oval(-50, -90, 5), GOLD)), solid(BAND, GOLD, shade=2))
+    wear(
+        p,
+        solid(point, left),
+        mirrored(solid(point, right)),
+        pair(flat(oval(-50, -90, 5), GOLD)),
+        solid(BAND, GOLD, shade=2),
+    )
 
 
 @piece
 def candle(p):
-    p.add("hat", flat(oval(0, -103, 13, 4), BRONZE), solid(box(-5, -119, 10, 16), CREAM, shine("M-2-116v5"), width=2), flame(0, -120, 7))
+    p.add(
+        "hat",
+        flat(oval(0, -103, 13, 4), BRONZE),
+        solid(box(-5, -119, 10, 16), CREAM, shine("M-2-116v5"), width=2),
+        flame(0, -120, 7),
+    )
 
 
 # Helmets
@@ -303,23 +485,43 @@ def candle(p):
 
 def helm(p, colour, trim=None, cheeks=True, inside=""):
     guard = solid("M-35-82h14v22q-3 9-13 6z", colour) + solid("M35-82h-7v20q2 6 6 4z", colour) if cheeks else ""
-    wear(p, guard, solid(SKULLCAP, colour, inside + GLINT), solid(BAND, trim or dark(colour, 0.1), shade=1.5, width=2.2),
-         dots([(-26, -83.5), (-11, -85.3), (4, -85.6), (19, -84.6)], 1.3, INK))
+    wear(
+        p,
+        guard,
+        solid(SKULLCAP, colour, inside + GLINT),
+        solid(BAND, trim or dark(colour, 0.1), shade=1.5, width=2.2),
+        dots([(-26, -83.5), (-11, -85.3), (4, -85.6), (19, -84.6)], 1.3, INK),
+    )
 
 
 @piece
 def dented_helm(p):
-    helm(p, GREY, cheeks=False, inside=line("M10-108l4 8l8-2M-8-96l5 3", width=1.6) + dots([(22, -93), (-24, -92)], 3, GINGER))
+    helm(
+        p,
+        GREY,
+        cheeks=False,
+        inside=line("M10-108l4 8l8-2M-8-96l5 3", width=1.6) + dots([(22, -93), (-24, -92)], 3, GINGER),
+    )
 
 
 @piece
 def kettle_helm(p):
-    brimmed(p, "M-28-88C-30-120 30-120 28-88Q0-81-28-88z", STEEL, SLATE, 45, shine("M-17-101q5-7 12-8") + line("M2-112v16", SLATE, 2))
+    brimmed(
+        p,
+        "M-28-88C-30-120 30-120 28-88Q0-81-28-88z",
+        STEEL,
+        SLATE,
+        45,
+        shine("M-17-101q5-7 12-8") + line("M2-112v16", SLATE, 2),
+    )
 
 
 @piece
 def plumed_helm(p, colour, plume):
-    p.add("hat", solid("M4-106Q6-132-20-130Q-44-124-46-98Q-30-114-6-104z", plume, line("M-2-112q-8-14-28-4", dark(plume), 1.5)))
+    p.add(
+        "hat",
+        solid("M4-106Q6-132-20-130Q-44-124-46-98Q-30-114-6-104z", plume, line("M-2-112q-8-14-28-4", dark(plume), 1.5)),
+    )
     helm(p, colour)
 
 
@@ -332,12 +534,23 @@ def horned_helm(p, colour, trim=BRONZE):
 @piece
 def winged_helm(p, colour, trim=GOLD):
     helm(p, colour, trim)
-    p.add("hat", pair(solid("M-29-82Q-48-84-50-98l6 1Q-54-106-52-120Q-30-112-25-90z", WHITE, line("M-32-90l-12-18", STEEL, 1.5))), gem(4, -92, 5.5, SKY))
+    p.add(
+        "hat",
+        pair(
+            solid("M-29-82Q-48-84-50-98l6 1Q-54-106-52-120Q-30-112-25-90z", WHITE, line("M-32-90l-12-18", STEEL, 1.5))
+        ),
+        gem(4, -92, 5.5, SKY),
+    )
 
 
 @piece
 def crested_helm(p, colour, crest=RED):
-    p.add("hat", solid("M-16-102L-26-120Q0-140 26-120L16-102z", crest, line("M-8-106l-6-20M0-106v-22M8-106l6-20", dark(crest), 1.5)))
+    p.add(
+        "hat",
+        solid(
+            "M-16-102L-26-120Q0-140 26-120L16-102z", crest, line("M-8-106l-6-20M0-106v-22M8-106l6-20", dark(crest), 1.5)
+        ),
+    )
     helm(p, colour, GOLD, False)
 
 
@@ -350,29 +563,54 @@ def spiked_helm(p, colour):
 @piece
 def lamp_helm(p, colour):
     helm(p, colour, cheeks=False)
-    p.add("hat", fill(oval(14, -96, 14), YELLOW, 0.4), flat(oval(14, -96, 8.5), SLATE), flat(oval(15, -96, 5.5), "#fff8c4", 1.2))
+    p.add(
+        "hat",
+        fill(oval(14, -96, 14), YELLOW, 0.4),
+        flat(oval(14, -96, 8.5), SLATE),
+        flat(oval(15, -96, 5.5), "#fff8c4", 1.2),
+    )
 
 
 @piece
 def tin_helm(p):
     p.add("hat", line("M-6-108l-4-9l6-3l-4-8", width=2.4), flat(oval(-8, -131, 4.5), RED))
-    helm(p, STEEL, GINGER, False, line("M8-110v24M8-98h26", width=1.4) + dots([(12, -102), (12, -93), (3, -100), (24, -94)], 1.2, INK))
+    helm(
+        p,
+        STEEL,
+        GINGER,
+        False,
+        line("M8-110v24M8-98h26", width=1.4) + dots([(12, -102), (12, -93), (3, -100), (24, -94)], 1.2, INK),
+    )
 
 
 @piece
 def great_helm(p, colour, fire=SKY):
     p.add("hatBack", flame(-3, -98, 19, fire, WHITE))
-    p.set("skull", solid("M-31-50V-78C-31-112 31-112 31-78V-50Q4-38-31-50z", colour,
-                         GLINT + fill("M-19-73H31v13H9v14H1v-14H-19z", "#221d2b") + line("M5-104v28M-31-77H31", STEEL, 2)))
+    p.set(
+        "skull",
+        solid(
+            "M-31-50V-78C-31-112 31-112 31-78V-50Q4-38-31-50z",
+            colour,
+            GLINT + fill("M-19-73H31v13H9v14H1v-14H-19z", "#221d2b") + line("M5-104v28M-31-77H31", STEEL, 2),
+        ),
+    )
     p.hands = colour
 
 
 @piece
 def dragon_helm(p, colour):
-    p.add("hat", pair(solid("M-28-84l-22-10l6-5l-8-14l14 4l-1-14l19 22z", dark(colour))), pair(solid("M-14-102Q-24-116-18-132Q-12-116-3-106z", GOLD)))
+    p.add(
+        "hat",
+        pair(solid("M-28-84l-22-10l6-5l-8-14l14 4l-1-14l19 22z", dark(colour))),
+        pair(solid("M-14-102Q-24-116-18-132Q-12-116-3-106z", GOLD)),
+    )
     helm(p, colour, GOLD)
-    p.add("hat", flat("M-8-81l3 7l3-7M11-81l3 7l3-7", WHITE, 1.3), solid("M-12-94Q4-104 21-94L17-81H-8z", colour, dots([(0, -86), (9, -86)], 1.3, INK)),
-          pair(flat("M-21-100l10 2l-4 4z", YELLOW, 1.3), 3))
+    p.add(
+        "hat",
+        flat("M-8-81l3 7l3-7M11-81l3 7l3-7", WHITE, 1.3),
+        solid("M-12-94Q4-104 21-94L17-81H-8z", colour, dots([(0, -86), (9, -86)], 1.3, INK)),
+        pair(flat("M-21-100l10 2l-4 4z", YELLOW, 1.3), 3),
+    )
 
 
 @piece

@@ -43,8 +43,10 @@ def fill(path, colour, opacity=1):
 
 
 def line(path, colour=INK, width=2, opacity=1):
-    return (f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-opacity="{opacity}" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
+    return (
+        f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-opacity="{opacity}" '
+        'stroke-linecap="round" stroke-linejoin="round"/>'
+    )
 
 
 def flat(path, colour, width=2):
@@ -89,8 +91,9 @@ def pair(svg, about=0):
 
 
 def gem(x, y, r, colour):
-    return (flat(f"M{x} {y - r * 1.2}l{r} {r * 1.2}l{-r} {r * 1.2}l{-r} {-r * 1.2}z", colour, 1.6)
-            + dots([(x - r * 0.2, y - r * 0.3)], r * 0.25, "#ffffff"))
+    return flat(f"M{x} {y - r * 1.2}l{r} {r * 1.2}l{-r} {r * 1.2}l{-r} {-r * 1.2}z", colour, 1.6) + dots(
+        [(x - r * 0.2, y - r * 0.3)], r * 0.25, "#ffffff"
+    )
 
 
 def blossom(x, y, r, colour, heart=GOLD):
@@ -102,17 +105,24 @@ def blossom(x, y, r, colour, heart=GOLD):
 def leaf(x, y, length, turn, colour=GREEN):
     """Its stalk at (x, y); unturned, it points up."""
     w = length * 0.5
-    return placed(flat(f"M0 0Q{-w} {-w} 0 {-length}Q{w} {-w} 0 0z", colour, 1.8)
-                  + line(f"M0 -2v{-w}", dark(colour, 0.35), 1.2), x, y, turn)
+    return placed(
+        flat(f"M0 0Q{-w} {-w} 0 {-length}Q{w} {-w} 0 0z", colour, 1.8) + line(f"M0 -2v{-w}", dark(colour, 0.35), 1.2),
+        x,
+        y,
+        turn,
+    )
 
 
 def skull(x, y, size=1):
-    return placed(flat("M-3 6v-3a6 5.5 0 1 1 6 0v3z", BONE, 1.4) + dots([(-2.4, -1.5), (2.4, -1.5)], 1.6, INK),
-                  x, y, size=size)
+    return placed(
+        flat("M-3 6v-3a6 5.5 0 1 1 6 0v3z", BONE, 1.4) + dots([(-2.4, -1.5), (2.4, -1.5)], 1.6, INK), x, y, size=size
+    )
 
 
 def star(x, y, r, colour=GOLD, width=1.5):
-    return placed(flat("M0-10L3-4 9.5-3 5 2 6 8.5 0 5.5-6 8.5-5 2-9.5-3-3-4z", colour, width * 10 / r), x, y, size=r / 10)
+    return placed(
+        flat("M0-10L3-4 9.5-3 5 2 6 8.5 0 5.5-6 8.5-5 2-9.5-3-3-4z", colour, width * 10 / r), x, y, size=r / 10
+    )
 
 
 def feather(x, y, length, turn, colour):

@@ -51,10 +51,19 @@ class Person:
         ear = "" if self.hooded else layer["ear"]
         head = behind + layer["skull"] + layer["marks"] + layer["beard"] + hair + ear + layer["hat"]
         return {
-            "wings": layer["wings"], "cape": layer["cape"], "tail": layer["tail"], "mane": "" if self.hooded else mane,
-            "legRear": layer["leg"], "legLead": layer["leg"], "body": layer["body"],
-            "armRear": layer["arm"], "armLead": layer["arm"], "handRear": hand, "handLead": hand,
-            "collar": layer["collar"], "head": head,
+            "wings": layer["wings"],
+            "cape": layer["cape"],
+            "tail": layer["tail"],
+            "mane": "" if self.hooded else mane,
+            "legRear": layer["leg"],
+            "legLead": layer["leg"],
+            "body": layer["body"],
+            "armRear": layer["arm"],
+            "armLead": layer["arm"],
+            "handRear": hand,
+            "handLead": hand,
+            "collar": layer["collar"],
+            "head": head,
             **{("face", mood): self._face(mood) for mood in MOODS},
         }
 
@@ -90,8 +99,13 @@ def open_eye(person, mood, side):
         return shut_eye(person, mood, side)
     ball = oval(0, 0, 3.8, 5.2)
     lash = line(f"M{-side}-4.8Q{3 * side}-5 {4 * side}-2l{2 * side}-.6", width=1.5) if person.lashes else ""
-    return (fill(ball, "#3a281f") + fill(oval(0, 2.1, 2.5, 2.3), person.iris) + dots([(1, -2.2)], 1.6, "#ffffff")
-            + lash + (brow(side) if mood == "fierce" else ""))
+    return (
+        fill(ball, "#3a281f")
+        + fill(oval(0, 2.4, 2.3, 1.9), dark(person.iris, 0.18))
+        + dots([(0.9, -1.9)], 1.4, "#ffffff")
+        + lash
+        + (brow(side) if mood == "fierce" else "")
+    )
 
 
 def stern_eye(person, mood, side):
@@ -107,7 +121,9 @@ def sleepy_eye(person, mood, side):
 def wide_eye(person, mood, side):
     if mood not in ("calm", "fierce"):
         return shut_eye(person, mood, side)
-    return flat(oval(0, 0, 5, 5.8), person.iris, 1.6) + fill(oval(0.6, 0, 2, 3.8), INK) + dots([(1.6, -2)], 1.2, "#ffffff")
+    return (
+        flat(oval(0, 0, 5, 5.8), person.iris, 1.6) + fill(oval(0.6, 0, 2, 3.8), INK) + dots([(1.6, -2)], 1.2, "#ffffff")
+    )
 
 
 def glowing_eye(person, mood, side):

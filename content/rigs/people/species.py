@@ -75,7 +75,13 @@ def mummy(p, iris=YELLOW):
 
 @piece
 def doll(p, tone=PEACH, patch=MINT):
-    head(p, tone, fill("M5-98L3-62L-30-56v-42z", patch) + line("M5-98L3-62L-30-56M0-74h7M-12-62l1 6M-21-60l1 6", width=1.3) + BLUSH)
+    head(
+        p,
+        tone,
+        fill("M5-98L3-62L-30-56v-42z", patch)
+        + line("M5-98L3-62L-30-56M0-74h7M-12-62l1 6M-21-60l1 6", width=1.3)
+        + BLUSH,
+    )
     p.eye_xs, p.mouth = EYE_XS[1:], STITCHED
     p.add("marks", flat(oval(-7, -68, 6.5), NAVY), line("M-9-70l4 4m0-4l-4 4", WHITE, 1.3))
 
@@ -99,8 +105,11 @@ def pumpkin_head(p):
     shape = "M0-95C14-103 35-93 35-70S20-43 0-45C-20-43-35-47-35-70S-14-103 0-95z"
     p.add("farEar", solid("M-4-94q-2-12 5-17l7 4q-5 4-3 13z", FOREST), leaf(-2, -98, 20, -70))
     head(p, ORANGE, line("M-8-96q-20 24-8 52M10-96q20 24 10 52M0-95v14", dark(ORANGE), 2), shape)
-    p.add("marks", pair(flat("M-14-63l8-14l7 14z", UMBER, 1.6), 5),
-          flat("M-13-58l7 2l3-2l4 3l4-3l4 3l4-3l3 2l7-2q-5 11-18 10q-13 1-18-10z", YELLOW, 1.6))
+    p.add(
+        "marks",
+        pair(flat("M-14-63l8-14l7 14z", UMBER, 1.6), 5),
+        flat("M-13-58l7 2l3-2l4 3l4-3l4 3l4-3l3 2l7-2q-5 11-18 10q-13 1-18-10z", YELLOW, 1.6),
+    )
     p.eye, p.iris, p.mouth, p.hands = glowing_eye, YELLOW, "", WHITE
 
 
@@ -158,8 +167,11 @@ def rabbit(p, fur=WHITE):
 
 @piece
 def bent_ear(p):
-    p.set("farEar", solid(LONG_EAR[0], p.tone, fill(LONG_EAR[1], PINK), shade=0),
-          solid("M5-92Q2-116 14-121Q32-122 39-104Q28-101 20-109Q20-98 17-90z", p.tone))
+    p.set(
+        "farEar",
+        solid(LONG_EAR[0], p.tone, fill(LONG_EAR[1], PINK), shade=0),
+        solid("M5-92Q2-116 14-121Q32-122 39-104Q28-101 20-109Q20-98 17-90z", p.tone),
+    )
 
 
 @piece
@@ -211,7 +223,13 @@ def owl(p, fur=BROWN):
 
 @piece
 def lion(p, fur=BLOND, mane=GINGER):
-    p.set("mane", solid("M0-114l11 7l13-3l5 11l13 4l-2 13l7 11l-8 10l2 13l-13 3l-8 11h-40l-8-11l-13-3l2-13l-8-10l7-11l-2-13l13-4l5-11l13 3z", mane))
+    p.set(
+        "mane",
+        solid(
+            "M0-114l11 7l13-3l5 11l13 4l-2 13l7 11l-8 10l2 13l-13 3l-8 11h-40l-8-11l-13-3l2-13l-8-10l7-11l-2-13l13-4l5-11l13 3z",
+            mane,
+        ),
+    )
     beast(p, fur, ROUND_EAR, fill("M-16-99h36q-4 12-10 10l-6 7l-6-7q-10 2-14-10z", mane), WHITE)
     thin_tail(p, fur, flat(oval(-39, -44, 5, 6), mane))
 
@@ -225,8 +243,15 @@ def tiger(p, fur=ORANGE):
 
 @piece
 def leopard(p, fur=SILVER):
-    beast(p, fur, ROUND_EAR, dots([(-22, -74), (-17, -81), (-25, -66), (25, -74), (5, -77), (-2, -81), (12, -81)], 2.3, SLATE),
-          WHITE, TUFTED, nose=ROSE)
+    beast(
+        p,
+        fur,
+        ROUND_EAR,
+        dots([(-22, -74), (-17, -81), (-25, -66), (25, -74), (5, -77), (-2, -81), (12, -81)], 2.3, SLATE),
+        WHITE,
+        TUFTED,
+        nose=ROSE,
+    )
     whiskers(p)
     bushy_tail(p, fur, dots([(-36, -42), (-31, -32), (-37, -26), (-26, -21)], 2.6, SLATE))
     p.iris = SKY
@@ -235,7 +260,12 @@ def leopard(p, fur=SILVER):
 @piece
 def bull(p, fur=UMBER):
     beast(p, fur, SIDE_EAR, muzzle=None, nose=fur)
-    p.add("marks", flat(oval(6, -54, 15, 8.5), PEACH), dots([(1, -56), (11, -56)], 1.8, INK), cord("M2-53a5 5.5 0 1 0 8 0", GOLD, 1.4))
+    p.add(
+        "marks",
+        flat(oval(6, -54, 15, 8.5), PEACH),
+        dots([(1, -56), (11, -56)], 1.8, INK),
+        cord("M2-53a5 5.5 0 1 0 8 0", GOLD, 1.4),
+    )
     horns(p)
     thin_tail(p, fur, flat(oval(-39, -44, 4, 6), BLACK))
     p.mouth, p.eye, p.iris = "", wide_eye, WHITE
@@ -250,10 +280,19 @@ def reindeer(p, fur=BROWN):
 
 @piece
 def dragon(p, scales=BLUE):
-    p.add("farEar", pair(solid("M-25-80l-20-8l5 10l-7 5l8 4l-4 8l19-1z", MINT)),
-          pair(solid("M-18-90Q-22-104-33-110l8-1l-3-14Q-10-114-7-94z", GOLD), 1), solid("M-6-95l7-14l8 14z", MINT))
-    head(p, scales, fill(oval(6, -53, 17, 10), light(scales)) + dots([(2, -60), (10, -60)], 1.3, INK)
-         + line("M-2-84q3 4 6 0q3 4 6 0M1-89q3 4 6 0", dark(scales), 1.5))
+    p.add(
+        "farEar",
+        pair(solid("M-25-80l-20-8l5 10l-7 5l8 4l-4 8l19-1z", MINT)),
+        pair(solid("M-18-90Q-22-104-33-110l8-1l-3-14Q-10-114-7-94z", GOLD), 1),
+        solid("M-6-95l7-14l8 14z", MINT),
+    )
+    head(
+        p,
+        scales,
+        fill(oval(6, -53, 17, 10), light(scales))
+        + dots([(2, -60), (10, -60)], 1.3, INK)
+        + line("M-2-84q3 4 6 0q3 4 6 0M1-89q3 4 6 0", dark(scales), 1.5),
+    )
     dragon_tail(p, scales)
     p.eye, p.iris = stern_eye, GOLD
 
@@ -266,8 +305,14 @@ def dragon_tail(p, scales):
 @piece
 def shark(p, hide=BLUE):
     p.add("hatBack", solid("M-20-88Q-24-110-38-120Q-6-122 8-94z", dark(hide)))
-    head(p, hide, fill("M-30-56q34-12 62-2v16h-62z", WHITE) + line("M-24-72q-2 5 0 9M-19-72q-2 5 0 9", dark(hide, 0.4), 1.6))
-    p.mouth = flat("M-6-57h24q-3 9-12 9t-12-9z", CRIMSON, 1.6) + fill("M-5-56l3 4l3-4l2.5 4l2.5-4l3 4l2.5-4l2.5 4l3-4z", WHITE)
+    head(
+        p,
+        hide,
+        fill("M-30-56q34-12 62-2v16h-62z", WHITE) + line("M-24-72q-2 5 0 9M-19-72q-2 5 0 9", dark(hide, 0.4), 1.6),
+    )
+    p.mouth = flat("M-6-57h24q-3 9-12 9t-12-9z", CRIMSON, 1.6) + fill(
+        "M-5-56l3 4l3-4l2.5 4l2.5-4l3 4l2.5-4l2.5 4l3-4z", WHITE
+    )
     fin_tail(p, hide)
 
 
