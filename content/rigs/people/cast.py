@@ -1,6 +1,6 @@
 """Who looks how, by skin. A look lists pieces of the wardrobe, each followed by its colours."""
 
-from . import clothes, crowns, faces, hair, hats, species  # noqa: F401 (they fill the wardrobe)
+from . import accessories, clothes, crowns, faces, hair, hats, helmets, species  # noqa: F401 (they fill the wardrobe)
 from .person import Person
 
 HEROES = {
