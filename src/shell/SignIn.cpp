@@ -1,0 +1,147 @@
+#include "shell/SignIn.h"
+
+#include "platform/backend/Auth.h"
+#include "platform/engine/Dialog.h"
+#include "platform/engine/Log.h"
+#include "shell/AndroidUtil.h"
+#include "shell/Device.h"
+#include "shell/Scenes.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "state/UserDatabase.h"
+#include "text/shell.h"
+
+#include <cstdio>
+
+namespace GameUtil {
+namespace {
+
+using backend::Credential;
+using backend::FacebookAuthProvider;
+using backend::GoogleAuthProvider;
+
+backend::Future<void> unreportedLink;
+
+UserDatabase& database() {
+    return *UserDatabase::getInstance();
+}
+
+bool canReachAuth() {
+    return !checkNetworkStateAddMessage() && database().auth;
+}
+
+bool askProvider(const char* method) {
+    database().socialLogin = true;
+    AndroidUtil::callVoidFunc(method);
+    return true;
+}
+
+/// The scenes poll only while the state is pending, and a failed attempt has ended that.
+void awaitSignIn(bool social) {
+    database().socialLogin = social;
+    GameData::getInstance()->loginState = LoginState::Pending;
+}
+
+void signIn(const Credential& credential) {
+    awaitSignIn(true);
+    database().auth->SignInWithCredential(credential);
+}
+
+void confirmDeletion(const Credential& credential) {
+    GameData::getInstance()->reLoginForDeletion = false;
+    database().reAuth(credential);
+    destroyProgress();
+}
+
+void linkAndTell(backend::User& user, const Credential& credential, int linkedText) {
+    user.LinkWithCredential(credential).OnCompletion([linkedText](const backend::Future<void>& link) {
+        destroyProgress();
+        if (link.error() == backend::kAuthErrorNone) return messageBox(tr(linkedText), tr(Text::LinkedTitle));
+        std::printf("Error %d: %s\n", link.error(), link.error_message());
+        messageBox(link.error_message(), "Error");
+        GameData::getInstance()->loginInProgress = false;
+    });
+}
+
+void linkQuietly(const Credential& credential) {
+    if (backend::User* user = database().getCurrentUser()) unreportedLink = user->LinkWithCredential(credential);
+}
+
+} // namespace
+
+bool loginFacebook() {
+    return !checkNetworkStateAddMessage() && askProvider("loginFacebook");
+}
+
+bool loginGoogle() {
+    return canReachAuth() && askProvider("loginGoogle");
+}
+
+bool loginGuest() {
+    if (!canReachAuth()) return false;
+    addProgress();
+    awaitSignIn(false);
+    database().auth->SignInAnonymously();
+    return true;
+}
+
+bool loginApple() {
+    if (canReachAuth()) database().socialLogin = true;
+    return false;
+}
+
+void loginFacebook(const std::string& token) {
+    if (!database().auth) return loginFailed();
+    addProgress();
+    const Credential credential = FacebookAuthProvider::GetCredential(token);
+    backend::User* user = database().getCurrentUser();
+    logInfo("current_user %s", user ? "ok" : "no");
+    if (!user) return signIn(credential);
+    if (GameData::getInstance()->reLoginForDeletion) return confirmDeletion(credential);
+    linkAndTell(*user, credential, Text::FacebookLinked);
+}
+
+void loginGoogle(const std::string& token) {
+    if (!canReachAuth()) return loginFailed();
+    addProgress();
+    const Credential credential = GoogleAuthProvider::GetCredential(token);
+    backend::User* user = database().getCurrentUser();
+    if (!user) return signIn(credential);
+    if (GameData::getInstance()->reLoginForDeletion) return confirmDeletion(credential);
+    if (user->is_anonymous()) return linkAndTell(*user, credential, Text::GoogleLinked);
+    destroyProgress();
+}
+
+void loginFailed() {
+    GameData* data = GameData::getInstance();
+    data->loginInProgress = false;
+    if (data->reLoginForDeletion) database().abandonDeletion(tr(Text::DeletionUnfinished));
+}
+
+bool linkWithFacebook() {
+    return !checkNetworkStateAddMessage() && askProvider("linkFacebook");
+}
+
+bool linkWithGoogle() {
+    return canReachAuth() && askProvider("linkGoogle");
+}
+
+void linkFacebook(const std::string& token) {
+    linkQuietly(FacebookAuthProvider::GetCredential(token));
+}
+
+void linkGoogle(const std::string& token) {
+    linkQuietly(GoogleAuthProvider::GetCredential(token));
+}
+
+std::optional<LinkResult> takeLinkResult() {
+    if (unreportedLink.status() != backend::kFutureStatusComplete) return std::nullopt;
+    const backend::Future<void> link = std::exchange(unreportedLink, {});
+    return LinkResult{link.error(), link.error_message()};
+}
+
+void logoutGoogle() {
+    AndroidUtil::callVoidFunc("logoutGoogle");
+}
+
+} // namespace GameUtil
