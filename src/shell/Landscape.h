@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+#include <array>
+
+/// The endless road of the title screens: a village passing by in five layers behind the driving truck.
+class Landscape : public Node {
+public:
+    struct Look {
+        int village = 0; ///< A VillageType.
+        std::string truckSkin = "wagon1";
+        bool skyMoves = false;
+    };
+
+    /// The player's own village and truck.
+    static Look playersLook();
+
+    explicit Landscape(Look look) : look(std::move(look)) {}
+    bool init() override;
+    void update(float dt) override;
+
+    /// The scenery stops, and the truck drives off to the left.
+    void driveOff();
+
+private:
+    /// Two copies of a picture that take turns at entering from the left.
+    struct Strip {
+        std::array<Node*, 2> copies;
+        float speed;
+        float overlap;
+    };
+
+    void addStrip(const std::string& picture, float y, float speed, float overlap);
+
+    Look look;
+    std::vector<Strip> strips;
+    Node* truck = nullptr;
+};

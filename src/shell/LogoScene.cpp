@@ -1,0 +1,85 @@
+#include "shell/LogoScene.h"
+
+#include "framework/SoundManager.h"
+#include "platform/backend/App.h"
+#include "shell/Analytics.h"
+#include "shell/Device.h"
+#include "shell/Scenes.h"
+#include "shell/Script.h"
+#include "shell/VideoAds.h"
+#include "state/GameData.h"
+#include "state/SaveData.h"
+#include "state/SettingKeys.h"
+#include "state/UserDatabase.h"
+#include "state/UserInventory.h"
+
+namespace {
+constexpr float kMinimumSeconds = 2;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kLogoShare = 2.0f / 3; // of the screen's width
+} // namespace
+
+bool LogoLayer::init() {
+    if (!CommonLayer::init()) return false;
+    addChild(create<LayerColor>(Color::White));
+    Sprite* logo = ui::addSprite(this, "pelmor_logo.png", ui::screenCenter());
+    logo->setScale(winSize().width * kLogoShare / logo->getWidth());
+    logo->runAction(act::sequence(act::delay(kMinimumSeconds - kFadeSeconds), act::fadeOut(kFadeSeconds)));
+    scheduleUpdate();
+    return true;
+}
+
+void LogoLayer::update(float dt) {
+    elapsed += dt;
+    if (elapsed <= kMinimumSeconds) return;
+    // Without a network there is no second try: the player has to start the game again.
+    if (!std::exchange(networkChecked, true) && GameUtil::checkNetworkStateAddMessage())
+        return unscheduleUpdate();
+    if (state == State::SignedOut || recordsReady) replaceTitle();
+}
+
+bool LogoLayer::onBackKey() {
+    GameUtil::showExitAlert();
+    return true;
+}
+
+void LogoLayer::replaceTitle() {
+    unscheduleUpdate();
+    GameUtil::replaceTitleScene();
+}
+
+bool LogoScene::init() {
+    if (!CommonScene::init()) return false;
+    const Settings* settings = Settings::getInstance();
+    if (settings->getInt(SettingKey::TermsAgreed) == 0) GameUtil::sendTrackAnalyticsEvent(FunnelEvent::LogoStart);
+    SoundManager::getInstance()->stopBackgroundMusic();
+
+    if (!GameData::getInstance()->init()) return false;
+    applyScriptOfLanguage();
+    UserInventory::getInstance()->init();
+    layer = ui::add(this, create<LogoLayer>());
+
+    goOnline();
+    GameUtil::initAdmobAds();
+    GameUtil::screenOnOff(settings->getInt(SettingKey::KeepScreenOn));
+    SaveData::getInstance()->loadGameData();
+    return true;
+}
+
+void LogoScene::goOnline() {
+    UserDatabase* database = UserDatabase::getInstance();
+    const bool signedOut = database->initFirebase();
+    layer->setLogoLayerState(signedOut ? LogoLayer::State::SignedOut : LogoLayer::State::AwaitingRecords);
+    GameData::getInstance()->loginState = signedOut ? LoginState::Pending : LoginState::Finished;
+    if (database->authInitResult == backend::kInitResultFailedMissingDependency)
+        addFirebaseFailPopup(backend::CheckAvailability());
+}
+
+void LogoScene::update(float dt) {
+    CommonScene::update(dt);
+    replayUserDataComplete();
+}
+
+void LogoScene::userDataComplete(dataEventCode) {
+    layer->userDataComplete();
+}

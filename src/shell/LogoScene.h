@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/CommonLayer.h"
+#include "framework/CommonScene.h"
+
+/// The maker's logo on white. It stays for two seconds, and for a signed-in player until the records are there.
+class LogoLayer : public CommonLayer {
+public:
+    enum class State { SettingUp = 0, SignedOut = 1, AwaitingRecords = 2 };
+
+    bool init() override;
+    void update(float dt) override;
+    bool onBackKey() override;
+
+    void setLogoLayerState(State newState) { state = newState; }
+    void userDataComplete() { recordsReady = true; }
+
+private:
+    void replaceTitle();
+
+    State state = State::SettingUp;
+    float elapsed = 0;
+    bool recordsReady = false;
+    bool networkChecked = false;
+};
+
+/// The first scene: brings the game state and the online services up behind the logo.
+class LogoScene : public CommonScene {
+public:
+    /// False when the game's data cannot be read; the player has been told.
+    bool init() override;
+    void update(float dt) override;
+    void userDataComplete(dataEventCode event) override;
+
+private:
+    void goOnline();
+
+    LogoLayer* layer = nullptr;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/TextEntryPopup.h"
+
+/// Deletes the account once the player has typed the word that it asks for.
+class UserDeletePopup : public TextEntryPopup {
+public:
+    bool init() override;
+
+private:
+    void submit(const std::string& text) override;
+};
