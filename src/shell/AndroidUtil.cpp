@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kString = "Ljava/lang/String;";
 
-/// The signature follows from the arguments; `resultType` is its last part. Empty when there is no such method.
+/// The signature follows from the arguments; `resultType` is its last part. Empty when there is no such
+/// method.
 std::optional<java::Value> call(const char* name, const char* resultType, const java::Arguments& arguments) {
     std::string signature = "(";
     for (const java::Value& argument : arguments)

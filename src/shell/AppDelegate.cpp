@@ -1,8 +1,14 @@
 #include "shell/AppDelegate.h"
 
-#include "platform/engine/Audio.h"
+#include "framework/SoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
+#include "shell/LogoScene.h"
+#include "shell/Natives.h"
+#include "shell/Notifications.h"
+#include "state/GameData.h"
+#include "state/SaveData.h"
+#include "state/UserDatabase.h"
 
 namespace {
 
@@ -12,23 +18,43 @@ constexpr double kTallFrame = 1.8;
 
 } // namespace
 
+AppDelegate::AppDelegate() {
+    registerActivityNatives();
+}
+
+AppDelegate::~AppDelegate() {
+    UserDatabase::getInstance()->shutdown();
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
     const Size frame = director->getFrameSize();
     logInfo("frameSize %d, %d", static_cast<int>(frame.width), static_cast<int>(frame.height));
     const bool tall = static_cast<double>(frame.height) / frame.width > kTallFrame;
-    director->setDesignResolution(kDesignSize, tall ? ResolutionPolicy::FixedWidth : ResolutionPolicy::FixedHeight);
-    files::setSearchPaths({"fonts", "res/image", "res/json", "res/image/monster", "res/sound", "res/heroData"});
-    director->replaceScene(create<Scene>());
+    director->setDesignResolution(kDesignSize,
+                                  tall ? ResolutionPolicy::FixedWidth : ResolutionPolicy::FixedHeight);
+    files::setSearchPaths(
+        {"fonts", "res/image", "res/json", "res/image/monster", "res/sound", "res/heroData"});
+    director->replaceScene(create<LogoScene>());
+    GameUtil::removeLocalPush();
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
     Director::getInstance()->stopAnimation();
-    Audio::pauseMusic();
+    SoundManager::getInstance()->pauseBgm();
+    GameUtil::makeLocalPush();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::getInstance()->startAnimation();
-    Audio::resumeMusic();
+    SoundManager::getInstance()->resumeBgm();
+    // The clock's echo makes the in-game scene catch up on the time away, so the flag comes first.
+    GameData::getInstance()->foregroundReturn = true;
+    UserDatabase::getInstance()->saveData(RecordKind::CurTime);
+    GameUtil::removeLocalPush();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    SaveData::getInstance()->saveGameData(true);
 }

@@ -45,7 +45,8 @@ bool Landscape::init() {
         const float speed = layer > 1 || look.skyMoves ? kSpeedPerLayer * static_cast<float>(layer) : 0;
         addStrip(formatText(scenery.layers, layer), kHorizonY, speed, kLayerOverlaps[layer - 1]);
     }
-    truck = ui::add(this, ui::makeFigure("ani_wagon", look.truckSkin, "run"), {winSize().width * 3 / 4, kTruckY});
+    truck =
+        ui::add(this, ui::makeFigure("ani_wagon", look.truckSkin, "run"), {winSize().width * 3 / 4, kTruckY});
     addStrip(scenery.road, 0, kRoadSpeed, 0);
     scheduleUpdate();
     return true;
@@ -53,7 +54,8 @@ bool Landscape::init() {
 
 void Landscape::addStrip(const std::string& picture, float y, float speed, float overlap) {
     Node* first = ui::addSprite(this, picture, ui::at(0, y).anchor(Anchor::BottomLeft));
-    Node* second = ui::addSprite(this, picture, ui::at(overlap - first->getWidth(), y).anchor(Anchor::BottomLeft));
+    Node* second =
+        ui::addSprite(this, picture, ui::at(overlap - first->getWidth(), y).anchor(Anchor::BottomLeft));
     strips.push_back({{first, second}, speed, overlap});
 }
 

@@ -51,13 +51,15 @@ void LogoLayer::replaceTitle() {
 bool LogoScene::init() {
     if (!CommonScene::init()) return false;
     const Settings* settings = Settings::getInstance();
-    if (settings->getInt(SettingKey::TermsAgreed) == 0) GameUtil::sendTrackAnalyticsEvent(FunnelEvent::LogoStart);
+    if (settings->getInt(SettingKey::TermsAgreed) == 0)
+        GameUtil::sendTrackAnalyticsEvent(FunnelEvent::LogoStart);
     SoundManager::getInstance()->stopBackgroundMusic();
 
-    if (!GameData::getInstance()->init()) return false;
+    const bool dataIsSound = GameData::getInstance()->init();
     applyScriptOfLanguage();
     UserInventory::getInstance()->init();
     layer = ui::add(this, create<LogoLayer>());
+    if (!dataIsSound) return true; // The player has been told, and the game goes no further.
 
     goOnline();
     GameUtil::initAdmobAds();

@@ -3,7 +3,8 @@
 #include "framework/CommonLayer.h"
 #include "framework/CommonScene.h"
 
-/// The maker's logo on white. It stays for two seconds, and for a signed-in player until the records are there.
+/// The maker's logo on white. It stays for two seconds, and for a signed-in player until the records are
+/// there.
 class LogoLayer : public CommonLayer {
 public:
     enum class State { SettingUp = 0, SignedOut = 1, AwaitingRecords = 2 };
@@ -27,7 +28,6 @@ private:
 /// The first scene: brings the game state and the online services up behind the logo.
 class LogoScene : public CommonScene {
 public:
-    /// False when the game's data cannot be read; the player has been told.
     bool init() override;
     void update(float dt) override;
     void userDataComplete(dataEventCode event) override;

@@ -11,7 +11,7 @@ struct HttpResponse;
 namespace networkRequestType {
 enum : int {
     None = -1,
-    Coupon = 0,          ///< Accepted: (kStateOk, reward type, value). Any other state is a refusal or a failure.
+    Coupon = 0, ///< Accepted: (kStateOk, reward type, value). Any other state is a refusal or a failure.
     PurchaseGranted = 1, ///< No request: the store has reported a purchase.
     PurchaseCheck = 2,   ///< Reported only when it fails; a success opens the store.
 };

@@ -48,13 +48,15 @@ void NicknamePopup::submit(const std::string& text) {
 
 void NicknamePopup::update(float) {
     using enum backend::FutureStatus;
-    if (!busy || takenRead.status() == kFutureStatusPending || bannedRead.status() == kFutureStatusPending) return;
+    if (!busy || takenRead.status() == kFutureStatusPending || bannedRead.status() == kFutureStatusPending)
+        return;
     busy = false;
 
     if (takenRead.status() == kFutureStatusInvalid || bannedRead.status() == kFutureStatusInvalid)
         return logError("ERROR: GetValue() returned an invalid result.");
     if (!takenRead.result() || !bannedRead.result())
-        return logError("ERROR: GetValue() returned error %d: %s", takenRead.error(), takenRead.error_message());
+        return logError("ERROR: GetValue() returned error %d: %s", takenRead.error(),
+                        takenRead.error_message());
     if (const char* reason = objection()) {
         logInfo("%s", reason);
         return messageBox(tr(Text::NicknameTaken), "");

@@ -54,7 +54,8 @@ constexpr float kSliderX = 380;
 constexpr float kSliderTravel = 400;
 
 std::string accountPicture(int tag, bool linked) {
-    return formatText(linked ? "button_option_0%d_off.png" : "button_option_0%d_on.png", tag == TagGoogle ? 7 : 8);
+    return formatText(linked ? "button_option_0%d_off.png" : "button_option_0%d_on.png",
+                      tag == TagGoogle ? 7 : 8);
 }
 
 float labelSize() {
@@ -75,7 +76,8 @@ int storeSwitch(const char* key, MenuItem* toggle) {
 void startMusicIfSilent() {
     SoundManager* sound = SoundManager::getInstance();
     if (sound->isPlayingBgm()) return;
-    sound->playBackgroundMusic(villageMusic(GameData::getVillageType(), GameData::getInstance()->getCurrentEvent()));
+    sound->playBackgroundMusic(
+        villageMusic(GameData::getVillageType(), GameData::getInstance()->getCurrentEvent()));
 }
 
 } // namespace
@@ -117,7 +119,8 @@ void OptionPopup::addSoundBox() {
 void OptionPopup::addVolumeSlider(int volumeKind, const char* name, float y) {
     ui::addLabel(mainPopup, name, ui::brown(22), {93, y});
     ui::addSprite(mainPopup, "gauge_sound_bg.png", {kSliderX, y});
-    Slider* slider = addSlider(mainPopup, "gauge_sound.png", "gauge_button.png", kSliderTravel, {kSliderX, y});
+    Slider* slider =
+        addSlider(mainPopup, "gauge_sound.png", "gauge_button.png", kSliderTravel, {kSliderX, y});
     slider->setPercent(SoundManager::getInstance()->getSoundVolume(volumeKind));
     slider->onRelease = [volumeKind](int percent) {
         SoundManager::getInstance()->setVolume(volumeKind, percent);
@@ -127,7 +130,8 @@ void OptionPopup::addVolumeSlider(int volumeKind, const char* name, float y) {
 
 void OptionPopup::addOptions() {
     const auto account = [this](Tag tag) {
-        return Option{tag, accountPicture(tag, isLinked(tag)), isLinked(tag) ? Text::OptionLogOut : Text::OptionLink};
+        return Option{tag, accountPicture(tag, isLinked(tag)),
+                      isLinked(tag) ? Text::OptionLogOut : Text::OptionLink};
     };
     const Option options[] = {
         {TagSocial, "button_option_01.png", Text::OptionNews},
@@ -145,12 +149,14 @@ void OptionPopup::addOptions() {
     };
     for (int i = 0; i < std::ssize(options); ++i) {
         const Option& option = options[i];
-        const Vec2 position = kFirstOption + Vec2{kOptionPitch.x * (i % kColumns), kOptionPitch.y * (i / kColumns)};
+        const Vec2 position =
+            kFirstOption + Vec2{kOptionPitch.x * (i % kColumns), kOptionPitch.y * (i / kColumns)};
         if (option.picture.empty())
             ui::add(mainMenu, makeToggle(option.tag), ui::at(position).tag(option.tag));
         else
             addMenuButton(option.picture, option.tag, position);
-        const ui::Style style = ui::onPicture(option.tag == TagPrivacy ? 16 : labelSize()).boxed(86, 42).spaced(-3);
+        const ui::Style style =
+            ui::onPicture(option.tag == TagPrivacy ? 16 : labelSize()).boxed(86, 42).spaced(-3);
         ui::addPlate(mainPopup, "txtbox_option_button.png", option.label, style, position + kLabelOffset);
     }
 }
@@ -163,7 +169,8 @@ MenuItem* OptionPopup::makeToggle(int tag) {
     off->setTag(isPush ? TagPushOff : TagScreenOff);
 
     const Settings* settings = Settings::getInstance();
-    const int stored = isPush ? settings->getInt(SettingKey::Notifications, 1) : settings->getInt(SettingKey::KeepScreenOn);
+    const int stored =
+        isPush ? settings->getInt(SettingKey::Notifications, 1) : settings->getInt(SettingKey::KeepScreenOn);
     auto* toggle = create<MenuItemToggle>(std::vector{on, off}, menuCallback());
     toggle->setSelectedIndex(stored == 1 ? 0 : 1);
     return toggle;
@@ -179,7 +186,8 @@ void OptionPopup::addFooter() {
 
     if (!isGuest) return;
     ui::addSprite(mainPopup, "frame_terms.png", {middle, -58});
-    ui::addLabel(mainPopup, Text::GuestWarning, ui::onPicture(20, Colors::White).boxed(600, 50), {middle, -27});
+    ui::addLabel(mainPopup, Text::GuestWarning, ui::onPicture(20, Colors::White).boxed(600, 50),
+                 {middle, -27});
 }
 
 template <class Popup>
@@ -208,7 +216,8 @@ void OptionPopup::menuButtonClicked(MenuItem* item) {
 
 void OptionPopup::accountButtonClicked(MenuItem* button) {
     if (isLinked(button->getTag())) return addLogoutConfirmPopup(ConfirmPopupType::Logout);
-    const bool asked = button->getTag() == TagGoogle ? GameUtil::linkWithGoogle() : GameUtil::linkWithFacebook();
+    const bool asked =
+        button->getTag() == TagGoogle ? GameUtil::linkWithGoogle() : GameUtil::linkWithFacebook();
     if (asked) pendingLinkButton = button;
 }
 
@@ -228,7 +237,8 @@ void OptionPopup::update(float) {
 
 void OptionPopup::addLogoutConfirmPopup(ConfirmPopupType type) {
     const bool first = type == ConfirmPopupType::Logout;
-    ui::showNotice({this, kChildZ}, first ? "Do you want to log out?" : "Do you really want to log out?", type);
+    ui::showNotice({this, kChildZ}, first ? "Do you want to log out?" : "Do you really want to log out?",
+                   type);
     setTouchEnabled(false);
 }
 

@@ -16,11 +16,11 @@ struct Advert {
 };
 
 constexpr Advert kEnglish{"Pelmor's new game 'Ember Crown'\nhas been released!",
-                          "Download now and get 1000 Gems.\nGems can be obtained from the shop.", "Get it now!",
-                          "ad_pelmor_01.png"};
+                          "Download now and get 1000 Gems.\nGems can be obtained from the shop.",
+                          "Get it now!", "ad_pelmor_01.png"};
 constexpr Advert kKorean{"펠모르의 신작 '엠버 크라운'이\n출시되었습니다!",
-                         "지금 다운로드 받고 1000보석을 받아보세요.\n보석은 상점에서 받을 수 있습니다.", "지금받기!",
-                         "ad_pelmor_02.png"};
+                         "지금 다운로드 받고 1000보석을 받아보세요.\n보석은 상점에서 받을 수 있습니다.",
+                         "지금받기!", "ad_pelmor_02.png"};
 
 constexpr Color kSoftEdge = Color::Black.withAlpha(128);
 constexpr Color kRewardColor{255, 205, 72};
@@ -30,7 +30,8 @@ constexpr float kPictureWidth = 600;
 
 bool PelmorGamePopup::init() {
     if (!CommonPopup::init()) return false;
-    const Advert& advert = TextData::getInstance()->getCurrentLang() == languageType::Korean ? kKorean : kEnglish;
+    const Advert& advert =
+        TextData::getInstance()->getCurrentLang() == languageType::Korean ? kKorean : kEnglish;
     addWindow("popup_todaymenu.png", "Ember Crown", belowBanner());
     const float middle = frameSize().width / 2;
     const float top = frameSize().height;

@@ -39,8 +39,8 @@ void ShellHost::checkNoConnectPopup() {
     GameUtil::checkNoConnectPopup();
 }
 
-void ShellHost::sendTrackEvent(const std::string& event, const std::string& category, const std::string& label,
-                               const std::string& value, int count) {
+void ShellHost::sendTrackEvent(const std::string& event, const std::string& category,
+                               const std::string& label, const std::string& value, int count) {
     GameUtil::sendTrackEvent(event, category, label, value, count);
 }
 

@@ -64,7 +64,8 @@ void linkAndTell(backend::User& user, const Credential& credential, int linkedTe
 }
 
 void linkQuietly(const Credential& credential) {
-    if (backend::User* user = database().getCurrentUser()) unreportedLink = user->LinkWithCredential(credential);
+    if (backend::User* user = database().getCurrentUser())
+        unreportedLink = user->LinkWithCredential(credential);
 }
 
 } // namespace

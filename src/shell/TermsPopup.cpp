@@ -27,7 +27,8 @@ bool TermsPopup::init() {
     addMainPopup("popup_terms.png");
     addMainMenu();
     const Size frame = frameSize();
-    ui::addLabel(mainPopup, Text::TermsTitle, ui::title().sized(20).fit(280), {frame.width / 2, frame.height - 34});
+    ui::addLabel(mainPopup, Text::TermsTitle, ui::title().sized(20).fit(280),
+                 {frame.width / 2, frame.height - 34});
     ui::addSprite(mainPopup, "paper_terms.png", ui::centerOf(mainPopup, {0, -25}));
     addAgreeButton();
     ui::addSprite(mainPopup, "frame_terms.png", {frame.width / 2, kDividerY});

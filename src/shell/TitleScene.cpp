@@ -70,16 +70,18 @@ void TitleLayer::addLoginMenu() {
     loginMenu->setVisible(false);
     for (int i = 0; i < std::ssize(kSignInButtons); ++i) {
         const SignInButton& look = kSignInButtons[i];
-        const auto place = ui::screenCenter({0, -kFirstButtonDrop - kButtonPitch * i}).tag(SignInFacebook + i);
-        MenuItem* button =
-            ui::addButton(loginMenu, look.picture, place, [this](MenuItem* item) { menuButtonClicked(item); });
+        const auto place =
+            ui::screenCenter({0, -kFirstButtonDrop - kButtonPitch * i}).tag(SignInFacebook + i);
+        MenuItem* button = ui::addButton(loginMenu, look.picture, place,
+                                         [this](MenuItem* item) { menuButtonClicked(item); });
         ui::addCaption(button, look.caption, ui::brown(20), {look.captionShift, 0});
     }
 }
 
 void TitleLayer::addNoticeIfDue() {
     const GameData* data = GameData::getInstance();
-    const bool forThisVersion = data->noticeShowVersion == 0 || GameUtil::getAppVersionNum() < data->noticeShowVersion;
+    const bool forThisVersion =
+        data->noticeShowVersion == 0 || GameUtil::getAppVersionNum() < data->noticeShowVersion;
     if (forThisVersion && !data->noticeText.empty())
         ui::showNotice({this, kPopupZ}, data->noticeText, ConfirmPopupType::Notice);
 }

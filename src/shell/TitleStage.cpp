@@ -37,7 +37,8 @@ void TitleStage::drawBack(Landscape::Look look) {
 
 void TitleStage::drawFront(float hintY) {
     const Size screen = winSize();
-    Node* logo = ui::addSprite(this, GameUtil::getTitleSpriteName(), {screen.width / 2, screen.height * 3 / 4});
+    Node* logo =
+        ui::addSprite(this, GameUtil::getTitleSpriteName(), {screen.width / 2, screen.height * 3 / 4});
     logo->runAction(swingForever(act::moveBy(1.8f, {0, 8}), act::moveBy(1.8f, {0, -8})));
 
     startHint = ui::addPlate(this, "ui_title_txt_start.png", Text::TapToStart,
@@ -51,7 +52,8 @@ void TitleStage::drawFront(float hintY) {
 }
 
 void TitleStage::addCheatButton() {
-    const auto place = ui::at(kCheatInset, winSize().height - kCheatInset).anchor(Anchor::TopLeft).tag(kCheatTag);
+    const auto place =
+        ui::at(kCheatInset, winSize().height - kCheatInset).anchor(Anchor::TopLeft).tag(kCheatTag);
     MenuItem* button = ui::addButton(ui::addMenu(this, 2), "button_make.png", place, [this](MenuItem*) {
         ui::open<CheatPopup>(this, this, kPopupZ);
         setTouchEnabled(false);
@@ -74,7 +76,8 @@ void TitleStage::addUpdatePopupIfDue() {
 }
 
 bool TitleStage::mayConnect() {
-    if (!isOlderThan(GameData::getInstance()->forcedUpdateVersion)) return !GameUtil::checkNetworkStateAddMessage();
+    if (!isOlderThan(GameData::getInstance()->forcedUpdateVersion))
+        return !GameUtil::checkNetworkStateAddMessage();
     addGameForceUpPopup();
     return false;
 }

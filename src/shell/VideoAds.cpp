@@ -14,7 +14,8 @@ namespace {
 using enum AdNetwork;
 using Order = std::vector<AdNetwork>;
 
-constexpr std::array videoAdsSlots{"ShopGem", "Balloon", "Dungeon", "AddHero", "LargeOrderRefresh", "CropRain"};
+constexpr std::array videoAdsSlots{"ShopGem", "Balloon",           "Dungeon",
+                                   "AddHero", "LargeOrderRefresh", "CropRain"};
 constexpr std::array videoAdsNetworks{"admob", "mintegral", "facebook", "applovin", "unity"};
 
 Order waterfall(int videoAdsType) {

@@ -5,7 +5,14 @@
 #include "shell/WeakDelegate.h"
 
 /// Who asks for a video. It names the analytics events and picks the placement.
-enum class VideoSlot { ShopGem = 0, Balloon = 1, Dungeon = 2, AddHero = 3, LargeOrderRefresh = 4, CropRain = 5 };
+enum class VideoSlot {
+    ShopGem = 0,
+    Balloon = 1,
+    Dungeon = 2,
+    AddHero = 3,
+    LargeOrderRefresh = 4,
+    CropRain = 5
+};
 
 enum class AdNetwork { None = -1, Admob = 0, Mintegral = 1, Facebook = 2, AppLovin = 3, Unity = 4 };
 
