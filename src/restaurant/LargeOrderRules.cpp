@@ -15,10 +15,10 @@ constexpr int kCustomerFaces = 70;
 
 void fill(gmRequestData& order) {
     auto* data = GameData::getInstance();
-    order.foodId =
-        data->getQuestStep() < kFirstQuestWithAnyDish ? ObjectId::StarterDish : data->getRandomFood(true, true);
-    const LargeOrderTerms terms =
-        largeOrderTerms(catalog::food(order.foodId).grade(), data->getFoodPrice(order.foodId), GameRandom::unit());
+    order.foodId = data->getQuestStep() < kFirstQuestWithAnyDish ? ObjectId::StarterDish
+                                                                 : data->getRandomFood(true, true);
+    const LargeOrderTerms terms = largeOrderTerms(catalog::food(order.foodId).grade(),
+                                                  data->getFoodPrice(order.foodId), GameRandom::unit());
     order.cnt = terms.portions;
     order.gold = terms.gold;
     order.medal = terms.medals;

@@ -47,7 +47,8 @@ bool hasFullExpeditionBag() {
 
 bool hasVillageReward() {
     const auto* data = GameData::getInstance();
-    return std::ranges::any_of(data->villageLots, &gmVillageData::rewardShow) || data->isTimerDue(TimerId::FreeRecruit);
+    return std::ranges::any_of(data->villageLots, &gmVillageData::rewardShow) ||
+           data->isTimerDue(TimerId::FreeRecruit);
 }
 
 bool hasShopReward() {
@@ -60,11 +61,12 @@ int lessonForQuest(int questId) {
     using namespace TutorialStep;
     const auto* data = GameData::getInstance();
     switch (questId) {
-    case ObjectId::quest(4): return LargeOrderLesson;
-    case ObjectId::quest(5): return AchievementLesson;
+    case kLargeOrderQuest: return LargeOrderLesson;
+    case kAchievementQuest: return AchievementLesson;
     case ObjectId::quest(8): return data->wantedList.size() > kBountiesOfANovice ? Resting : LotLesson;
     case ObjectId::quest(15):
-        return std::ranges::count(data->dungeons, kLessonMap, &gmDungeonData::dungeonType) > 0 ? Resting : MapLesson;
+        return std::ranges::count(data->dungeons, kLessonMap, &gmDungeonData::dungeonType) > 0 ? Resting
+                                                                                               : MapLesson;
     case ObjectId::quest(18): return NicknameLesson;
     default: return Resting;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/ObjectIds.h"
+
 // What popups, panels and visitors report to the restaurant screen, and the tags of its nodes.
 
 /// The codes of GameLayer::popupCallback, beside the framework's own.
@@ -123,3 +125,11 @@ constexpr int Santa = 2;
 constexpr int Cherry = 3;
 constexpr int Summer = 4;
 } // namespace TruckSkin
+
+/// The quests with which the large orders and the achievements are unlocked.
+constexpr int kLargeOrderQuest = ObjectId::quest(4);
+constexpr int kAchievementQuest = ObjectId::quest(5);
+/// The quest that counts balloon prizes, and begins with a balloon.
+constexpr int kBalloonQuest = ObjectId::quest(24);
+/// The dish that the tutorial teaches, and that the first quest asks to sell.
+constexpr int kTutorialDish = 10010002;

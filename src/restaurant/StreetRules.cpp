@@ -41,5 +41,6 @@ int64_t resumedBalloonDueTime(int64_t dueMs, int64_t nowMs) {
 }
 
 int drawBalloonPrize(int dishesInStock) {
-    return GameLayerPopupCode::BalloonIngredients + GameRandom::below(100) % (dishesInStock < kDishesForFever ? 2 : 3);
+    return GameLayerPopupCode::BalloonIngredients +
+           GameRandom::below(100) % (dishesInStock < kDishesForFever ? 2 : 3);
 }

@@ -50,7 +50,8 @@ int storedVillageType() {
 std::string sceneryPicture(int type, int layer, bool eventRunning) {
     const bool undecorated = type == VillageType::Dark && (layer == 1 || layer == 4);
     const Village& village = villageOf(type);
-    return formatText("%sbg0%d.png", eventRunning && !undecorated ? village.eventScenery : village.scenery, layer);
+    return formatText("%sbg0%d.png", eventRunning && !undecorated ? village.eventScenery : village.scenery,
+                      layer);
 }
 
 int truckLook(int truckSkin, int truckLevel) {

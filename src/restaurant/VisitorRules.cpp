@@ -13,12 +13,11 @@ constexpr float kFirstSpotOffset = 610;
 constexpr float kSpotSpacing = 90;
 constexpr int kWaitSpread = 20;
 constexpr int kMostDressesCounted = 21;
-constexpr int kFirstQuestDish = 10010002;
 
 void countSaleForQuests(int dish) {
     using ObjectId::quest;
     auto* data = GameData::getInstance();
-    if (dish == kFirstQuestDish) data->countQuest({quest(1)});
+    if (dish == kTutorialDish) data->countQuest({quest(1)});
     data->countQuest({quest(3), quest(20), quest(37), quest(40)});
 }
 
@@ -29,14 +28,15 @@ void raiseLikability(const Sale& sale) {
     const int gain = likabilityGain(sale.dish, catalog::food(sale.dish).grade(), sale.liked);
     npc->likability = std::min(npc->max_like, npc->likability + gain);
     if (npc->likability < npc->max_like || npc->isRecipe) return;
-    const auto friends =
-        std::ranges::count_if(data->npcs, [](const gmNpcData& other) { return other.likability >= other.max_like; });
+    const auto friends = std::ranges::count_if(
+        data->npcs, [](const gmNpcData& other) { return other.likability >= other.max_like; });
     data->setAchievementValue(AchievementIndex::NpcFriends, static_cast<int>(friends));
 }
 } // namespace
 
 VisitorOrder chooseOrder(const std::vector<int>& menu, const std::array<int, 4>& favourites) {
-    const auto favourite = std::find_first_of(menu.rbegin(), menu.rend(), favourites.begin(), favourites.end());
+    const auto favourite =
+        std::find_first_of(menu.rbegin(), menu.rend(), favourites.begin(), favourites.end());
     if (favourite != menu.rend()) return {*favourite, true};
     if (menu.empty()) return {};
     std::vector<int> candidates = menu;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/CommonPopup.h"
+#include "text/common.h"
+
+/// Daily missions and achievements.
+class AchievementPopup : public CommonPopup {
+public:
+    bool init() override {
+        if (!CommonPopup::init()) return false;
+        addWindow("popup_todaymenu.png", Text::Reward);
+        return true;
+    }
+    void menuButtonClicked(MenuItem* /*item*/) override { close(); }
+};

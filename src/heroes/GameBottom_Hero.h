@@ -1,0 +1,9 @@
+#pragma once
+
+#include "restaurant/GameBottomLayer.h"
+
+/// The heroes tab.
+class GameBottom_Hero : public GameBottomLayer {
+public:
+    void setHeroList() {}
+};

@@ -1,0 +1,56 @@
+#include "restaurant/GameTopLayer.h"
+
+#include "text/restaurant.h"
+
+namespace {
+constexpr float kFirstSelectButtonY = -44;
+constexpr float kSelectButtonPitch = 90;
+} // namespace
+
+bool GameTopLayer::init() {
+    if (!CommonLayer::init()) return false;
+    basePosition = winSize().center() + Vec2{0, 20};
+    backLayer = create<LayerColor>(Color::Black.withAlpha(128));
+    backLayer->setVisible(false);
+    addChild(backLayer, -2);
+    GameTopLayer::setTouchEnabled(false);
+    return true;
+}
+
+void GameTopLayer::setTouchEnabled(bool on) {
+    CommonLayer::setTouchEnabled(on);
+    if (menu) menu->setEnabled(on);
+}
+
+void GameTopLayer::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() != kClosed) return;
+    hideLayer(true);
+    if (delegate) delegate->GameTopCallback(kClosed, this);
+}
+
+void GameTopLayer::showLayer(bool animated, float dy) {
+    if (content) {
+        if (animated) content->setAnchorPoint(Anchor::Bottom);
+        content->setPosition(basePosition + Vec2{0, dy});
+    }
+    setTouchEnabled(true);
+}
+
+void GameTopLayer::hideLayer(bool /*animated*/) {
+    if (content) content->setPosition(winSize().width / 2, winSize().height * 1.5f);
+    setTouchEnabled(false);
+}
+
+void GameTopLayer::addSelectButton(int tag) {
+    const Vec2 place{content->getWidth() / 2, kFirstSelectButtonY - kSelectButtonPitch * selectButtonCount++};
+    ui::addCaption(ui::addButton(menu, "button_quest_no.png", ui::at(place).tag(tag), menuCallback()),
+                   Text::SelectHero);
+}
+
+void GameTopLayer::showBackLayer() {
+    backLayer->setVisible(true);
+}
+
+MenuCallback GameTopLayer::menuCallback() {
+    return [this](MenuItem* item) { menuButtonClicked(item); };
+}

@@ -1,0 +1,30 @@
+#include "restaurant/HeroTextBox.h"
+
+#include "framework/Ui.h"
+
+namespace {
+constexpr float kWidestLine = 350;
+constexpr float kPadding = 40;
+} // namespace
+
+Node* GameUtil::getHeroTextBox(const std::string& text, int side) {
+    Label* label = ui::makeLabel(text, ui::text(22, Color::Black));
+    if (label->getWidth() > kWidestLine)
+        label = ui::makeLabel(text, ui::text(18, Color::Black).boxed(kWidestLine, 0));
+
+    auto* box = create<Node>();
+    Sprite* tail = ui::addSprite(box, "txtbox_hero_03.png");
+    Sprite* middle =
+        ui::addSprite(tail, "txtbox_hero_02.png", ui::at(0, tail->getHeight()).anchor(Anchor::TopRight));
+    Sprite* end = ui::addSprite(tail, "txtbox_hero_01.png");
+    const float endsWidth = end->getWidth() + tail->getWidth();
+    const float middleWidth = std::max(middle->getWidth(), label->getWidth() - endsWidth + kPadding);
+    middle->setScaleX(middleWidth / middle->getWidth());
+    end->setAnchorPoint(Anchor::TopRight);
+    end->setPosition(-middleWidth, tail->getHeight());
+
+    const float facing = side == 0 ? 1 : -1;
+    tail->setScaleX(facing);
+    ui::add(box, label, ui::at(-facing * (middleWidth + end->getWidth()) / 2, 8).z(1));
+    return box;
+}

@@ -1,0 +1,63 @@
+#include "restaurant/RestaurantDialogs.h"
+
+#include "restaurant/RestaurantCodes.h"
+#include "restaurant/Villages.h"
+#include "state/TextData.h"
+#include "text/common.h"
+#include "text/restaurant.h"
+
+namespace {
+
+constexpr float kMiddle = 257;
+constexpr int kQuestHintOffset = 1000;
+
+/// Only ever owed to players of the Korean release.
+constexpr const char* kRefundNotice = "던전 가방 모두획득 기능 가격을\n500 보석으로 낮췄습니다.\n\n"
+                                      "이전에 구매하신 유저분들에게\n1000 보석을 지급하여 드립니다.\n"
+                                      "비싼 보석 가격에도 불만 없이\n구매해주신 유저분들께 감사드립니다.";
+
+void addLine(InfomationPopup* dialog, const ui::Words& words, float fontSize, Size box, float y) {
+    ui::addLabel(dialog->mainPopup, words,
+                 ui::brown(fontSize).outlined(Colors::Blush, 1).boxed(box.width, box.height), {kMiddle, y});
+}
+
+} // namespace
+
+void offerBalloon(const ui::Opener& opener, int prize) {
+    InfomationPopup* dialog = ui::openDialog(opener);
+    addLine(dialog, Text::BalloonTitle, 24, {460, 40}, 255);
+    addLine(dialog, Text::BalloonIngredients + prize - GameLayerPopupCode::BalloonIngredients, 20, {460, 70},
+            190);
+    dialog->addButton(prize, DialogButtonStyle::Confirm, Text::WatchVideo);
+    dialog->setExitButton(GameLayerPopupCode::BalloonDeclined, Text::LetItGo);
+}
+
+void offerEvent(const ui::Opener& opener, int event) {
+    InfomationPopup* dialog = ui::openDialog(opener);
+    addLine(dialog, villageOf(event).eventOfferText, 24, {460, 40}, 245);
+    addLine(dialog, Text::FestivalRules, 20, {420, 100}, 165);
+    dialog->setExitButtonBig(PopupCallbackCode::Closed, Text::NotYet);
+    dialog->addButton(GameLayerPopupCode::StartDarkEvent + event - SeasonalEvent::Dark,
+                      DialogButtonStyle::Confirm, Text::StartFestival);
+}
+
+void showQuestInfo(const ui::Opener& opener, int questId) {
+    const int hint = questId + kQuestHintOffset;
+    InfomationPopup* dialog = ui::openDialog(opener);
+    addLine(dialog, TextData::getInstance()->hasText(hint) ? hint : questId, 20, {430, 190}, 195);
+    dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Confirm, Text::AllRight);
+}
+
+void askForReview(const ui::Opener& opener) {
+    InfomationPopup* dialog = ui::openDialog(opener);
+    addLine(dialog, Text::ReviewRequest, 20, {460, 150}, 205);
+    dialog->setExitButton(PopupCallbackCode::Closed, Text::ReviewLater);
+    dialog->addButton(GameLayerPopupCode::ReviewAccepted, DialogButtonStyle::Confirm, Text::ReviewNow);
+}
+
+void showRefundNotice(const ui::Opener& opener) {
+    InfomationPopup* dialog = ui::openDialog(opener);
+    addLine(dialog, kRefundNotice, 22, {460, 200}, 200);
+    dialog->setExitButton(GameLayerPopupCode::NoticeRead, Text::Close);
+    dialog->addButton(GameLayerPopupCode::NoticeRead, DialogButtonStyle::Confirm, Text::Understood);
+}

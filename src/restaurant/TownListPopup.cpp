@@ -1,0 +1,78 @@
+#include "restaurant/TownListPopup.h"
+
+#include "restaurant/RestaurantCodes.h"
+#include "restaurant/Villages.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "text/restaurant.h"
+
+namespace {
+constexpr Vec2 kMapOrigin{10, 20};
+constexpr ui::Style kMapWriting = ui::onPicture(20, Colors::White);
+} // namespace
+
+int TownListPopup::getOpenLevel(int index) {
+    return villageOf(index).openLevel;
+}
+
+Vec2 TownListPopup::getVillagePoint(int index) {
+    return villageOf(index).mapPoint;
+}
+
+bool TownListPopup::init() {
+    if (!CommonPopup::init()) return false;
+    addWindow("box_map2.png", Text::TownMapTitle, belowBanner());
+    ui::addSprite(mainPopup, "event_map_black.png", ui::at(0, 20).anchor(Anchor::BottomLeft));
+    for (int index = 0; index < kVillageCount; ++index)
+        addVillage(index);
+    return true;
+}
+
+void TownListPopup::addVillage(int index) {
+    const Vec2 point = getVillagePoint(index) + kMapOrigin;
+    if (GameData::getInstance()->getUserInt(UserDataKey::Level) < getOpenLevel(index)) {
+        ui::addLabel(mainPopup, tr(Text::OpensAtLevel, getOpenLevel(index)), kMapWriting.fit(160), point);
+        return;
+    }
+    icons.push_back(
+        ui::addSprite(mainPopup, formatText("event_map_icon0%d.png", index + 1), ui::at(point).tag(index)));
+    setPanel(icons.back(), index);
+    if (index != storedVillageType()) return;
+    ui::addSprite(mainPopup, "icon_event_locate.png", ui::at(point).anchor(Anchor::Bottom).z(1))
+        ->runAction(act::repeatForever(act::jumpBy(1, {}, 30, 1)));
+}
+
+void TownListPopup::setPanel(Node* icon, int index) {
+    const int event = GameData::getInstance()->getCurrentEvent();
+    ui::addLabel(icon, villageOf(index).nameText, kMapWriting.fit(170), {130, 70});
+    if (event == index) {
+        ui::addLabel(icon, Text::FestivalRunning, ui::caption(20), {icon->getWidth() / 2, 40})
+            ->runAction(act::repeatForever(act::sequence(act::tintTo(0.2f, {255, 120, 120}),
+                                                         act::tintTo(0.2f, {120, 255, 120}),
+                                                         act::tintTo(0.2f, {140, 140, 255}))));
+    } else if (event == SeasonalEvent::None && canStartEvent(index)) {
+        ui::addSprite(icon, "new_mark.png", ui::centerOf(icon, {70, -40}))
+            ->runAction(
+                act::repeatForever(act::sequence(act::fadeIn(0.5f), act::delay(1), act::fadeOut(0.5f))));
+    }
+}
+
+std::optional<int> TownListPopup::villageAt(Vec2 point) const {
+    const Node* nearest = nullptr;
+    for (const Node* icon : icons)
+        if (icon->getBoundingBox().containsPoint(point) &&
+            (!nearest || icon->getPosition().distance(point) < nearest->getPosition().distance(point)))
+            nearest = icon;
+    return nearest ? std::optional(nearest->getTag()) : std::nullopt;
+}
+
+void TownListPopup::onTouchEnded(const Touch& touch) {
+    if (!mainPopup->containsWorldPoint(touch.location)) return close();
+    const std::optional<int> village = villageAt(mainPopup->convertToNodeSpace(touch.location));
+    if (village && *village != storedVillageType())
+        close(GameLayerPopupCode::VillageChosen, GameLayerPopupCode::FirstVillage + *village);
+}
+
+void TownListPopup::menuButtonClicked(MenuItem* /*item*/) {
+    close();
+}
