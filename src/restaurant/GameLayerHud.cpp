@@ -27,6 +27,7 @@ namespace Tag = GameLayerMenuTag;
 namespace {
 
 constexpr ui::Style kTopCaption = ui::text(18, {255, 205, 72}).outlined(Colors::Ink).fit(68);
+constexpr int kTabTexts[BottomPanel::Count] = {Text::Kitchen, Text::ItemsTab, Text::HeroesTab, Text::Shop};
 constexpr ui::Style kTabCaption = ui::brown(20).outlined(Colors::Light).fit(88);
 
 // The values of UserDataKey::BuyGetBagAll.
@@ -157,7 +158,7 @@ void GameLayer::addTabButton(int panel) {
             ui::at(winSize().width / 2 - 200 + 100 * panel, 100)
                 .anchor(Anchor::TopLeft)
                 .tag(Tag::KitchenTab + panel));
-    ui::addLabel(tab, Text::Kitchen + panel, kTabCaption, {tab->getWidth() / 2, tab->getHeight() - 84});
+    ui::addLabel(tab, kTabTexts[panel], kTabCaption, {tab->getWidth() / 2, tab->getHeight() - 84});
 }
 
 void GameLayer::addSideButton(int tag, const char* icon, int text) {

@@ -1,0 +1,255 @@
+#include "framework/Dialogs.h"
+#include "restaurant/Animals.h"
+#include "restaurant/BalloonPopup.h"
+#include "restaurant/Customer.h"
+#include "restaurant/GameBottomLayer.h"
+#include "restaurant/GameLayer.h"
+#include "restaurant/GameScene.h"
+#include "restaurant/GameTopLayer.h"
+#include "restaurant/HeroTextBox.h"
+#include "restaurant/StreetLayout.h"
+#include "restaurant/Villages.h"
+#include "state/StateTest.h"
+
+namespace Code = GameLayerPopupCode;
+
+namespace {
+
+constexpr int kBread = ObjectId::StarterDish;
+
+/// A player just past the tutorial. Arrange the state, then `enter`.
+class RestaurantScreenTest : public StateTest {
+protected:
+    RestaurantScreenTest() {
+        signIn();
+        data->loginState = LoginState::Finished;
+        data->crossPromoShown = true;
+        data->setUserDataInt(UserDataKey::TutoStep, TutorialStep::Finished);
+    }
+    ~RestaurantScreenTest() override { Director::getInstance()->reset(); }
+
+    void enter() {
+        run(game = create<GameScene>());
+        restaurant = game->restaurant;
+        hands::wait(0.5);
+    }
+
+    void setLevel(int level) {
+        data->setUserDataInt(UserDataKey::Level, level);
+        data->setUserDataInt(UserDataKey::Exp, 100 * (level - 1) * (level - 1));
+    }
+
+    void travelTo(int village) { restaurant->popupCallback(Code::VillageChosen, Code::FirstVillage + village); }
+
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        restaurant->walk([&](Node& node) {
+            if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
+        });
+        return found;
+    }
+
+    static bool shows(const std::string& picture) { return !hands::findPictures(picture).empty(); }
+    static Node* world() { return hands::findPictures("img_goto_town.png").at(0)->getParent(); }
+
+    GameScene* game = nullptr;
+    GameLayer* restaurant = nullptr;
+};
+
+TEST_F(RestaurantScreenTest, VisitorsBuyTheStockAndThenLeaveUnpaid) {
+    inventory->addItem(kBread, 2);
+    const int64_t before = gold();
+    enter();
+    hands::wait(200);
+    EXPECT_EQ(gold() - before, 20);
+    EXPECT_EQ(inventory->getItemCnt(kBread), 0);
+    EXPECT_TRUE(hands::findLabel(std::to_string(gold())));
+
+    for (gmNpcData& npc : data->npcs) npc.active = false;
+    hands::wait(30);
+    EXPECT_TRUE(all<Customer>().empty());
+}
+
+TEST_F(RestaurantScreenTest, FeverSendsItsHeroesUnderOneBanner) {
+    for (const auto& [skin, heroes] : {std::pair{TruckSkin::Plain, 51}, {TruckSkin::Summer, 81}}) {
+        data->setUserDataInt(UserDataKey::TruckSkin, skin);
+        for (gmNpcData& npc : data->npcs) npc.active = false;
+        inventory->addItem(kBread, 100 - inventory->getItemCnt(kBread));
+        enter();
+        restaurant->GameBottomCallback(GameBottomCode::FeverTicketUsed, 0);
+        hands::step();
+        restaurant->GameBottomCallback(GameBottomCode::FeverTicketUsed, 0);
+        ASSERT_TRUE(hands::waitUntil([&] { return !data->feverActive; }, 200));
+        EXPECT_FALSE(hands::findLabel("FEVER TIME!"));
+        hands::wait(10);
+        EXPECT_EQ(100 - inventory->getItemCnt(kBread), heroes);
+    }
+}
+
+TEST_F(RestaurantScreenTest, FeverAndRainOutlastTheScene) {
+    setLevel(5);
+    data->feverActive = data->cropRainActive = true;
+    data->cropRainLeft = 40;
+    enter();
+    EXPECT_TRUE(hands::findLabel("FEVER TIME!"));
+    EXPECT_TRUE(hands::findLabel("19."));
+    hands::wait(20);
+    EXPECT_FALSE(data->cropRainActive);
+    EXPECT_EQ(all<Animals>().size(), 6u);
+}
+
+TEST_F(RestaurantScreenTest, ACritterIsCaughtWithinItsReach) {
+    setLevel(5);
+    data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(10));
+    enter();
+    ASSERT_TRUE(hands::waitUntil([&] { return !all<Animals>().empty(); }, 3));
+    Animals* onion = all<Animals>()[0];
+    onion->setPositionX(300);
+    world()->setPositionX(0);
+    hands::tap(onion->convertToWorldSpace({0, 100.5}));
+    EXPECT_EQ(inventory->getItemCnt(onion->ingredient()), 0);
+    for (int taps = 0; taps < 2; ++taps) hands::tap(onion->convertToWorldSpace({0, 99.5}));
+    EXPECT_EQ(inventory->getItemCnt(10000138), 1);
+    EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), 1);
+}
+
+TEST_F(RestaurantScreenTest, TheBalloonPaysOnceForAWatchedVideoAndLeavesOtherwise) {
+    data->setUserDataInt(UserDataKey::QuestStep, kBalloonQuest);
+    enter();
+    const int64_t gems = inventory->getUserMoney(MoneyType::Gem);
+    for (bool watched : {false, true}) {
+        restaurant->popupCallback(Code::QuestClaimed, 0);
+        ASSERT_EQ(all<BalloonPopup>().size(), 1u);
+        restaurant->popupCallback(Code::BalloonGems, 0);
+        restaurant->videoAdsCallback(watched);
+        restaurant->videoAdsCallback(true); // By now the balloon has gone.
+        hands::wait(6);
+        EXPECT_TRUE(all<BalloonPopup>().empty());
+        EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), watched);
+        EXPECT_NEAR(inventory->getUserMoney(MoneyType::Gem) - gems, watched ? 12 : 0, watched ? 2 : 0);
+        EXPECT_GT(data->getTimerRemaining(TimerId::Balloon), 59 * kMinuteMs);
+    }
+}
+
+TEST_F(RestaurantScreenTest, ADragScrollsWithinTheStreetAndOpensNothing) {
+    enter();
+    hands::drag({200, 700}, {500, 700});
+    EXPECT_TRUE(restaurant->isTouchEnabled());
+    for (int i = 0; i < 3; ++i) hands::drag({100, 700}, {500, 700});
+    EXPECT_EQ(world()->getPositionX(), 0);
+    for (int i = 0; i < 3; ++i) hands::drag({500, 700}, {100, 700});
+    EXPECT_EQ(world()->getPositionX(), winSize().width - kStreetWidth);
+}
+
+TEST_F(RestaurantScreenTest, TheStreetKeepsItsHeightThroughTabsAndTheFullScreenView) {
+    enter();
+    restaurant->setBotStat(BottomPanel::Heroes);
+    EXPECT_EQ(world()->getPositionY(), 20);
+    restaurant->setBotStat(BottomPanel::Kitchen);
+    hands::tap(hands::findPictures("arrow_mainframe_01.png").at(0));
+    restaurant->popupCallback(Code::QuestChainFinished, 0);
+    hands::wait(1);
+    EXPECT_EQ(world()->getPositionY(), 200 - winSize().height / 2);
+    hands::tap(hands::findLabel("Items"));
+    EXPECT_FALSE(restaurant->isFullScreen());
+    EXPECT_EQ(world()->getPositionY(), -10);
+}
+
+TEST_F(RestaurantScreenTest, ATopPanelTakesTheScreensTouchButLeavesItsTabs) {
+    enter();
+    auto* panel = create<GameBottomLayer>();
+    restaurant->addChild(panel);
+    panel->setTopPanel(create<GameTopLayer>());
+    panel->topPanel->showLayer(true, 0);
+    panel->setTopLayerShow(true);
+    EXPECT_FALSE(restaurant->isTouchEnabled());
+    hands::tap(hands::findLabel("Items"));
+    EXPECT_EQ(restaurant->getBotStat(), BottomPanel::Inventory);
+
+    panel->hideLayer();
+    EXPECT_TRUE(restaurant->isTouchEnabled());
+    EXPECT_FALSE(panel->topPanel->isTouchEnabled());
+}
+
+TEST_F(RestaurantScreenTest, EveryClosingCodeGivesTheTouchBackButNotToAHiddenScreen) {
+    enter();
+    for (int code : {0, 18, 24, 51, 57, 100, 400, 600, 801, 1000, 1001, 1100, 6000, 6100, 7002, 9003}) {
+        restaurant->setTouchEnabled(false);
+        restaurant->popupCallback(code, 0);
+        EXPECT_TRUE(restaurant->isTouchEnabled()) << code;
+    }
+    game->setGameState(GameState::Village);
+    restaurant->popupCallback(PopupCallbackCode::Closed, 0);
+    EXPECT_FALSE(restaurant->isTouchEnabled());
+}
+
+TEST_F(RestaurantScreenTest, NothingInterruptsATrip) {
+    setLevel(40);
+    enter();
+    hands::wait(3);
+    travelTo(VillageType::Dark);
+    travelTo(VillageType::Santa);
+    hands::tap(hands::findLabel("Village"));
+    EXPECT_EQ(game->getGameState(), GameState::Restaurant);
+
+    ASSERT_TRUE(hands::waitUntil([&] { return !all<DialogueLayer>().empty(); }, 10));
+    EXPECT_FALSE(restaurant->getChildByTag(RestaurantTag::Fade));
+    EXPECT_TRUE(shows("hallow_bg05.png"));
+    EXPECT_EQ(all<Customer>().size(), 1u) << "the host, and no visitor from home";
+    EXPECT_TRUE(isFirstVisit(VillageType::Santa));
+}
+
+TEST_F(RestaurantScreenTest, AnEventEndsOnTheScreenOfItsVillage) {
+    GameData::setVillageType(VillageType::Summer);
+    data->startTimer(TimerId::SummerRunning, 5 * kSecondMs);
+    enter();
+    EXPECT_TRUE(shows("summerevent_bg05.png"));
+    EXPECT_TRUE(shows("txtbox_event_day.png"));
+    hands::wait(9);
+    EXPECT_TRUE(shows("summer_bg05.png"));
+    EXPECT_FALSE(shows("txtbox_event_day.png"));
+    EXPECT_FALSE(restaurant->getChildByTag(RestaurantTag::Fade));
+}
+
+TEST_F(RestaurantScreenTest, AnUnknownVillageIsHome) {
+    GameData::setVillageType(9);
+    enter();
+    EXPECT_TRUE(shows("bg05.png"));
+    EXPECT_EQ(GameData::getVillageType(), VillageType::Home);
+}
+
+TEST_F(RestaurantScreenTest, ALessonIsPlayedOnce) {
+    data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(8));
+    enter();
+    restaurant->popupCallback(Code::QuestClaimed, 0);
+    game->setGameState(GameState::Restaurant);
+    EXPECT_EQ(all<DialogueLayer>().size(), 1u);
+}
+
+TEST_F(RestaurantScreenTest, ALostConnectionIsToldOnceUntilItIsConfirmed) {
+    enter();
+    for (int loss = 0; loss < 2; ++loss) {
+        data->noConnectNotice = true;
+        hands::wait(1);
+        ASSERT_EQ(all<ConfirmPopup>().size(), 1u);
+        hands::tap(hands::findLabel("OK"));
+        EXPECT_TRUE(all<ConfirmPopup>().empty());
+    }
+}
+
+TEST_F(RestaurantScreenTest, ASpeechBoxHoldsItsText) {
+    for (const std::string& text : {std::string("Hello there!"), std::string(60, 'm')})
+        for (int side : {0, 1}) {
+            scene->removeAllChildren();
+            scene->addChild(GameUtil::getHeroTextBox(text, side));
+            const Rect end = hands::findPictures("txtbox_hero_01.png").at(0)->getWorldBox();
+            const Rect tail = hands::findPictures("txtbox_hero_03.png").at(0)->getWorldBox();
+            const Rect words = hands::findLabel(text)->getWorldBox();
+            EXPECT_LE(words.width, 350);
+            EXPECT_NEAR(words.x - std::min(end.x, tail.x), 20, 0.5);
+            EXPECT_NEAR(std::max(end.maxX(), tail.maxX()) - words.maxX(), 20, 0.5);
+        }
+}
+
+} // namespace
