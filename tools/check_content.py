@@ -9,7 +9,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from content_check import data_rules, figures, texts
+from content_check import data_rules, figures, sounds, texts
 from content_check.content import Content
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -27,7 +27,7 @@ def main():
 
     # The later checks follow references, so they need every id to exist.
     faults = run([data_rules.ids_and_references], content)
-    faults = faults or run(data_rules.CHECKS + texts.CHECKS + figures.CHECKS, content)
+    faults = faults or run(data_rules.CHECKS + texts.CHECKS + figures.CHECKS + sounds.CHECKS, content)
     print("\n".join(faults) or "The content is consistent.")
     return 1 if faults else 0
 

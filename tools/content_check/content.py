@@ -42,6 +42,7 @@ class Content:
         vars(self).update(self.documents)
         self.event_goals = _read(data / "event_goals.json")
         self.texts = {language: _read_texts(assets, language) for language in LANGUAGES}
+        self.sounds = {path.name for path in (assets / "res/sound").glob("*.mp3")}
         self._atlases = {path.stem: path for path in assets.rglob("*.atlas")}
 
     def regions(self, atlas):

@@ -74,6 +74,7 @@ def critters(content):
 def slime_boss(content):
     skins = ["slime01", "slime02", "slime03"]
     yield from _figure(content, "grandslime", ["appear", "idle", "attack1a", "attack1b"], skins)
+    yield from _figure(content, "eff_shot_slime2", ["animation"], ["slimeeff01", "slimeeff02", "slimeeff03"])
 
 
 def _regions(content, atlas, names):
@@ -102,4 +103,4 @@ def _wind_ups(name, skeleton, attacks):
             yield f"{name}: {attack}a must be shorter than {KNOCK_BACK} s, or a knock-back cancels its blow"
 
 
-CHECKS = [item_icons, portraits, hero_figures, townsfolk, chef]
+CHECKS = [item_icons, outfit_icons, gear_icons, portraits, hero_figures, townsfolk, chef, monsters, critters, slime_boss]

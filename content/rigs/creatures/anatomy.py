@@ -78,9 +78,9 @@ def eyes(x, y, gap=9, mood="sweet", size=1, cross=False, colour=YOLK, cheeks=Tru
     """`mood` is sweet, wide, sleepy or glow (in `colour`, for dark faces). `cross` knits the brows."""
     pen = colour if mood == "glow" else INK
 
-    def pair(eye, mirror="", brows=False):
+    def pair(eye, mirrored_eye="", brows=False):
         lift = -8.5 if mood == "wide" else -7.5
-        extras = joined(mirror, brows and ink(f"M-4.5 {lift}l8.5 3.4", pen, 2.2),
+        extras = joined(mirrored_eye, brows and ink(f"M-4.5 {lift}l8.5 3.4", pen, 2.2),
                         cheeks and mood != "glow" and patch(oval(-4, 7.5, 3.6, 2.2), BLUSH, 0.55))
         return joined(group(eye, group(extras, flip=side > 0), x=x + side * gap, y=y, scale=size) for side in (-1, 1))
 

@@ -99,8 +99,6 @@ def pucker(x, y, colour, r=6):
 
 def pincer(x, y, size, angle, colour):
     """A claw that opens upwards from its wrist at (x, y)."""
-    s = size / 30
-    points = (0, 2, -18, 0, -19, -22, -4, -31), (-6, -22, -3, -16, 1, -13), (5, -17, 7, -22, 7, -27), (18, -18, 15, 0, 0, 2)
-    first, *rest = ([f"{n * s:g}" for n in curve] for curve in points)
-    outline = f"M{' '.join(first[:2])}C{' '.join(first[2:])}" + "".join(f"C{' '.join(curve)}" for curve in rest) + "z"
+    numbers = (0, 2, -18, 0, -19, -22, -4, -31, -6, -22, -3, -16, 1, -13, 5, -17, 7, -22, 7, -27, 18, -18, 15, 0, 0, 2)
+    outline = ("M{:g} {:g}C" + "{:g} " * 24 + "z").format(*(n * size / 30 for n in numbers))
     return group(solid(outline, colour), x=x, y=y, rotate=angle)

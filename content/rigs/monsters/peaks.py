@@ -13,7 +13,8 @@ monster(10110016, WALK, PUNCH, 28,
     off_arm(-18, -28, spikes(-16, -23, 5, 10, (90, 130, 170), width=2.6), ball(-18, -25, 8, 7, PINK)),
     eyes(9, -41, 10, "sleepy", 0.85),
     tuft(0, -54, fluff(SNOW, 5, (-12, -79), (-7, -81), (-9, -75)), solid("M-22-54C-26-82 18-82 22-56z", TEAL,
-                                                                       ink("M-24-64l7-4l6 4l6-4l6 4l6-4l6 4l6-4", SNOW, 2.5)),
+                                                                       ink("M-24-64l7-4l6 4l6-4l6 4l6-4l6 4l6-4", SNOW,
+                                                                           2.5)),
          block(-26, -58, 51, 9, RED)))
 
 # Shaggy Yak
@@ -24,7 +25,8 @@ monster(10110017, STOMP, RAM, 50,
     body(solid("M-48-52C-48-78-26-78-18-82C0-104 30-90 32-56L30-16l-8-7l-7 10l-8-9l-8 10l-8-10l-8 9l-8-9l-8 8l-6-9l-11 6z", YAK,
                ink("M-38-46l-1 14M-26-42v14M-12-44v14M0-40v12", NIGHT, 1.5),
                flat("M-36-90L-4-96L-6-54H-36z", RED), ink("M-35-61l5-4l5 4l5-4l5 4l5-4l3 3", GOLD, 2.5))),
-    head(20, -54, solid("M44-72Q62-74 58-100Q76-70 48-61z", IVORY), ball(32, -54, 22, 23, YAK), ball(38, -39, 16, 11, "#dcb296"),
+    head(20, -54, solid("M44-72Q62-74 58-100Q76-70 48-61z", IVORY), ball(32, -54, 22, 23, YAK),
+         ball(38, -39, 16, 11, "#dcb296"),
          spots(INK, 2, (33, -41), (45, -41)), limb("M34-35a5 5 0 1 0 10 0", GOLD, 1.6),
          solid("M16-72Q-2-76 4-102Q-18-72 12-60z", IVORY)),
     eyes(37, -55, 9, "wide", 0.8, cheeks=False),
@@ -37,20 +39,24 @@ def sugar_cube(x, y, w, h):
 
 
 monster(10110018, HOP, WAVE, 30,
-    arm(20, -38, limb("M20-38l18-4V-66a6 6 0 0 1 12 0", SNOW, 4), stroke("M20-38l18-4V-66a6 6 0 0 1 12 0", RED, 4, dash="1 8")),
+    arm(20, -38, limb("M20-38l18-4V-66a6 6 0 0 1 12 0", SNOW, 4),
+        stroke("M20-38l18-4V-66a6 6 0 0 1 12 0", RED, 4, dash="1 8")),
     off_arm(-20, -38, limb("M-20-38l-20-8l-5-8M-40-46l-8 2", BROWN, 2.5)),
-    body(sugar_cube(-27, -25, 27, 25), sugar_cube(0, -25, 27, 25), sugar_cube(-21, -50, 42, 26), bead(5, -33, 3.2, TEAL)),
+    body(sugar_cube(-27, -25, 27, 25), sugar_cube(0, -25, 27, 25), sugar_cube(-21, -50, 42, 26),
+         bead(5, -33, 3.2, TEAL)),
     head(0, -50, sugar_cube(-19, -83, 40, 33), smile(5, -61, 6), spike(6, -65, 15, 88, ORANGE, 3)),
     tail(-12, -49, limb("M-12-49l-8 16", RED)), body(block(-22, -53, 45, 8, RED)),
     eyes(4, -72, 9, size=0.85),
-    tuft(0, -83, limb("M12-97q10 1 2 9", SKY, 2), solid("M-15-84Q-14-102-1-102T13-84z", SKY, ink("M-16-90H16", WHITE, 3))))
+    tuft(0, -83, limb("M12-97q10 1 2 9", SKY, 2),
+         solid("M-15-84Q-14-102-1-102T13-84z", SKY, ink("M-16-90H16", WHITE, 3))))
 
 # Frost Hare
 monster(10110019, HOP, SWING, 28,
     tail(-22, -20, fluff(ICE, 6, (-27, -22), (-25, -15), (-31, -17))),
     limbs(-10, (12, -10), ball(4, 5, 12, 5.5, SNOW)),
     arm(16, -34, [leaf(36, -28, 16, angle, GREEN) for angle in (160, 215)],
-        group(solid("M-3 0L-11-42Q0-56 11-42L3 0z", ORANGE, ink("M-10-38h9M2-28h8M-7-19h6", "#c9681f")), x=36, y=-28, rotate=16),
+        group(solid("M-3 0L-11-42Q0-56 11-42L3 0z", ORANGE, ink("M-10-38h9M2-28h8M-7-19h6", "#c9681f")), x=36, y=-28,
+              rotate=16),
         limb("M16-34l17 2", SNOW, 7)),
     body(ball(-2, -26, 21, 20, SNOW, spot(4, -22, 12, ICE))),
     off_arm(-14, -32, limb("M-14-33q-2 8 6 10", SNOW, 7)),
@@ -66,7 +72,8 @@ CHOCOLATE = "#7b4a32"
 
 
 def chocolate(x, y, columns, rows, side):
-    squares = [rect(x + side * i + 3, y + side * j + 3, side - 6, side - 7, lighter(CHOCOLATE, 0.14), 2, line=1.2, stroke=NIGHT)
+    squares = [rect(x + side * i + 3, y + side * j + 3, side - 6, side - 7, lighter(CHOCOLATE, 0.14), 2, line=1.2,
+                    stroke=NIGHT)
                for i in range(columns) for j in range(rows)]
     return block(x, y, side * columns, side * rows, CHOCOLATE, squares)
 
@@ -76,7 +83,8 @@ monster(10110020, STOMP, PUNCH, 44,
     arm(32, -68, chocolate(28, -76, 1, 2, 17), chocolate(26, -46, 1, 1, 25), fluff(WHITE, 5, (34, -77), (42, -76))),
     body(chocolate(-30, -78, 3, 3, 20), solid("M-32-40l9 5l7-7l9 7l8-6l8 6l8-7l15 6V-24H-32z", STEEL),
          block(-32, -30, 64, 15, RED, spot(2, -23, 10, GOLD, 4.5))),
-    off_arm(-34, -68, chocolate(-46, -76, 1, 2, 18), chocolate(-52, -44, 1, 1, 26), fluff(WHITE, 6, (-42, -77), (-32, -78))),
+    off_arm(-34, -68, chocolate(-46, -76, 1, 2, 18), chocolate(-52, -44, 1, 1, 26),
+            fluff(WHITE, 6, (-42, -77), (-32, -78))),
     head(2, -76, block(-17, -105, 42, 33, CHOCOLATE), ink("M-1-79h5v-2h6v2h6", TAN, 2),
          solid("M-20-98Q-22-114 2-113Q30-114 28-99q-5 5-10 0q-6 3-12-1q-8 5-15 0q-7 10-11 2z", WHITE)),
     eyes(7, -89, 9, "glow", 0.9, colour=SKY))
@@ -84,7 +92,8 @@ monster(10110020, STOMP, PUNCH, 44,
 # Mist Owl
 OWL = "#b6dcae"
 monster(10110032, FLY, RAM, 30,
-    wings(-20, -62, solid("M-18-68Q-40-78-54-68q2 8 9 8q0 8 9 7q3 9 18 6z", "#7fb98a", ink("M-45-60l16-4M-36-53l10-5", FOREST, 1.3))),
+    wings(-20, -62, solid("M-18-68Q-40-78-54-68q2 8 9 8q0 8 9 7q3 9 18 6z", "#7fb98a",
+                          ink("M-45-60l16-4M-36-53l10-5", FOREST, 1.3))),
     tuft(0, -84, leaf(-14, -82, 22, -35, LEAF), leaf(16, -82, 22, 35, LEAF)),
     body(ball(0, -59, 26, 31, OWL, spot(3, -40, 17, IVORY), ink("M-6-48l3 3l3-3M6-48l3 3l3-3M0-41l3 3l3-3", LEAF, 1.5)),
          fluff(SNOW, 9.5, (-7, -70), (14, -70)), flat("M0-65h8l-4 10z", GOLD),
@@ -97,10 +106,13 @@ VANILLA = "#fbeec8"
 monster(10110033, STOMP, SLAM, 44,
     legs(16, (-17, 14), VANILLA, 18, "#8fb4d8"),
     arm(28, -62, solid("M24-70Q50-68 52-32l-6 3l-4-4l-6 4l-6-4z", VANILLA), ball(43, -24, 11, 10, "#8fb4d8")),
-    body(solid("M-26-78Q0-96 28-78Q40-50 34-20l-7 2l-3 7l-9-3l-7 5l-8-4l-8 4l-6-5l-9 2l-3-6l-8-3Q-40-50-26-78z", VANILLA,
+    body(solid("M-26-78Q0-96 28-78Q40-50 34-20l-7 2l-3 7l-9-3l-7 5l-8-4l-8 4l-6-5l-9 2l-3-6l-8-3Q-40-50-26-78z",
+               VANILLA,
                ink("M-8-34l4 5l4-5l4 5l4-5l4 5l4-5", "#d9b877")),
-         ball(7, -60, 21, 17, "#8fb4d8"), grin(8, -56, 9), spike(2, -49, 8, 0, SNOW, 2.5), spike(14, -49, 8, 0, SNOW, 2.5)),
-    off_arm(-28, -62, solid("M-24-70Q-52-68-53-32l6 3l4-4l6 4l8-4q-2-18 5-37z", VANILLA), ball(-42, -24, 11, 10, "#8fb4d8")),
+         ball(7, -60, 21, 17, "#8fb4d8"), grin(8, -56, 9), spike(2, -49, 8, 0, SNOW, 2.5),
+         spike(14, -49, 8, 0, SNOW, 2.5)),
+    off_arm(-28, -62, solid("M-24-70Q-52-68-53-32l6 3l4-4l6 4l8-4q-2-18 5-37z", VANILLA),
+            ball(-42, -24, 11, 10, "#8fb4d8")),
     eyes(8, -65, 9, cross=True, cheeks=False),
     tuft(0, -82, limb("M-20-84Q0-78 22-86", SNOW, 11), limb("M-13-94Q0-90 15-97", SNOW, 10),
          solid("M-9-99Q-8-108 0-109q4-2 2-8Q16-108 9-101Q0-96-9-99z", SNOW), limb("M-16-92L-30-110", COCOA, 2),
