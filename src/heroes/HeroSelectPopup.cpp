@@ -1,0 +1,75 @@
+#include "heroes/HeroSelectPopup.h"
+
+#include "framework/Dialogs.h"
+#include "framework/Icons.h"
+#include "framework/SoundManager.h"
+#include "heroes/HeroCodes.h"
+#include "heroes/SaleRules.h"
+#include "heroes/TotemRules.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "state/UserInventory.h"
+#include "text/common.h"
+#include "text/hero_screens.h"
+
+namespace {
+
+constexpr Color kGreyedOut{196, 196, 196};
+
+void addTwin(Node* strip, const gmHeroData& twin, const ui::Place& place) {
+    Sprite* cell = ui::addSprite(strip, "icon_bg.png", place);
+    const Size size = cell->getContentSize();
+    Sprite* face = ui::addIcon(cell, twin.heroId, ui::centerOf(cell));
+    ui::addLabel(cell, formatText("Lv.%d", twin.lv), ui::onPicture(18),
+                 ui::at(size.width - 6, 4).anchor(Anchor::BottomRight));
+    if (saleRules::canLetGo(twin)) {
+        cell->setTag(twin.seq);
+    } else if (twin.lock) {
+        face->setColor(kGreyedOut);
+        ui::addSprite(cell, "icon_hero_lock.png",
+                      ui::at(size.width - 2, size.height - 2).anchor(Anchor::TopRight));
+    } else {
+        ui::addLabel(cell, twin.wantedParty != 0 ? Text::HeroOnBounty : Text::HeroInParty,
+                     ui::caption(18).fit(96), {size.width / 2, size.height - 10});
+    }
+}
+
+} // namespace
+
+void HeroSelectPopup::setHero(int seq) {
+    heroSeq = seq;
+    setScroll();
+}
+
+void HeroSelectPopup::setScroll() {
+    GameData* data = GameData::getInstance();
+    const gmHeroData* hero = data->getHero(heroSeq);
+    if (!hero) return;
+    std::vector<const gmHeroData*> twins;
+    for (const gmHeroData& other : data->heroes)
+        if (other.heroId == hero->heroId && other.seq != heroSeq) twins.push_back(&other);
+    const int statues = UserInventory::getInstance()->getStatueCntWithGrade(hero->grade);
+
+    Node* content = resetStrip(std::ssize(twins) + (statues > 0), Text::NothingToSacrifice);
+    int placed = 0;
+    for (const gmHeroData* twin : twins)
+        addTwin(content, *twin, iconPlace(placed++));
+    const int statue = ObjectId::statue(hero->grade);
+    if (statues > 0) ui::addItemSlot(content, statue, statues, iconPlace(placed).tag(statue));
+}
+
+void HeroSelectPopup::iconTapped(int offering) {
+    const bool isStatue = prefixOf(offering) == ObjectIdPrefix::EtcItem;
+    ui::ask({this, 2},
+            isStatue ? tr(Text::SacrificeStatueQuestion, tr(offering)) : tr(Text::SacrificeQuestion),
+            Text::Acknowledge, HeroPopupCode::Sacrificed, offering);
+}
+
+void HeroSelectPopup::popupCallback(int code, int offering) {
+    if (code != HeroPopupCode::Sacrificed)
+        playSound(Sound::PopupClose);
+    else if (totemRules::sacrifice(heroSeq, offering))
+        close(HeroPopupCode::Sacrificed);
+    else
+        setScroll();
+}

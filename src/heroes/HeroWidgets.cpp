@@ -1,0 +1,90 @@
+#include "heroes/HeroWidgets.h"
+
+#include "framework/Icons.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "text/hero_screens.h"
+
+#include <algorithm>
+
+namespace heroUi {
+namespace {
+constexpr int kOverlayTag = 102;
+}
+
+Node* Grid::reset(ScrollLayer* list, int count, float roomBelow) const {
+    return list->resetContent({list->getWidth(), (count - 1) / columns * pitch.y + oneRowHeight + roomBelow});
+}
+
+ui::Place Grid::place(const ScrollLayer* list, int index) const {
+    return list->fromTop(first.x + index % columns * pitch.x, first.y + index / columns * pitch.y);
+}
+
+Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place) {
+    Sprite* cell =
+        ui::add(parent, GameUtil::getGameIconWithGrade(hero.heroId, hero.grade), place.tag(hero.seq));
+    showStarsAndLevel(cell, hero);
+    return cell;
+}
+
+void showStarsAndLevel(Node* cell, const gmHeroData& hero) {
+    cell->removeChildByTag(kOverlayTag);
+    Node* overlay = ui::addGroup(cell, ui::Place().tag(kOverlayTag));
+    for (int i = 0; i < hero.grade; ++i)
+        ui::addSprite(overlay, "rare_star.png", ui::at(20 + 14 * i, 74).scale(0.5f));
+    ui::addPlate(overlay, "numbox_icon_normal_01.png", formatText("lv.%d", hero.lv), ui::white(18),
+                 ui::centerOf(cell, {0, -30}));
+}
+
+Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& place) {
+    return ui::add(parent, GameUtil::getGameIconWithGrade(totem.id, totem.grade), place.tag(totem.seq));
+}
+
+Sprite* addSelection(Node* content) {
+    Sprite* selection = ui::addSprite(content, "icon_normal_select.png", ui::Place().z(1));
+    selection->setVisible(false);
+    return selection;
+}
+
+void moveSelection(Node* selection, const Node* cell) {
+    selection->setPosition(cell->getPosition());
+    selection->setVisible(true);
+}
+
+void addGradeStars(Node* parent, int grade, Vec2 first, float pitch, float scale) {
+    for (int i = 0; i < kMaxGrade; ++i) {
+        const ui::Place place = ui::at(first.x + pitch * i, first.y).scale(scale);
+        ui::addSprite(parent, "rare_star_shadow.png", place);
+        if (i < grade) ui::addSprite(parent, "rare_star.png", place.z(1));
+    }
+}
+
+Sprite* addPassive(Node* parent, int passiveId, const ui::Place& place) {
+    return passiveId != 0 ? ui::addIcon(parent, passiveId, place.scale(0.8f))
+                          : ui::addSprite(parent, "icon_skill_bg_close.png", place.scale(0.8f));
+}
+
+int dishGrade(int dishId) {
+    const gmFoodData* recipe = GameData::getInstance()->getFoodRecipeData(dishId);
+    return recipe ? std::max(recipe->grade, 1) : 1;
+}
+
+std::string abilityLine(const invenItem& totem) {
+    return formatText("%s + %.1f", tr(catalog::totem(totem.id).ability()), totem.value / 100.0);
+}
+
+InfomationPopup* askToSell(const ui::Opener& opener, int question, int medals, int answer, int code) {
+    InfomationPopup* dialog = ui::openDialog(opener);
+    ui::addLabel(dialog->mainPopup, question, ui::brown(24).boxed(430, 110), {257, 226});
+    ui::addLabel(dialog->mainPopup, tr(Text::MedalsInReturn, medals), ui::text(20, Colors::Maroon).fit(430),
+                 {257, 150});
+    dialog->addButton(code, DialogButtonStyle::Confirm, answer);
+    return dialog;
+}
+
+void removePopups(Node* panel) {
+    for (Node* child : panel->getChildren())
+        if (dynamic_cast<CommonPopup*>(child)) child->removeFromParent();
+}
+
+} // namespace heroUi

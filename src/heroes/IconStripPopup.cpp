@@ -1,0 +1,30 @@
+#include "heroes/IconStripPopup.h"
+
+namespace {
+constexpr Rect kView{52, 16, 520, 112};
+}
+
+bool IconStripPopup::init() {
+    if (!CommonPopup::init()) return false;
+    addMainPopup("box_partyselect.png");
+    const auto onTap = [this](Node* icon, Vec2) {
+        if (icon->getTag() != kNoTag) iconTapped(icon->getTag());
+    };
+    strip = addList(mainPopup, kView, onTap, ScrollDirection::Horizontal);
+    setSwallowTouches(true);
+    return true;
+}
+
+void IconStripPopup::onTouchEnded(const Touch& touch) {
+    CommonPopup::onTouchEnded(touch);
+    if (strip->touchedOutside && !mainPopup->containsWorldPoint(touch.location)) close();
+}
+
+Node* IconStripPopup::resetStrip(int count, int emptyMessage) {
+    const float offset = strip->getScrollOffset();
+    Node* content = strip->resetContent({100.0f * count, strip->getHeight()});
+    strip->setScrollOffset(offset);
+    if (count == 0)
+        ui::addLabel(content, emptyMessage, ui::onPicture(22).boxed(500, 100), ui::centerOf(content));
+    return content;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/CommonPopup.h"
+
+/// A plank with one row of icons to choose from, in the middle of the screen until the opener moves
+/// `mainPopup`. A tap beside the plank closes it.
+class IconStripPopup : public CommonPopup, public CommonPopupDelegate {
+public:
+    bool init() override;
+    void onTouchEnded(const Touch& touch) override;
+
+protected:
+    /// An icon with a tag was tapped.
+    virtual void iconTapped(int tag) = 0;
+
+    /// Makes room for that many icons, or shows the message when there are none. Returns their parent.
+    Node* resetStrip(int count, int emptyMessage);
+    static ui::Place iconPlace(int index) { return {50 + 100 * index, 56}; }
+
+private:
+    ScrollLayer* strip = nullptr;
+};
