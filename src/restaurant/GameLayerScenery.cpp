@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float kDeskRightX = kTruckX - 166;
+constexpr float kSignX = kTruckX - 34; ///< Over the hatch, and clear of the buttons on the right.
 constexpr float kDragThreshold = 5;
 constexpr int kFireflyCount = 8;
 constexpr float kFireflyGap = 150;
@@ -87,7 +88,7 @@ void GameLayer::drawCart() {
     ui::addSprite(street, "img_sign.png", ui::at(0, 0).anchor(Anchor::Bottom).tag(TruckSign));
     ui::addLabel(street, formatText("LV.%d", data->getLevel()), ui::light(20).fit(76),
                  ui::at(0, 0).tag(LevelLabel));
-    ui::addLabel(street, data->getNickname(), ui::light(22).bold().fit(156), ui::at(0, 0).tag(NameLabel));
+    ui::addLabel(street, data->getNickname(), ui::light(22).bold().fit(128), ui::at(0, 0).tag(NameLabel));
     setTruckSkin();
     ui::addSprite(street, "desk_01.png",
                   ui::at(kDeskRightX, 0).anchor(Anchor::BottomRight).scale(0.8f).tag(Desk));
@@ -110,7 +111,7 @@ void GameLayer::setTruckSkin() {
     truckSkin = data->getUserInt(UserDataKey::TruckSkin);
     if (auto* truck = street->getChildByTag<Spines>(RestaurantTag::Truck))
         truck->setSkin(formatText("cart%d", truckLook(truckSkin, data->getUserInt(UserDataKey::TruckLevel))));
-    const Vec2 sign = truckSkin == TruckSkin::Summer ? Vec2{kTruckX + 50, 220} : Vec2{kTruckX, 148};
+    const Vec2 sign = truckSkin == TruckSkin::Summer ? Vec2{kSignX + 50, 220} : Vec2{kSignX, 148};
     for (const auto& [tag, height] : {std::pair{RestaurantTag::TruckSign, 0},
                                       {RestaurantTag::LevelLabel, 66},
                                       {RestaurantTag::NameLabel, 29}})

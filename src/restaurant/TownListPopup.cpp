@@ -21,7 +21,12 @@ Vec2 TownListPopup::getVillagePoint(int index) {
 
 bool TownListPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("box_map2.png", Text::TownMapTitle, belowBanner());
+    addMainPopup("box_map2.png", belowBanner());
+    addMainMenu();
+    addCloseButton();
+    setSwallowTouches(true);
+    ui::addLabel(mainPopup, Text::TownMapTitle, ui::brown(24).bold().fit(280),
+                 {frameSize().width / 2, frameSize().height - 34});
     ui::addSprite(mainPopup, "event_map_black.png", ui::at(0, 20).anchor(Anchor::BottomLeft));
     for (int index = 0; index < kVillageCount; ++index)
         addVillage(index);

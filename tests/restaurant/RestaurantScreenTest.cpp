@@ -50,8 +50,12 @@ protected:
         return found;
     }
 
-    static bool shows(const std::string& picture) { return !hands::findPictures(picture).empty(); }
-    static Node* world() { return hands::findPictures("img_goto_town.png").at(0)->getParent(); }
+    /// Also one that lies off the screen.
+Sprite* sprite(const std::string& picture) const {
+ for (Sprite* candidate : all<Sprite>()) if (candidate->getTexture() == Texture::get(picture)) return candidate;
+ return nullptr; }
+bool shows(const std::string& picture) const { return sprite(picture) != nullptr; }
+Node* world() const { return sprite("img_goto_town.png")->getParent(); }
 
     GameScene* game = nullptr;
     GameLayer* restaurant = nullptr;
@@ -242,7 +246,7 @@ TEST_F(RestaurantScreenTest, ASpeechBoxHoldsItsText) {
     for (const std::string& text : {std::string("Hello there!"), std::string(60, 'm')})
         for (int side : {0, 1}) {
             scene->removeAllChildren();
-            scene->addChild(GameUtil::getHeroTextBox(text, side));
+            ui::add(scene, GameUtil::getHeroTextBox(text, side), ui::screenCenter({side == 0 ? 200 : -200, 0}));
             const Rect end = hands::findPictures("txtbox_hero_01.png").at(0)->getWorldBox();
             const Rect tail = hands::findPictures("txtbox_hero_03.png").at(0)->getWorldBox();
             const Rect words = hands::findLabel(text)->getWorldBox();

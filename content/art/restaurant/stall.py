@@ -29,7 +29,7 @@ picture("txtbox_questinfo", 86, 106, bubble, "#fffaf0", 12)
 @picture("icon_cook_empty", 76, 86)
 def _(w, h):
     outline = f"M16 3h{w - 32}q13 0 13 13v{h - 44}q0 13-13 13H46l-8 11-8-11H16q-13 0-13-13V16q0-13 13-13z"
-    yield path(outline, WHITE, line=0, opacity=0.55) + stroke(outline, BARK, 2.5, 0.7, "6 7")
+    yield path(outline, WHITE, line=0, opacity=0.8) + stroke(outline, BARK, 2.5, 0.7, "6 7")
     yield group(sign("plus", w / 2, 37, 28, DARK_WOOD, 0), opacity=0.7)
 
 
@@ -38,12 +38,12 @@ def _(w, h):
     yield group(emoji("🍴", w / 2, h / 2, 36, line=1.5), opacity=0.8)
 
 
-@picture("img_sign", 176, 92)
+@picture("img_sign", 148, 92)
 def _(w, h):
     yield (rect(x, h - 20, 9, 19, DARK_WOOD, 2) for x in (26, w - 35))
-    board = f"M14 36h26q2-26 22-28h{w - 124}q20 2 22 28h26q12 0 12 12v22q0 12-12 12H14q-12 0-12-12V48q0-12 12-12z"
+    board = f"M14 36h16q2-26 22-28h{w - 104}q20 2 22 28h16q12 0 12 12v22q0 12-12 12H14q-12 0-12-12V48q0-12 12-12z"
     yield path(board, COCOA, shade=5)
-    yield stroke(f"M52 43h{w - 104}", WOOD, 1.5, 0.8) + star(27, 33, 17, line=2) + star(w - 27, 33, 17, line=2)
+    yield stroke(f"M40 43h{w - 80}", WOOD, 1.5, 0.8) + star(18, 33, 17, line=2) + star(w - 18, 33, 17, line=2)
 
 
 @picture("img_goto_town", 120, 196)

@@ -13,8 +13,8 @@ def _(w, h):
     regions = ((DARK, "#8f7cb0", 130, 100), (SANTA, "#f2f8ff", 105, 85), (CHERRY, "#fbd0dc", 130, 95), (SUMMER, "#f8e4a8", 130, 90))
     roads = (f"M{HOME[0]} {HOME[1]}Q60 300 {DARK[0]} {DARK[1]}Q260 390 {SANTA[0]} {SANTA[1]}Q300 130 {CHERRY[0]} {CHERRY[1]}"
              f"Q550 260 {SUMMER[0]} {SUMMER[1]}")
-    sights = (("🌳", 220, 110), ("🌳", 252, 130), ("🌳", 46, 250), ("🌳", 150, 250), ("🌲", 372, 262), ("🏔", 300, 182), ("🌸", 538, 210),
-              ("🌸", 365, 100), ("🦇", 52, 340), ("🍄", 60, 460), ("⛵", 330, 462), ("🐳", 530, 476), ("🌲", 205, 300))
+    sights = (("🌳", 220, 110), ("🌳", 252, 130), ("🌳", 46, 250), ("🌳", 150, 250), ("🌲", 396, 282), ("🏔", 300, 182), ("🌸", 538, 210),
+              ("🌸", 340, 92), ("🦇", 52, 340), ("🍄", 60, 460), ("⛵", 330, 462), ("🐳", 530, 476), ("🌲", 205, 300))
     yield clipped(sheet, sheet, path(land, "#b5dc9a", line=9, stroke="#e2f6fa"),
                   clipped(path(land, INK), blurred((ellipse(*place, rx, ry, color, line=0) for place, color, rx, ry in regions), radius=12)),
                   stroke(roads, CREAM, 9, 0.9), stroke(roads, WOOD, 3, dash="2 9"),
