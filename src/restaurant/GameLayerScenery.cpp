@@ -19,6 +19,17 @@ constexpr float kDragThreshold = 5;
 constexpr int kFireflyCount = 8;
 constexpr float kFireflyGap = 150;
 
+/// Already falling all the way down to the road.
+Particles* makeSnow() {
+    Particles::Recipe recipe = Particles::snow();
+    recipe.life = (winSize().height + 100) / recipe.speed;
+    recipe.endColor = Color::White;
+    auto* snow = create<Particles>(recipe);
+    for (float age = 0; age < recipe.life; age += 0.5f)
+        snow->update(0.5f);
+    return snow;
+}
+
 Vec2 drawFireflyPlace() {
     const float x = kStreetWidth - 200 - GameRandom::unit() * (kStreetWidth - 300);
     return {x, winSize().height / 2 + 600 - 250 * GameRandom::unit()};
@@ -128,7 +139,7 @@ void GameLayer::addWeather() {
     removeFireflies();
     if (villageType == VillageType::Santa) {
 
-        ui::add(street, create<Particles>(Particles::snow()),
+        ui::add(street, makeSnow(),
                 ui::at(kDeskRightX, winSize().height).z(StreetZ::Weather).tag(RestaurantTag::Snow));
     }
     if (villageType != VillageType::Home) return;

@@ -54,7 +54,7 @@ void GameUtil::addFeverTicketBuyPopup(Node* parent, CommonPopupDelegate* delegat
                  {kMiddle, 250});
     ui::add(dialog->mainPopup, feverTicketRow(kTicketsInAPack), {kMiddle, 190});
     ui::addLabel(dialog->mainPopup, getInappPrice(InappProduct::FeverTickets), ui::text(20, Colors::Umber),
-                 ui::at(460, 137).anchor(Anchor::Right));
+                 {kMiddle, 137});
     addAction(dialog, true, returnCode, Text::Buy);
 }
 

@@ -31,10 +31,11 @@ constexpr float kLaterPanelRise = 200;
 void grantStartingStock() {
     UserDatabase* database = UserDatabase::getInstance();
     UserInventory* inventory = UserInventory::getInstance();
-    // The dishes are not saved until their count first changes.
+
     if (inventory->getItemCnt(ObjectId::StarterDish) < kStartingDishes &&
         inventory->insertItem({.id = ObjectId::StarterDish, .cnt = kStartingDishes}, false))
         database->saveCollection();
+    database->saveFoodData(ObjectId::StarterDish);
 
     GameData* data = GameData::getInstance();
     if (!data->heroes.empty()) return;

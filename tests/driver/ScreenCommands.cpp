@@ -103,6 +103,22 @@ std::string describe(Node& node) {
     return fmt::format("{}{}\n", name, layer->isTouchListening() ? "" : " (touch off)");
 }
 
+void tapFigure(const std::string& name) {
+    std::optional<Vec2> target;
+    const auto look = [&](Node& node) {
+        const Vec2 point = node.convertToWorldSpace({0, 20});
+        if (node.isShown() && Rect({}, winSize()).containsPoint(point) && hands::className(node) == name)
+            target = point;
+    };
+    await(
+        [&] {
+            if (isSteady()) Director::getInstance()->getRunningScene()->walk(look);
+            return target.has_value();
+        },
+        "no " + name + " stands on the screen");
+    hands::tap(*target);
+}
+
 } // namespace
 
 std::string describeScreen() {
@@ -129,6 +145,7 @@ void addScreenCommands(CommandTable& commands, Application& application) {
     };
     commands["tap-text"] = [](const std::string& text) { hands::tap(awaitLabel(text)); };
     commands["tap-picture"] = [](const std::string& arguments) { hands::tap(awaitPicture(arguments)); };
+    commands["tap-figure"] = tapFigure;
     commands["tap-through"] = tapThrough;
 
     commands["expect-text"] = awaitLabel;

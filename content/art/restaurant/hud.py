@@ -54,7 +54,7 @@ picture("ui_main_bottap_01", 134, 64, panel, CREAM)
 picture("ui_main_bottap_02", 134, 64, panel, LIGHT_WOOD)
 picture("button_quest_no", 220, 72, button, GREEN)
 
-picture("txtbox_event_day", 420, 52, box, TAN, 24)
+picture("txtbox_event_day", 420, 52, box, DARK_WOOD, 24)
 picture("icon_eventlist_start", 44, 44, emoji("⏰", 22, 22, 38))
 
 
