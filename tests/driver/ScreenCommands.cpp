@@ -1,4 +1,5 @@
 #include "driver/Commands.h"
+#include "framework/HightlightLayer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Input.h"
@@ -119,6 +120,21 @@ void tapFigure(const std::string& name) {
     hands::tap(*target);
 }
 
+void tapSpotlight() {
+    std::optional<Vec2> target;
+    const auto look = [&](Node& node) {
+        const auto* light = dynamic_cast<HightlightLayer*>(&node);
+        if (light && light->isShown() && light->isTouchEnabled()) target = light->getTargetPos();
+    };
+    await(
+        [&] {
+            if (isSteady()) Director::getInstance()->getRunningScene()->walk(look);
+            return target.has_value();
+        },
+        "no spotlight is on");
+    hands::tap(*target);
+}
+
 } // namespace
 
 std::string describeScreen() {
@@ -146,6 +162,7 @@ void addScreenCommands(CommandTable& commands, Application& application) {
     commands["tap-text"] = [](const std::string& text) { hands::tap(awaitLabel(text)); };
     commands["tap-picture"] = [](const std::string& arguments) { hands::tap(awaitPicture(arguments)); };
     commands["tap-figure"] = tapFigure;
+    commands["tap-spotlight"] = [](const std::string&) { tapSpotlight(); };
     commands["tap-through"] = tapThrough;
 
     commands["expect-text"] = awaitLabel;
