@@ -53,7 +53,7 @@ void addTopCaption(MenuItem* button, int text, float drop = 14) {
 }
 
 void addShine(MenuItem* button) {
-    ui::addLoop(button, "eff_ui_packagelight", "animation", ui::centerOf(button).z(-1).scale(0.6f));
+    ui::addLoop(button, "eff_ui_packagelight", "animation", ui::centerOf(button).z(-2).scale(0.6f));
 }
 
 Label* addTicketBadge(MenuItem* button, const std::string& text, float fontSize) {

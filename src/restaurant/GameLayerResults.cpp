@@ -87,7 +87,10 @@ bool GameLayer::answerOffer(int code) {
         showVideo(VideoSlot::Balloon);
         break;
     case Code::BalloonDeclined: hideBalloon(); break;
-    case Code::NoticeRead: topMenu->removeChildByTag(GameLayerMenuTag::Notice); break;
+    case Code::NoticeRead:
+        topMenu->removeChildByTag(GameLayerMenuTag::Notice);
+        updateFeverTicketButton();
+        break;
     case Code::ReviewAccepted:
         data->storeUserDataInt(UserDataKey::Review, 1);
         GameUtil::openWebPage(WebPage::Store);
