@@ -18,7 +18,7 @@ def _(w, h):
 picture("gauge_sound_bg", 412, 26, gauge_track)
 picture("gauge_sound", 400, 16, gauge_fill, TEAL)
 picture("gauge_button", 44, 44, round_button(44, 44, GOLD) + stroke("M18 15v12M26 15v12", darker(GOLD, 0.3), 3))
-picture("txtbox_option_button", 92, 42, inset, COCOA, r=11)
+picture("txtbox_option_button", 92, 42, inset, NIGHT, r=11)
 picture("paper_option_bg", 604, 38, box, TAN, r=10, line=2)
 
 SIDE = 80

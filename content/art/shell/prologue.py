@@ -89,7 +89,7 @@ def _(w, h):
         path(f"M70 40L{w} 250V{h}H40L70 332z", gradient(("#fff3b8", 0.55), ("#fff3b8", 0.05), across=True), line=0),
         (circle(110 + n * 71 % 400, 130 + n * 53 % 210, 1.5 + n % 3, CREAM, line=0, opacity=0.6) for n in range(26)),
         put(pose(owner.rig, "cook_mc"), 176, 384, 1.75),
-        glow(246, 318, 150, GOLD) + put(joined(open_cookbook()), 246, 322, 0.85, rotate=-8) + sparkles(250, 312, 120),
+        glow(246, 318, 150, GOLD) + put(joined(open_cookbook()), 246, 322, 0.85, rotate=-8) + sparkle(288, 282, 24) + sparkle(304, 316, 14),
     )
 
 

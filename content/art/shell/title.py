@@ -47,9 +47,9 @@ def sign_in_button(w, h, color, mark):
     return button(w, h, color, r=22) + mark(46, h / 2 - 3, 52)
 
 
-picture("button_login_01", 390, 84, sign_in_button, WHITE, google_mark)
-picture("button_login_02", 390, 84, sign_in_button, "#cfe2f8", facebook_mark)
-picture("button_login_03", 390, 84, sign_in_button, GOLD, lambda x, y, size: emoji("🍳", x, y, size))
+picture("button_login_01", 340, 84, sign_in_button, WHITE, google_mark)
+picture("button_login_02", 340, 84, sign_in_button, "#cfe2f8", facebook_mark)
+picture("button_login_03", 340, 84, sign_in_button, GOLD, lambda x, y, size: emoji("🍳", x, y, size))
 
 
 @picture("ui_title_txt_start", 400, 72)

@@ -1,0 +1,148 @@
+#include "ShellTest.h"
+#include "shell/NicknamePopup.h"
+#include "shell/PelmorGamePopup.h"
+#include "shell/PrologueScene.h"
+#include "shell/TermsPopup.h"
+#include "shell/TitleScene.h"
+#include "shell/TitleTempScene.h"
+#include "state/SettingKeys.h"
+#include "text/common.h"
+#include "text/shell.h"
+
+namespace {
+
+struct StartUpTest : ShellTest {
+    static bool shows(int text) {
+        std::string words = tr(text);
+        std::ranges::replace(words, '\n', ' ');
+        return hands::findLabel(words);
+    }
+    static void tapPicture(const std::string& picture, size_t index = 0) {
+        hands::tap(hands::findPictures(picture).at(index));
+    }
+};
+
+TEST_F(StartUpTest, TheSignInButtonsAnswerAgainAfterEveryFailure) {
+    game->loginState = LoginState::Pending;
+    run(create<TitleScene>());
+
+    activity.answers["getNetworkState"] = false;
+    tapText(tr(Text::SignInFacebook));
+    EXPECT_TRUE(shows(Text::NoNetwork));
+    tapText("OK");
+
+    activity.answers["getNetworkState"] = true;
+    tapText(tr(Text::SignInFacebook));
+    tapText(tr(Text::SignInFacebook));
+    EXPECT_EQ(activity.take("loginFacebook").size(), 1u) << "one sign-in at a time";
+
+    activity.answers["getNetworkState"] = false;
+    java::natives().nativeGoogleLoginSuccess("token");
+    EXPECT_FALSE(game->loginInProgress);
+}
+
+TEST_F(StartUpTest, NoticeAndUpdatesGoByTheVersion) {
+    struct Case {
+        int noticeBelow, forced, optional;
+        bool notice, required, available;
+    };
+    game->noticeText = "Soup is free today";
+    for (const Case& c : {Case{0, 0, 0, true, false, false}, Case{10, 10, 10, false, false, false},
+                          Case{11, 0, 11, true, false, true}, Case{9, 11, 11, false, true, false}}) {
+        game->noticeShowVersion = c.noticeBelow;
+        game->forcedUpdateVersion = c.forced;
+        game->optionalUpdateVersion = c.optional;
+        run(create<TitleScene>());
+        EXPECT_EQ(hands::findLabel(game->noticeText) != nullptr, c.notice);
+        EXPECT_EQ(shows(Text::UpdateRequired), c.required);
+        EXPECT_EQ(shows(Text::UpdateAvailable), c.available);
+    }
+}
+
+TEST_F(StartUpTest, TheLandscapeNeverLeavesAGap) {
+    int type = VillageType::Home;
+    for (const char* village : {"", "hallow_", "snow_", "spring_", "summer_"}) {
+        GameData::setVillageType(type++);
+        run(create<TitleScene>());
+        for (int second = 0; second < 30; ++second) {
+            hands::wait(1);
+            for (int layer = 1; layer <= 5; ++layer) {
+                float covered = 0;
+                for (const Sprite* copy : hands::findPictures(formatText("%sbg0%d.png", village, layer)))
+                    covered += copy->getWorldBox().intersection({Vec2{}, winSize()}).width;
+                ASSERT_GE(covered, winSize().width - 0.1f) << village << layer << " at " << second;
+            }
+        }
+    }
+}
+
+TEST_F(StartUpTest, TheReasonForReEntryStaysForTwoSecondsAndIsToldOnce) {
+    game->resetNotice = true;
+    run(create<TitleTempScene>());
+    hands::wait(1.5);
+    tapText("OK");
+    EXPECT_TRUE(shows(Text::ProgressReset));
+    hands::wait(0.6);
+    tapText("OK");
+    EXPECT_FALSE(shows(Text::ProgressReset));
+
+    game->queueEvent(dataEventCode::UserDataComplete);
+    hands::wait(0.5);
+    EXPECT_EQ(hands::sceneName(), "TitleTempScene") << "without a tap nothing goes on";
+
+    run(create<TitleTempScene>());
+    EXPECT_TRUE(shows(Text::OtherDevice));
+}
+
+TEST_F(StartUpTest, ASecondPrologueOnlyTopsUpTheDishes) {
+    UserInventory* inventory = UserInventory::getInstance();
+    grantStartingStock();
+    grantStartingStock();
+    EXPECT_EQ(inventory->getItemCnt(ObjectId::StarterDish), 3);
+    inventory->removeItem(ObjectId::StarterDish, 1);
+    grantStartingStock();
+    EXPECT_EQ(inventory->getItemCnt(ObjectId::StarterDish), 5);
+    ASSERT_EQ(game->heroes.size(), 1u);
+    EXPECT_GT(game->heroes[0].atk, 0);
+}
+
+TEST_F(StartUpTest, TheTermsNeedBothTicks) {
+    ui::open<TermsPopup>(screen, screen, 10, TitleLayer::Start);
+    for (size_t box : {0, 0, 1}) {
+        tapPicture("checkbox_terms_off.png", box);
+        tapText(tr(Text::TermsAgree));
+    }
+    tapPicture("button_terms_info.png");
+    hands::back();
+    EXPECT_EQ(activity.take("openURL").size(), 1u);
+    EXPECT_EQ(screen->reports, Reports{});
+
+    tapPicture("checkbox_terms_off.png", 0);
+    hands::screenshot("/tmp/sh/terms.png");
+    tapText(tr(Text::TermsAgree));
+    EXPECT_EQ(screen->reports, (Reports{{1, 1004}}));
+    EXPECT_EQ(Settings::getInstance()->getInt(SettingKey::TermsAgreed), 1);
+}
+
+TEST_F(StartUpTest, TheAdvertLeadsToTheEditionOfTheLanguage) {
+    ui::open<PelmorGamePopup>(screen, screen, 10);
+    hands::screenshot("/tmp/sh/ad.png");
+    tapText("Get it now!");
+    EXPECT_EQ(activity.take("openStorePelmorGame"), Calls{"com.pelmor.ember2global"});
+
+    TextData::getInstance()->setCurrentLang(languageType::Korean);
+    activity.answers["isInstallPelmorGame"] = 1;
+    ui::open<PelmorGamePopup>(screen, screen, 10);
+    hands::screenshot("/tmp/sh/adk.png");
+    tapText("지금받기!");
+    EXPECT_EQ(activity.take("openPelmorGame"), Calls{"com.pelmor.ember2"});
+}
+
+TEST(NicknameTest, RefusesWhatCannotBeAKey) {
+    for (const char* name : {"a.b", "a/b", "$", "#1", "[x", "x]", "a\tb", "a\x7f"})
+        EXPECT_TRUE(NicknamePopup::checkNick(name)) << name;
+    for (const char* name : {"Chef", " two words ", "Küche", "요리사"})
+        EXPECT_FALSE(NicknamePopup::checkNick(name)) << name;
+}
+
+} // namespace
