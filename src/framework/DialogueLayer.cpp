@@ -52,6 +52,11 @@ bool DialogueLayer::init() {
     return true;
 }
 
+void DialogueLayer::hideBox() {
+    talkBox->setOpacity(0);
+    textLabel->setPositionY(kTextMargin - kSpeakerInset.y);
+}
+
 void DialogueLayer::startTalk() {
     if (!hasMoreLines()) return runAction(act::call([this] { finish(); }));
     const Line& line = lines[nextLine++];

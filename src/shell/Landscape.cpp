@@ -1,16 +1,11 @@
 #include "shell/Landscape.h"
 
 #include "framework/Figures.h"
+#include "restaurant/Villages.h"
 #include "state/GameData.h"
 #include "state/TextFormat.h"
 
 namespace {
-
-struct Scenery {
-    const char* layers;
-    const char* road;
-    Color sky; ///< Behind the pictures.
-};
 
 constexpr std::array kLayerOverlaps{2.0f, 200.0f, 200.0f, 0.0f, 0.0f}; // from the sky to the front
 constexpr float kSpeedPerLayer = 50;
@@ -18,13 +13,14 @@ constexpr float kRoadSpeed = 250;
 constexpr float kHorizonY = 128;
 constexpr float kTruckY = 120;
 
-Scenery sceneryOf(int village) {
+/// Behind the pictures.
+Color skyColor(int village) {
     switch (village) {
-    case VillageType::Dark: return {"hallow_bg0%d.png", "bg06.png", {83, 59, 81}};
-    case VillageType::Santa: return {"snow_bg0%d.png", "snow_bg06.png", {222, 237, 252}};
-    case VillageType::Cherry: return {"spring_bg0%d.png", "bg06.png", {159, 217, 254}};
-    case VillageType::Summer: return {"summer_bg0%d.png", "summer_bg06.png", {85, 159, 255}};
-    default: return {"bg0%d.png", "bg06.png", {39, 35, 48}};
+    case VillageType::Dark: return {83, 59, 81};
+    case VillageType::Santa: return {222, 237, 252};
+    case VillageType::Cherry: return {159, 217, 254};
+    case VillageType::Summer: return {85, 159, 255};
+    default: return {39, 35, 48};
     }
 }
 
@@ -32,22 +28,19 @@ Scenery sceneryOf(int village) {
 
 Landscape::Look Landscape::playersLook() {
     const GameData* data = GameData::getInstance();
-    const std::array wagons{data->getUserInt(UserDataKey::TruckLevel) + 1, 5, 6, 7, 9};
-    const int skin = data->getUserInt(UserDataKey::TruckSkin);
-    const bool known = skin >= 0 && skin < std::ssize(wagons);
-    return {GameData::getVillageType(), formatText("wagon%d", known ? wagons[skin] : 1)};
+    return {storedVillageType(),
+            truckLook(data->getUserInt(UserDataKey::TruckSkin), data->getUserInt(UserDataKey::TruckLevel))};
 }
 
 bool Landscape::init() {
-    const Scenery scenery = sceneryOf(look.village);
-    addChild(create<LayerColor>(scenery.sky));
+    addChild(create<LayerColor>(skyColor(look.village)));
     for (int layer = 1; layer <= std::ssize(kLayerOverlaps); ++layer) {
         const float speed = layer > 1 || look.skyMoves ? kSpeedPerLayer * static_cast<float>(layer) : 0;
-        addStrip(formatText(scenery.layers, layer), kHorizonY, speed, kLayerOverlaps[layer - 1]);
+        addStrip(sceneryPicture(look.village, layer, false), kHorizonY, speed, kLayerOverlaps[layer - 1]);
     }
-    truck =
-        ui::add(this, ui::makeFigure("ani_wagon", look.truckSkin, "run"), {winSize().width * 3 / 4, kTruckY});
-    addStrip(scenery.road, 0, kRoadSpeed, 0);
+    truck = ui::add(this, ui::makeFigure("ani_wagon", formatText("wagon%d", look.wagon), "run"),
+                    {winSize().width * 3 / 4, kTruckY});
+    addStrip(villageOf(look.village).road, 0, kRoadSpeed, 0);
     scheduleUpdate();
     return true;
 }

@@ -9,14 +9,14 @@ class Landscape : public Node {
 public:
     struct Look {
         int village = 0; ///< A VillageType.
-        std::string truckSkin = "wagon1";
+        int wagon = 1;   ///< The number of the truck's skin.
         bool skyMoves = false;
     };
 
     /// The player's own village and truck.
     static Look playersLook();
 
-    explicit Landscape(Look look) : look(std::move(look)) {}
+    explicit Landscape(Look look) : look(look) {}
     bool init() override;
     void update(float dt) override;
 

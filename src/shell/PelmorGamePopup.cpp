@@ -37,9 +37,11 @@ bool PelmorGamePopup::init() {
     const float top = frameSize().height;
 
     ui::addSprite(mainPopup, "box_menuchange.png", ui::at(middle, top - 70).anchor(Anchor::Top).scale(0.94f));
-    ui::addLabel(mainPopup, advert.headline, ui::brown(30).boxed(560, 72), {middle, top - 110});
+    ui::addLabel(mainPopup, advert.headline, ui::brown(30).boxed(560, 72), {middle, top - 113});
+    ui::add(mainPopup, create<NineSlice>("txtbox_topui_01.png", Size{512, 60}),
+            ui::at(middle, top - 185).anchor(Anchor::Center));
     ui::addLabel(mainPopup, advert.body, ui::text(20, kRewardColor).outlined(kSoftEdge).boxed(512, 56),
-                 {middle, top - 175});
+                 {middle, top - 185});
     Node* picture = ui::addSprite(mainPopup, advert.picture, ui::centerOf(mainPopup, {0, -50}));
     picture->setScale(kPictureWidth / picture->getWidth());
 

@@ -72,7 +72,7 @@ void PrologueLayer::setContents() {
     content->removeAllChildren();
     if (step == Step::Narration) {
         ui::addSprite(content, "opening.png", ui::screenCenter({0, kFirstPictureRise}).tag(kPictureTag));
-        addDialogue(kNarrationTalk)->talkBox->setOpacity(0);
+        addDialogue(kNarrationTalk)->hideBox();
     } else {
         showPanel("cartoon_p01.png", kFirstPictureRise);
         addDialogue(kCartoonTalk);

@@ -32,7 +32,7 @@ bool TitleStage::onBackKey() {
 }
 
 void TitleStage::drawBack(Landscape::Look look) {
-    landscape = ui::add(this, create<Landscape>(std::move(look)));
+    landscape = ui::add(this, create<Landscape>(look));
 }
 
 void TitleStage::drawFront(float hintY) {

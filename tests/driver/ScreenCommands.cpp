@@ -2,6 +2,7 @@
 #include "framework/HightlightLayer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/EditBox.h"
 #include "platform/engine/Input.h"
 #include "support/Hands.h"
 
@@ -158,6 +159,11 @@ void addScreenCommands(CommandTable& commands, Application& application) {
     commands["back"] = [](const std::string&) { hands::back(); };
     commands["type"] = [](const std::string& text) {
         if (!hands::type(text)) throw ScriptError("no text field is shown");
+    };
+    commands["erase"] = [](const std::string&) {
+        EditBox* box = Director::getInstance()->input().activeEditBox();
+        if (!box) throw ScriptError("no text field is shown");
+        box->setText("");
     };
     commands["tap-text"] = [](const std::string& text) { hands::tap(awaitLabel(text)); };
     commands["tap-picture"] = [](const std::string& arguments) { hands::tap(awaitPicture(arguments)); };

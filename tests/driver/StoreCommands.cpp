@@ -1,6 +1,8 @@
 #include "driver/Commands.h"
 #include "platform/backend/App.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Config.h"
+#include "service/Coupons.h"
 #include "service/Json.h"
 #include "support/Hands.h"
 
@@ -76,6 +78,19 @@ void addStoreCommands(CommandTable& commands) {
     commands["set"] = [](std::string arguments) {
         const backend::DatabaseReference node = takeNode(arguments);
         finished(node.SetValue(parse(arguments)));
+    };
+    commands["expect-setting"] = [](std::string arguments) {
+        const std::string stored = Settings::getInstance()->getString(takeWord(arguments));
+        if (stored != arguments) throw ScriptError("the setting is \"" + stored + '"');
+    };
+    commands["coupon"] = [](std::string arguments) {
+        const std::string code = takeWord(arguments);
+        const int type = static_cast<int>(takeNumber(arguments));
+        const int value = static_cast<int>(takeNumber(arguments));
+        backend::Store store(Config::get().getString("store"));
+        store.transact(backend::Store::Access::Write, [&] {
+            service::addCoupon(store, code, {type, value});
+        });
     };
     commands["expect"] = [](std::string arguments) {
         const backend::DatabaseReference node = takeNode(arguments);

@@ -22,7 +22,9 @@ struct Listener : Node, VideoAdsDelegate, NetworkDelegate {
     using Answer = std::array<int, 4>;
 
     void videoAdsCallback(bool rewarded) override { videos.push_back(rewarded); }
-    void networkCallback(int type, int state, int a, int b) override { answers.push_back({type, state, a, b}); }
+    void networkCallback(int type, int state, int a, int b) override {
+        answers.push_back({type, state, a, b});
+    }
 
     std::vector<bool> videos;
     std::vector<Answer> answers;
@@ -31,8 +33,10 @@ struct Listener : Node, VideoAdsDelegate, NetworkDelegate {
 using PlatformCallsTest = ShellTest;
 
 TEST_F(PlatformCallsTest, NegativeArgumentsAtTheEndAreLeftOut) {
-    const std::pair<std::array<int, 4>, const char*> cases[] = {
-        {{7, -1, -1, -1}, "(I)V"}, {{-1, -1, -1, -1}, "(I)V"}, {{3, 120, -1, -1}, "(II)V"}, {{1, -1, 3, 0}, "(IIII)V"}};
+    const std::pair<std::array<int, 4>, const char*> cases[] = {{{7, -1, -1, -1}, "(I)V"},
+                                                                {{-1, -1, -1, -1}, "(I)V"},
+                                                                {{3, 120, -1, -1}, "(II)V"},
+                                                                {{1, -1, 3, 0}, "(IIII)V"}};
     for (const auto& [n, signature] : cases) {
         AndroidUtil::callVoidFuncParamInt("any", n[0], n[1], n[2], n[3]);
         EXPECT_EQ(activity.lastSignature, signature);
@@ -65,8 +69,8 @@ TEST_F(PlatformCallsTest, RemindersFollowTheLongestCookAndTheCooldowns) {
     game->setTimerDueTime(TimerId::SantaCooldown, 1'100'000);
     java::natives().nativeExit();
     EXPECT_THAT(activity.take("addLocalPush"),
-                ElementsAre(EndsWith("|3060|1"), HasSubstr("Jingle Peak is open again!|160|7"), EndsWith("|86400|3"),
-                            EndsWith("|259200|4"), EndsWith("|432000|5")));
+                ElementsAre(EndsWith("|3060|1"), HasSubstr("Jingle Peak is open again!|160|7"),
+                            EndsWith("|86400|3"), EndsWith("|259200|4"), EndsWith("|432000|5")));
 
     Settings::getInstance()->setInt(SettingKey::Notifications, 0);
     makeLocalPush();
@@ -97,7 +101,8 @@ TEST_F(PlatformCallsTest, AVideosResultReachesOnlyAScreenThatIsStillThere) {
     auto* listener = add<Listener>();
     activity.answers["getCountryCode"] = std::string("DE");
     EXPECT_FALSE(requestVideoAds(VideoSlot::CropRain, listener));
-    EXPECT_EQ(activity.take("sendTrackEvent"), (Calls{"ShowAds|Ads2|CropRain|Empty|1", "Empty2|Ads2|CropRain|DE|1"}));
+    EXPECT_EQ(activity.take("sendTrackEvent"),
+              (Calls{"ShowAds|Ads2|CropRain|Empty|1", "Empty2|Ads2|CropRain|DE|1"}));
 
     activity.answers["canShowFacebookVideoAds"] = true;
     EXPECT_TRUE(requestVideoAds(VideoSlot::AddHero, listener));
@@ -145,8 +150,11 @@ TEST_F(PlatformCallsTest, TheStoreOpensOnlyAfterASoundServerCheck) {
     network->requestType = networkRequestType::PurchaseCheck;
     game->pendingInappIndex = 5;
 
-    const std::pair<int, const char*> failures[] = {
-        {500, R"({"url":"/time"})"}, {200, "<html>"}, {200, "{}"}, {200, R"({"url":3})"}, {200, R"({"url":"/x"})"}};
+    const std::pair<int, const char*> failures[] = {{500, R"({"url":"/time"})"},
+                                                    {200, "<html>"},
+                                                    {200, "{}"},
+                                                    {200, R"({"url":3})"},
+                                                    {200, R"({"url":"/x"})"}};
     for (const auto& [status, body] : failures)
         network->onHttpRequestCompletedSeverTime({status, body, ""});
     EXPECT_EQ(listener->answers, std::vector(std::size(failures), Listener::Answer{2, -1, 0, 0}));

@@ -19,7 +19,8 @@ public:
             std::string line;
             for (const java::Value& argument : arguments) {
                 const int* number = std::get_if<int>(&argument);
-                line += (line.empty() ? "" : "|") + (number ? std::to_string(*number) : std::get<std::string>(argument));
+                line += (line.empty() ? "" : "|") +
+                        (number ? std::to_string(*number) : std::get<std::string>(argument));
             }
             calls[name].push_back(line);
             return answers[name];

@@ -68,8 +68,12 @@ TEST_F(StartUpTest, TheLandscapeNeverLeavesAGap) {
             hands::wait(1);
             for (int layer = 1; layer <= 5; ++layer) {
                 float covered = 0;
-                for (const Sprite* copy : hands::findPictures(formatText("%sbg0%d.png", village, layer)))
-                    covered += copy->getWorldBox().intersection({Vec2{}, winSize()}).width;
+                const std::string picture = formatText("%sbg0%d.png", village, layer);
+                scene->walk([&](Node& node) {
+                    const auto* copy = dynamic_cast<Sprite*>(&node);
+                    if (copy && copy->getTexture()->name() == picture)
+                        covered += copy->getWorldBox().intersection({Vec2{}, winSize()}).width;
+                });
                 ASSERT_GE(covered, winSize().width - 0.1f) << village << layer << " at " << second;
             }
         }
@@ -118,7 +122,6 @@ TEST_F(StartUpTest, TheTermsNeedBothTicks) {
     EXPECT_EQ(screen->reports, Reports{});
 
     tapPicture("checkbox_terms_off.png", 0);
-    hands::screenshot("/tmp/sh/terms.png");
     tapText(tr(Text::TermsAgree));
     EXPECT_EQ(screen->reports, (Reports{{1, 1004}}));
     EXPECT_EQ(Settings::getInstance()->getInt(SettingKey::TermsAgreed), 1);
@@ -126,14 +129,12 @@ TEST_F(StartUpTest, TheTermsNeedBothTicks) {
 
 TEST_F(StartUpTest, TheAdvertLeadsToTheEditionOfTheLanguage) {
     ui::open<PelmorGamePopup>(screen, screen, 10);
-    hands::screenshot("/tmp/sh/ad.png");
     tapText("Get it now!");
     EXPECT_EQ(activity.take("openStorePelmorGame"), Calls{"com.pelmor.ember2global"});
 
     TextData::getInstance()->setCurrentLang(languageType::Korean);
     activity.answers["isInstallPelmorGame"] = 1;
     ui::open<PelmorGamePopup>(screen, screen, 10);
-    hands::screenshot("/tmp/sh/adk.png");
     tapText("지금받기!");
     EXPECT_EQ(activity.take("openPelmorGame"), Calls{"com.pelmor.ember2"});
 }

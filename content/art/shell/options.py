@@ -12,7 +12,8 @@ picture("popup_terms", 620, 420, titled_popup)
 @picture("box_optin_sound", 590, 186)
 def _(w, h):
     yield box(w, h)
-    yield mirrored(emoji("🎵", w / 2 - 96, 24, 24, line=1.5) + stroke("M30 25H170", TAN, 4), x=w / 2)
+    yield mirrored(stroke("M30 25H170", TAN, 4), x=w / 2)
+    yield [emoji("🎵", w / 2 + side, 24, 24, line=1.5) for side in (-96, 96)]
 
 
 picture("gauge_sound_bg", 412, 26, gauge_track)

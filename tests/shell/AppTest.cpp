@@ -1,0 +1,96 @@
+#include "platform/activity/JavaBridge.h"
+#include "platform/backend/Database.h"
+#include "platform/engine/Config.h"
+#include "service/Coupons.h"
+#include "shell/NetworkModule.h"
+#include "shell/Purchases.h"
+#include "shell/Session.h"
+#include "state/GameData.h"
+#include "state/UserDatabase.h"
+#include "state/UserInventory.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// The whole app on the desktop's services, at the title screen.
+struct AppTest : EngineTest {
+    void SetUp() override {
+        LaunchOptions options;
+        options.userDirectory = userDirectory.path();
+        options.storeFile = userDirectory.file("store.db");
+        options.language = "en";
+        std::string error;
+        session = Session::open(options, error);
+        ASSERT_TRUE(session) << error;
+        ASSERT_TRUE(session->application().applicationDidFinishLaunching());
+        ASSERT_TRUE(shows("Play as a guest"));
+    }
+    void TearDown() override {
+        session.reset();
+        Config::get().set("store", "");
+        Config::get().set("language", "");
+    }
+
+    static bool shows(const std::string& text) {
+        return hands::waitUntil([&] { return hands::findLabel(text); }, 5);
+    }
+    static void tapText(const std::string& text) {
+        ASSERT_TRUE(shows(text)) << text;
+        hands::tap(hands::findLabel(text));
+    }
+    static void signInAsGuest() {
+        tapText("Play as a guest");
+        ASSERT_TRUE(shows("Tap to start"));
+    }
+
+    std::unique_ptr<Session> session;
+};
+
+TEST_F(AppTest, ASignInCanFollowAFailedOne) {
+    java::natives().nativeGoogleLoginSuccess("");
+    ASSERT_TRUE(shows("ERROR"));
+    tapText("OK");
+    signInAsGuest();
+}
+
+TEST_F(AppTest, PurchasesGoThroughServerAndStoreIntoTheLog) {
+    signInAsGuest();
+    for (int product : {2, 0}) {
+        GameUtil::buyInapp(product);
+        tapText("Buy");
+        hands::wait(0.2);
+    }
+    EXPECT_EQ(UserInventory::getInstance()->getUserMoney(MoneyType::Gem), 10 + 1200 + 300);
+
+    const auto read = UserDatabase::getInstance()->inappRef().GetValue();
+    ASSERT_TRUE(hands::waitUntil([&] { return read.result(); }, 1));
+    const backend::Variant& log = read.result()->value();
+    EXPECT_EQ(log["bCnt"].int_value(), 2);
+    EXPECT_EQ(log["0"]["pId"].string_value(), "com.pelmor.stovewise.gem03");
+    EXPECT_EQ(log["1"]["os"].string_value(), "and");
+}
+
+TEST_F(AppTest, TheServerTakesACouponOnce) {
+    struct Listener : NetworkDelegate {
+        void networkCallback(int, int state, int, int value) override { answers.emplace_back(state, value); }
+        std::vector<std::pair<int, int>> answers;
+    } listener;
+    const std::string code = "\"A&B\" 100%";
+    backend::Store store(userDirectory.file("store.db"));
+    store.transact(backend::Store::Access::Write, [&] {
+        service::addCoupon(store, code, {RewardType::Gem, 50});
+    });
+
+    signInAsGuest();
+    NetworkModule* network = NetworkModule::getInstance();
+    network->delegate = &listener;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        network->sendCoupon(UserDatabase::getInstance()->getUid(), code);
+        hands::wait(0.2);
+    }
+    network->delegate = nullptr;
+    EXPECT_EQ(listener.answers, (std::vector<std::pair<int, int>>{{0, 50}, {-3, 0}}));
+    EXPECT_FALSE(hands::findLabel("Connecting..."));
+}
+
+} // namespace
