@@ -3,6 +3,7 @@
 #include "framework/Icons.h"
 #include "state/GameData.h"
 #include "state/TextData.h"
+#include "state/UserInventory.h"
 #include "text/hero_screens.h"
 
 #include <algorithm>
@@ -38,6 +39,21 @@ void showStarsAndLevel(Node* cell, const gmHeroData& hero) {
 
 Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& place) {
     return ui::add(parent, GameUtil::getGameIconWithGrade(totem.id, totem.grade), place.tag(totem.seq));
+}
+
+int fillWithFreeTotems(ScrollLayer* list, const Grid& grid, float roomBelow) {
+    const std::vector<invenItem>& totems = UserInventory::getInstance()->totems;
+    Node* cells = grid.reset(list, std::ranges::count(totems, 0, &invenItem::heroSeq), roomBelow);
+    int placed = 0;
+    for (const invenItem& totem : totems)
+        if (totem.heroSeq == 0) addTotemCell(cells, totem, grid.place(list, placed++));
+    return placed;
+}
+
+void addStockBadge(Node* parent, Label* count, const ui::Place& place) {
+    Sprite* badge = ui::addSprite(parent, "numbox_icon_normal_01.png", place);
+    count->setMaxWidth(badge->getWidth() - 8);
+    ui::add(badge, count, ui::centerOf(badge));
 }
 
 Sprite* addSelection(Node* content) {

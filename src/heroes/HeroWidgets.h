@@ -26,6 +26,10 @@ Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place
 void showStarsAndLevel(Node* cell, const gmHeroData& hero);
 /// A totem's card, tagged with its seq.
 Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& place);
+/// Fills a list with the totems that nobody wears, and returns their number.
+int fillWithFreeTotems(ScrollLayer* list, const Grid& grid, float roomBelow = 0);
+/// The dark plate under an item, with a ready label that is shrunk to fit.
+void addStockBadge(Node* parent, Label* count, const ui::Place& place);
 /// The ring round the chosen cell of a list; hidden until `moveSelection`.
 Sprite* addSelection(Node* content);
 void moveSelection(Node* selection, const Node* cell);

@@ -1,5 +1,7 @@
 #include "heroes/ItemCard.h"
 
+#include "framework/Icons.h"
+#include "state/Catalog.h"
 #include "text/common.h"
 
 namespace itemCard {
@@ -32,6 +34,12 @@ void addSource(Node* card, const std::string& source) {
 
 void addDescription(Node* card, const ui::Words& description) {
     ui::addLabel(card, description, ui::brown(20).boxed(480, 92).spaced(2), {305, 170});
+}
+
+void addObject(Node* card, int objectId, const ui::Words& kind) {
+    ui::addIcon(card, objectId, kIconPlace);
+    addHeading(card, objectId, kind);
+    if (const int description = catalog::object(objectId).getInt("disc")) addDescription(card, description);
 }
 
 } // namespace itemCard

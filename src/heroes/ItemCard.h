@@ -18,6 +18,8 @@ void addDetail(Node* card, const ui::Words& detail);
 /// Where an ingredient is found.
 void addSource(Node* card, const std::string& source);
 void addDescription(Node* card, const ui::Words& description);
+/// Icon, heading and the object's own description.
+void addObject(Node* card, int objectId, const ui::Words& kind);
 
 } // namespace itemCard
 

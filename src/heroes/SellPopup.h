@@ -1,16 +1,33 @@
 #pragma once
 
 #include "framework/CommonPopup.h"
-#include "text/common.h"
+#include "heroes/HeroCodes.h"
 
-/// Sells several totems or heroes at once.
-class SellPopup : public CommonPopup {
+namespace SellType {
+constexpr int Totems = 0;
+constexpr int Heroes = 1;
+} // namespace SellType
+
+/// Sells the ticked totems or heroes for medals. Reports HeroPopupCode::Sold and stays open; closes with
+/// SaleClosed.
+class SellPopup : public CommonPopup, public CommonPopupDelegate {
 public:
-    bool init() override {
-        if (!CommonPopup::init()) return false;
-        addWindow("popup_todaymenu.png", Text::Reward);
-        return true;
-    }
-    void menuButtonClicked(MenuItem* /*item*/) override { close(); }
-    void setSellType(int /*type*/) {}
+    bool init() override;
+    void menuButtonClicked(MenuItem* item) override;
+    void popupCallback(int code, int value) override;
+
+    /// Once, with a SellType.
+    void setSellType(int type);
+
+private:
+    bool sellsHeroes() const { return sellType == SellType::Heroes; }
+    void setScroll();
+    void toggle(Node* cell);
+    void setSellPrice();
+
+    ScrollLayer* grid = nullptr;
+    Label* totalLabel = nullptr;
+    int sellType = SellType::Totems;
+    std::vector<int> saleSelection;
+    int saleTotal = 0;
 };

@@ -29,7 +29,6 @@ namespace Code = GameLayerPopupCode;
 namespace {
 
 constexpr int kTruckTab = 1;
-constexpr int kSellHeroes = 1;
 
 bool isHeroSort(int code) {
     return code >= HeroSortCode::First && code <= HeroSortCode::Last;
@@ -233,5 +232,5 @@ void GameLayer::openHeroSale() {
     GameBottomLayer* panel = panels[bottomState];
     if (panel->topPanel) panel->topPanel->hideLayer(true);
     panel->setTopLayerShow(false);
-    openPopup<SellPopup>(ScreenZ::Popup)->setSellType(kSellHeroes);
+    openPopup<SellPopup>(ScreenZ::Popup)->setSellType(SellType::Heroes);
 }

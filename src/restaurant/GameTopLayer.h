@@ -23,6 +23,7 @@ public:
     void setBasePosition(Vec2 position) { basePosition = position; }
     /// Hangs one more "Select" button below the content.
     void addSelectButton(int tag);
+    bool hasSelectButtons() const { return selectButtonCount > 0; }
     void showBackLayer();
     /// For buttons that call `menuButtonClicked`.
     MenuCallback menuCallback();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TextEntryPopup.h"
+#include "framework/TextEntryPopup.h"
 
 /// Deletes the account once the player has typed the word that it asks for.
 class UserDeletePopup : public TextEntryPopup {

@@ -181,7 +181,7 @@ public:
     int addHero(RecruitKind kind, int grade = 0, bool unique = false);
     /// Adds and saves that hero, and returns its seq.
     int addHeroById(int heroId);
-    /// Removes it here and online, with its nickname.
+    /// Removes it here and online, with its nickname. Its totems return to the inventory.
     void removeHero(int seq);
     /// Also sorts the heroes by seq.
     int getEmptyHeroSeq();

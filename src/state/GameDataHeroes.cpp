@@ -74,6 +74,12 @@ void GameData::removeHero(int seq) {
         settings->setString(key, "");
         settings->flush();
     }
+    // The next recruit gets this seq again, and must not find the totems on.
+    for (invenItem& totem : UserInventory::getInstance()->totems) {
+        if (totem.target != totemTarget::Hero || totem.heroSeq != seq) continue;
+        totem.heroSeq = 0;
+        UserDatabase::getInstance()->saveTotemData(totem.seq);
+    }
     UserDatabase::getInstance()->removeData(RecordKind::Hero, seq);
     heroes.erase(hero);
 }

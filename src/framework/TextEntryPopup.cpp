@@ -1,4 +1,4 @@
-#include "shell/TextEntryPopup.h"
+#include "framework/TextEntryPopup.h"
 
 #include "platform/engine/EditBox.h"
 
@@ -21,6 +21,10 @@ void TextEntryPopup::addForm(int title, int okCaption, float drop, int maxLength
 void TextEntryPopup::addLine(int text, const ui::Style& style, float fromTop) {
     ui::addLabel(mainPopup, text, style.boxed(kLineSize.width, kLineSize.height),
                  {frameSize().width / 2, frameSize().height - fromTop});
+}
+
+void TextEntryPopup::setPlaceholder(const ui::Words& words) {
+    editBox->setPlaceholder(words.text);
 }
 
 void TextEntryPopup::menuButtonClicked(MenuItem* item) {

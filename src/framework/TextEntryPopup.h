@@ -14,6 +14,7 @@ protected:
     void addForm(int title, int okCaption, float drop, int maxLength);
     /// Words in the frame, that far below its top.
     void addLine(int text, const ui::Style& style, float fromTop);
+    void setPlaceholder(const ui::Words& words);
     virtual void submit(const std::string& text) = 0;
 
     /// While set, the buttons do nothing.

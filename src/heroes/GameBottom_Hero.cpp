@@ -1,0 +1,87 @@
+#include "heroes/GameBottom_Hero.h"
+
+#include "framework/Icons.h"
+#include "framework/Sorting.h"
+#include "heroes/GameTop_Hero.h"
+#include "heroes/HeroWidgets.h"
+#include "state/GameData.h"
+#include "text/hero_screens.h"
+#include "text/restaurant.h"
+
+namespace {
+constexpr int kOnlyTab = 100;
+constexpr heroUi::Grid kGrid{6, {55, 55}, {96, 100}, 120};
+} // namespace
+
+bool GameBottom_Hero::init() {
+    if (!GameBottomLayer::init()) return false;
+    heroPanel = create<GameTop_Hero>();
+    setTopPanel(heroPanel);
+    ui::addSprite(listBox, "frame_hero_list.png", {listBox->getWidth() / 2, listBox->getHeight() - 58});
+    grid = addList(listBox, {10, 145, 590, 297}, [this](Node* cell, Vec2) { cellTapped(cell); });
+
+    setButton(kOnlyTab, kOnlyTab);
+    auto* tab = tabMenu->getChildByTag<MenuItem>(kOnlyTab);
+    ui::addCaption(tab, Text::HeroesTab, ui::onPicture(24));
+    tab->setEnabled(false);
+
+    // Each button is tagged with the code that it reports.
+    const Vec2 middle = winSize().center();
+    ui::addButton(buttonMenu, "button_close.png",
+                  ui::at(winSize().width - 32, middle.y - 52).tag(GameBottomCode::Closed), menuCallback());
+    ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::FireHero),
+                  ui::at(middle + Vec2{-240, -134}).tag(GameBottomCode::OpenHeroSale), menuCallback());
+    sortButton =
+        ui::addButton(buttonMenu, GameUtil::getSortingHeroButtonSprite(),
+                      ui::at(middle + Vec2{198, -134}).tag(GameBottomCode::OpenHeroSort), menuCallback());
+    return true;
+}
+
+void GameBottom_Hero::showLayer() {
+    GameBottomLayer::showLayer();
+    setHeroList();
+}
+
+void GameBottom_Hero::menuButtonClicked(MenuItem* item) {
+    report(item->getTag());
+}
+
+void GameBottom_Hero::setHeroList() {
+    GameUtil::setHeroSortingButtonLabel(sortButton);
+    const std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList();
+    Node* cells = kGrid.reset(grid, std::ssize(heroes));
+    for (int i = 0; i < std::ssize(heroes); ++i)
+        heroUi::addHeroCell(cells, heroes[i], kGrid.place(grid, i));
+    selection = heroUi::addSelection(cells);
+}
+
+void GameBottom_Hero::setHeroInfo(Node* cell, int seq) {
+    const gmHeroData* hero = GameData::getInstance()->getHero(seq);
+    if (cell && hero) heroUi::showStarsAndLevel(cell, *hero);
+}
+
+void GameBottom_Hero::cellTapped(const Node* cell) {
+    GameData* data = GameData::getInstance();
+    if (!data->getHero(cell->getTag())) return;
+    if (!topLayerShown) {
+        heroPanel->showLayer(true, -data->bannerHeight);
+        setTopLayerShow(true);
+    }
+    heroPanel->setSelectedHero(cell->getTag());
+    heroUi::moveSelection(selection, cell);
+}
+
+void GameBottom_Hero::GameTopCallback(int code, Node* /*panel*/) {
+    const int seq = heroPanel->getHeroSeq();
+    switch (code) {
+    case HeroPanelCode::Closed: return setTopLayerShow(false);
+    case HeroPanelCode::Enhanced: return report(GameBottomCode::HeroChanged);
+    case HeroPanelCode::SlotAdded: return setHeroList();
+    case HeroPanelCode::LevelChanged: return setHeroInfo(grid->contentLayer->getChildByTag(seq), seq);
+    case HeroPanelCode::Fired:
+        GameData::getInstance()->removeHero(seq);
+        setHeroList();
+        setTopLayerShow(false);
+        return report(GameBottomCode::MoneyChanged);
+    }
+}

@@ -1,0 +1,158 @@
+#include "heroes/GameBottom_Inven.h"
+
+#include "framework/Icons.h"
+#include "framework/Sorting.h"
+#include "heroes/GameTop_Inven.h"
+#include "heroes/HeroWidgets.h"
+#include "heroes/SaleRules.h"
+#include "heroes/SellPopup.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "state/UserInventory.h"
+#include "text/common.h"
+#include "text/hero_screens.h"
+
+namespace {
+
+enum Tag { TagClose = 0, TagSellTotems = 100000 };
+constexpr int kPopupZ = 100;
+constexpr heroUi::Grid kGrid{6, {55, 55}, {96, 100}, 130};
+/// The sell button lies over the list's foot; the last row must be able to pass it.
+constexpr float kRoomForSellButton = 50;
+
+void addGoodsCell(Node* parent, const invenItem& item, const ui::Place& place) {
+    Sprite* cell = prefixOf(item.id) == ObjectIdPrefix::Food
+                       ? GameUtil::getGameIconWithGrade(item.id, heroUi::dishGrade(item.id))
+                       : GameUtil::getGameIcon(item.id, true);
+    ui::add(parent, cell, place.tag(item.id));
+    heroUi::addStockBadge(cell, GameUtil::getIngredientCntLabel(item.id, item.cnt, -1, 18),
+                          ui::centerOf(cell, {0, -30}));
+}
+
+} // namespace
+
+bool GameBottom_Inven::init() {
+    if (!GameBottomLayer::init()) return false;
+    itemPanel = create<GameTop_Inven>();
+    setTopPanel(itemPanel);
+    setButton(InvenCategory::Ingredients, InvenCategory::Others);
+    int tag = InvenCategory::Ingredients;
+    for (int caption : {Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::OtherItemsTab}) {
+        auto* tab = tabMenu->getChildByTag<MenuItem>(tag++);
+        ui::addCaption(tab, caption, ui::onPicture(22));
+        tabs.add(tab);
+    }
+    setUI();
+    return true;
+}
+
+void GameBottom_Inven::setUI() {
+    grid = addList(listBox, {10, 135, 590, 360}, [this](Node* cell, Vec2) { cellTapped(cell); });
+    hints = ui::addGroup(slidingLayer);
+    sellButton = ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::SellItems),
+                               ui::at(26, 150).anchor(Anchor::Left).tag(TagSellTotems), menuCallback());
+    ui::addButton(buttonMenu, "button_close.png",
+                  ui::at(winSize().width - 32, winSize().height / 2 - 52).tag(TagClose), menuCallback());
+}
+
+void GameBottom_Inven::showLayer() {
+    GameBottomLayer::showLayer();
+    setScrollContents(InvenCategory::Ingredients);
+}
+
+void GameBottom_Inven::menuButtonClicked(MenuItem* item) {
+    switch (item->getTag()) {
+    case TagClose: return report(GameBottomCode::Closed);
+    case TagSellTotems: return openTotemSale();
+    default: return setScrollContents(item->getTag());
+    }
+}
+
+void GameBottom_Inven::setScrollContents(int category) {
+    currentCategory = category;
+    tabs.select(category - InvenCategory::Ingredients);
+    sellButton->setVisible(category == InvenCategory::Totems);
+    hints->removeAllChildren();
+    const UserInventory* inventory = UserInventory::getInstance();
+    switch (category) {
+    case InvenCategory::Ingredients: fillWithGoods(inventory->ingredients); break;
+    case InvenCategory::Dishes: fillWithGoods(inventory->foods); break;
+    case InvenCategory::Totems: fillWithTotems(); break;
+    default:
+        fillWithGoods(inventory->etcItems);
+        if (inventory->etcItems.empty()) showEmptyMessage(Text::NoOtherItems);
+    }
+    selection = heroUi::addSelection(grid->contentLayer);
+}
+
+void GameBottom_Inven::refill() {
+    const float offset = grid->getScrollOffset();
+    setScrollContents(currentCategory);
+    grid->setScrollOffset(offset);
+}
+
+void GameBottom_Inven::fillWithGoods(const std::vector<invenItem>& goods) {
+    Node* cells = kGrid.reset(grid, std::ssize(goods));
+    for (int i = 0; i < std::ssize(goods); ++i)
+        addGoodsCell(cells, goods[i], kGrid.place(grid, i));
+}
+
+void GameBottom_Inven::fillWithTotems() {
+    GameUtil::getSortingTotemList();
+    if (heroUi::fillWithFreeTotems(grid, kGrid, kRoomForSellButton) > 0) return;
+    showEmptyMessage(heroUi::kNoTotemsText);
+    ui::addSprite(hints, "shop_arrow.png", ui::at(winSize().width / 2 + 150, 130).anchor(Anchor::Bottom));
+}
+
+void GameBottom_Inven::showEmptyMessage(int text) {
+    ui::addLabel(hints, text, ui::onPicture(22).boxed(560, 200), {winSize().width / 2, 300});
+}
+
+void GameBottom_Inven::cellTapped(const Node* cell) {
+    if (cell == selection) return;
+    if (!topLayerShown) {
+        itemPanel->showLayer(true, 10 - GameData::getInstance()->bannerHeight / 2);
+        setTopLayerShow(true);
+    }
+    itemPanel->setInfo(cell->getTag(), currentCategory);
+    heroUi::moveSelection(selection, cell);
+}
+
+void GameBottom_Inven::GameTopCallback(int code, Node* /*panel*/) {
+    if (code != InvenPanelCode::GoodsSold) setTopLayerShow(false);
+    if (code != InvenPanelCode::Closed) refill();
+    switch (code) {
+    case InvenPanelCode::GoodsSold:
+    case InvenPanelCode::TotemGone: return report(GameBottomCode::MoneyChanged);
+    case InvenPanelCode::FeverTicketUsed: return report(GameBottomCode::FeverTicketUsed);
+    case InvenPanelCode::Combined: return showCombined(itemPanel->getEntry());
+    }
+}
+
+void GameBottom_Inven::showCombined(int fragmentId) {
+    InfomationPopup* message = ui::openDialog({getParent(), this, kPopupZ});
+    if (const int statue = saleRules::statueOfFragment(fragmentId))
+        message->setText(tr(statue) + tr(Text::StatueCombined), "");
+    else
+        message->setText(Text::ContractCombined, Text::ContractCombinedHint);
+    setModal(true);
+}
+
+void GameBottom_Inven::openTotemSale() {
+    ui::open<SellPopup>(getParent(), this, kPopupZ)->setSellType(SellType::Totems);
+    itemPanel->hideLayer(true);
+    setTopLayerShow(false);
+    setModal(true);
+}
+
+void GameBottom_Inven::popupCallback(int code, int /*value*/) {
+    if (code != HeroPopupCode::Sold) return setModal(false);
+    setScrollContents(InvenCategory::Totems);
+    report(GameBottomCode::MoneyChanged);
+}
+
+void GameBottom_Inven::setModal(bool modal) {
+    if (auto* screen = dynamic_cast<CommonLayer*>(getParent())) screen->setTouchEnabled(!modal);
+    tabMenu->setEnabled(!modal);
+    setTouchEnabled(!modal);
+}

@@ -1,0 +1,162 @@
+// The hero panel's first page: who the hero is, and the buttons to rename, retrain and fire it.
+#include "framework/Figures.h"
+#include "framework/Formatting.h"
+#include "framework/Icons.h"
+#include "heroes/GameTop_Hero.h"
+#include "heroes/HeroNicknamePopup.h"
+#include "heroes/HeroWidgets.h"
+#include "heroes/JobRules.h"
+#include "heroes/SaleRules.h"
+#include "heroes/WeaponTreePopup.h"
+#include "state/Catalog.h"
+#include "state/TextData.h"
+#include "state/UserInventory.h"
+#include "text/common.h"
+#include "text/hero_screens.h"
+
+namespace {
+
+constexpr int kPassiveCount = 3;
+constexpr int kPopupZ = 2;
+constexpr Vec2 kFeet{110, 174};
+constexpr Vec2 kFireButton{482, 70};
+constexpr Vec2 kNamePlateOffset{0, -52};
+constexpr ui::Style kStatusValue = ui::text(18, Colors::Mist).bold().fit(96);
+
+constexpr Vec2 passivePlace(int index) {
+    return {100 + 106 * index, 90};
+}
+
+/// These names of jobs take the whole plate, and leave no room for a caption.
+bool hasLongJobNames() {
+    return TextData::getInstance()->isGerman() || TextData::getInstance()->isSpanish();
+}
+
+void addPortrait(Node* page, const gmHeroData& hero) {
+    ui::add(page, ui::makeHero(hero.heroId, 0.9f), kFeet);
+    heroUi::addGradeStars(page, hero.grade, kFeet + Vec2{-50, -14}, 25, 0.7f);
+    ui::addLabel(page, GameUtil::getHeroName(&hero), ui::onPicture(18, Colors::Light).fit(164),
+                 {kFeet.x, 326});
+}
+
+void fillStats(ScrollLayer* list, const gmHeroData& hero) {
+    const std::string values[] = {std::to_string(hero.atk), std::to_string(hero.hp), std::to_string(hero.def),
+                                  formatText("%d%%", hero.critRate), formatText("%d%%", hero.critDamage)};
+    Node* rows = list->resetContent(list->getContentSize());
+    for (int i = 0; i < std::ssize(values); ++i) {
+        const float down = 14 + 29 * i;
+        ui::addLabel(rows, TotemAbility::Attack + i, ui::light(18).fit(100),
+                     ui::at(list->fromTop(104, down)).anchor(Anchor::Right));
+        ui::addLabel(rows, values[i], ui::white(18).fit(82),
+                     ui::at(list->fromTop(114, down)).anchor(Anchor::Left));
+    }
+}
+
+void addPassives(Node* page, catalog::Hero kind) {
+    for (int i = 0; i < kPassiveCount; ++i) {
+        const int passive = kind.passives()[i];
+        heroUi::addPassive(page, passive, passivePlace(i));
+        if (passive != 0)
+            ui::addLabel(page, passive, ui::text(15, Colors::Blush).fit(94),
+                         passivePlace(i) + kNamePlateOffset);
+    }
+}
+
+std::string whyKept(const gmHeroData& hero) {
+    if (hero.party != 0) return tr(Text::HeroInPartyNumber, hero.party);
+    return tr(hero.wantedParty != 0 ? Text::HeroOnBounty : Text::HeroLocked);
+}
+
+} // namespace
+
+void GameTop_Hero::addInfoPage(Node* page) {
+    ui::addSprite(page, "box_heroinfo_herobg.png", {kFeet.x, 235});
+    ui::addSprite(page, "txtbox_ribbon.png", {kFeet.x, 156});
+    addPageButton(ui::addMenu(page, 2), "button_heroname_modi.png", {172, 286},
+                  [this] { ui::open<HeroNicknamePopup>(this, this, kPopupZ)->setHero(hero()); });
+
+    Sprite* status = ui::addSprite(page, "txtbox_hero_status.png", {285, 235});
+    constexpr ui::Style caption = ui::caption(18).fit(56);
+    if (!hasLongJobNames()) ui::addLabel(status, Text::HeroJob, caption, {36, 172});
+    ui::addLabel(status, Text::Level, caption, {36, 54});
+    ui::addLabel(status, Text::HeroSpecies, caption, {36, 18});
+
+    ui::addLabel(ui::addSprite(page, "inbox_hero_state.png", {482, 235}), Text::Stats, ui::brown(20).fit(130),
+                 {80, 194});
+    statsList = addList(page, {384, 138, 200, 152});
+
+    ui::addSprite(page, "box_hero_skill.png", {204, 73});
+    for (int i = 0; i < kPassiveCount; ++i) {
+        ui::addSprite(page, "icon_normal.png", ui::at(passivePlace(i)).scale(0.8f));
+        ui::addSprite(page, "txtbox_hero_skill_name.png", passivePlace(i) + kNamePlateOffset);
+    }
+    fireMenu = ui::addMenu(page);
+}
+
+void GameTop_Hero::fillInfoPage(const gmHeroData& shown) {
+    Node* page = pageContents[InfoPage];
+    page->removeAllChildren();
+    const catalog::Hero kind = catalog::hero(shown.heroId);
+    addPortrait(page, shown);
+    addJob(shown);
+    ui::addLabel(page, std::to_string(shown.lv), kStatusValue, {315, 194});
+    ui::addLabel(page, kind.species(), kStatusValue, {315, 158});
+    fillStats(statsList, shown);
+    addPassives(page, kind);
+    setHeroButton();
+}
+
+void GameTop_Hero::addJob(const gmHeroData& shown) {
+    Node* page = pageContents[InfoPage];
+    const int job = catalog::weapon(shown.weapon_id).type();
+    if (hasLongJobNames())
+        ui::addLabel(page, job, kStatusValue.fit(152), {285, 312});
+    else
+        ui::addLabel(page, job, kStatusValue, {315, 312});
+
+    const bool canChange = job != jobRules::kNoviceJob;
+    ui::addItemSlot(page, shown.weapon_id, -1, ui::at(canChange ? 238 : 285, 252).scale(0.74f));
+    if (!canChange) return;
+    MenuItem* change = addPageButton(ui::addMenu(page), "button_herojob_change.png", {320, 252}, [this] {
+        ui::open<WeaponTreePopup>(this, this, kPopupZ)->setHero(hero());
+    });
+    ui::addCaption(change, Text::Change, ui::caption(20));
+}
+
+bool GameTop_Hero::explainPassive(ShortInfoPopup& tooltip, Vec2 location) const {
+    if (tabs.selected() != InfoPage || !hero()) return false;
+    const Vec2 point = pageContents[InfoPage]->convertToNodeSpace(location);
+    const auto passives = catalog::hero(hero()->heroId).passives();
+    for (int i = 0; i < kPassiveCount; ++i) {
+        if (passives[i] == 0 || (point - passivePlace(i)).length() >= 50) continue;
+        tooltip.setContents(passives[i]);
+        return true;
+    }
+    return false;
+}
+
+void GameTop_Hero::setHeroButton() {
+    fireMenu->removeAllChildren();
+    const gmHeroData& shown = *hero();
+    if (!saleRules::canLetGo(shown)) {
+        ui::addPlate(fireMenu, "button_herofire_off.png", whyKept(shown),
+                     ui::text(20, Colors::Mist).outlined({83, 82, 81}), kFireButton);
+        return;
+    }
+    MenuItem* button =
+        addPageButton(fireMenu, "button_herofire_on.png", kFireButton, [this] { askToFire(); });
+    ui::addCaption(button, Text::FireHero, ui::white(22).outlined(Colors::Brick), {0, 19});
+    ui::addPrice(button, MoneyType::Medal, saleRules::heroPrice(shown.heroId), ui::white(20).bold(),
+                 ui::centerOf(button, {0, -15}));
+}
+
+void GameTop_Hero::askToFire() {
+    heroUi::askToSell({this, kPopupZ}, Text::FireQuestion, saleRules::heroPrice(hero()->heroId),
+                      Text::FireAnswer, HeroPanelCode::Fired);
+}
+
+void GameTop_Hero::fire() {
+    UserInventory::getInstance()->addMoney(MoneyType::Medal, saleRules::heroPrice(hero()->heroId));
+    report(HeroPanelCode::Fired);
+    hideLayer(true);
+}

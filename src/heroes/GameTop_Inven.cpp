@@ -1,0 +1,207 @@
+#include "heroes/GameTop_Inven.h"
+
+#include "framework/Formatting.h"
+#include "framework/Icons.h"
+#include "framework/SoundManager.h"
+#include "heroes/GameTop_Inven_TargetSelect.h"
+#include "heroes/HeroWidgets.h"
+#include "heroes/ItemCard.h"
+#include "heroes/SaleRules.h"
+#include "heroes/TotemRules.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "state/UserInventory.h"
+#include "text/common.h"
+#include "text/hero_screens.h"
+#include "text/restaurant.h"
+
+namespace {
+
+enum Tag { TagSellGoods = 400, TagEquip, TagUse, TagCombine, TagSellTotem };
+constexpr int kTotemSaleConfirmed = 308;
+constexpr int kPopupZ = 2;
+
+// In the paper's space.
+constexpr float kMiddle = 305;
+constexpr float kActionY = 60;
+constexpr Vec2 kSliderPlace{190, 46};
+constexpr float kSliderTravel = 300;
+
+constexpr const char* kSellButton = "button_sell.png";
+constexpr const char* kGreenButton = "button_town_wanted_reward.png";
+constexpr Color kGreenOutline{53, 118, 26};
+
+} // namespace
+
+bool GameTop_Inven::init() {
+    if (!GameTopLayer::init()) return false;
+    content = ui::addSprite(this, "popup_m_02.png", ui::at(getBasePosition()).anchor(Anchor::Bottom));
+    const Size frame = content->getContentSize();
+    ui::addLabel(content, Text::ItemPanelTitle, ui::title().fit(360), {frame.width / 2, frame.height - 34});
+    menu = ui::addMenu(content);
+    ui::addButton(menu, "button_close.png", ui::at(frame.width - 34, frame.height - 34).tag(kClosed),
+                  menuCallback());
+
+    Sprite* paper =
+        ui::addSprite(content, itemCard::kPaper, ui::at(frame.width / 2, 28).anchor(Anchor::Bottom));
+    itemCard::addHeader(paper);
+    card = ui::addGroup(paper);
+    actionMenu = ui::addMenu(paper);
+    saleLayer = ui::addGroup(paper);
+    addSaleLayer();
+    return true;
+}
+
+void GameTop_Inven::addSaleLayer() {
+    ui::addSprite(saleLayer, "gauge_material_sell_bg.png",
+                  ui::at(kSliderPlace - Vec2{0, 16}).anchor(Anchor::Bottom));
+    ui::addSprite(saleLayer, ui::moneyIcon(MoneyType::Gold), ui::at(kSliderPlace + Vec2{82, 44}).scale(0.6f));
+    proceedsLabel = ui::addLabel(saleLayer, "", ui::light(20).fit(124),
+                                 ui::at(kSliderPlace + Vec2{62, 44}).anchor(Anchor::Right));
+    slider = addSlider(saleLayer, "gauge_material_sell.png", "gauge_material_button.png", kSliderTravel,
+                       kSliderPlace);
+    slider->onChange = [this](int percent) {
+        saleCount = saleRules::unitsAt(heldCount, percent);
+        showSaleCount();
+    };
+}
+
+void GameTop_Inven::setInfo(int newEntry, int newCategory) {
+    entry = newEntry;
+    category = newCategory;
+    card->removeAllChildren();
+    actionMenu->removeAllChildren();
+    saleLayer->setVisible(category == InvenCategory::Ingredients || category == InvenCategory::Dishes);
+
+    UserInventory* inventory = UserInventory::getInstance();
+    if (category == InvenCategory::Totems) {
+        if (const invenItem* totem = inventory->getInvenTotem(entry)) showTotem(*totem);
+        return;
+    }
+    heldCount = inventory->getItemCnt(entry);
+    itemCard::addObject(card, entry,
+                        entry == ObjectId::BasicIngredient ? "-" : tr(Text::PieceCount, heldCount));
+    if (category == InvenCategory::Others)
+        showOtherItem();
+    else
+        showGoods();
+}
+
+void GameTop_Inven::showGoods() {
+    if (category == InvenCategory::Ingredients)
+        itemCard::addSource(card, GameUtil::getIngredientSource(entry));
+    sellButton = addAction(kSellButton, TagSellGoods, 478, "", Colors::Brick);
+    slider->setPercent(0);
+    slider->setEnabled(entry != ObjectId::BasicIngredient);
+    saleCount = 0;
+    showSaleCount();
+}
+
+void GameTop_Inven::showSaleCount() {
+    if (!sellButton) return;
+    const bool forSale = entry != ObjectId::BasicIngredient;
+    ui::setCaption(sellButton, forSale ? tr(Text::SellUnits, saleCount) : tr(Text::NeverForSale));
+    proceedsLabel->setString(forSale ? std::to_string(saleCount * saleRules::unitPrice(entry)) : "");
+}
+
+void GameTop_Inven::showTotem(const invenItem& totem) {
+    itemCard::addObject(card, totem.id, totem.target == totemTarget::Hero ? Text::HeroesTab : Text::Kitchen);
+    itemCard::addDetail(card, heroUi::abilityLine(totem));
+    addAction(kGreenButton, TagEquip, kMiddle - 130, Text::EquipTotem, kGreenOutline);
+    addAction(kSellButton, TagSellTotem, kMiddle + 130, Text::SellItems, Colors::Brick);
+}
+
+void GameTop_Inven::showOtherItem() {
+    if (saleRules::canCombine(entry))
+        addAction(kGreenButton, TagCombine, kMiddle, Text::CombineFragments, kGreenOutline);
+    if (entry != ObjectId::FeverTicket) return;
+    if (GameData::getInstance()->feverActive)
+        ui::addLabel(card, Text::FeverRunning, ui::onPicture(24).outlined(Colors::Brick),
+                     {kMiddle, kActionY});
+    else
+        addAction(kGreenButton, TagUse, kMiddle, Text::Use, kGreenOutline);
+}
+
+MenuItem* GameTop_Inven::addAction(const char* picture, int tag, float x, const ui::Words& caption,
+                                   Color outline) {
+    MenuItem* button = ui::addButton(actionMenu, picture, ui::at(x, kActionY).tag(tag), menuCallback());
+    ui::addCaption(button, caption, ui::onPicture(24).outlined(outline));
+    return button;
+}
+
+void GameTop_Inven::menuButtonClicked(MenuItem* item) {
+    switch (item->getTag()) {
+    case TagSellGoods: return sellGoods();
+    case TagSellTotem: return askToSellTotem();
+    case TagEquip: return chooseWearer();
+    case TagUse: return useFeverTicket();
+    case TagCombine:
+        if (saleRules::combine(entry)) finish(InvenPanelCode::Combined);
+        return;
+    case kClosed: return finish(InvenPanelCode::Closed);
+    }
+}
+
+void GameTop_Inven::sellGoods() {
+    saleRules::sellGoods(entry, saleCount);
+    SoundManager::getInstance()->playEffectCoin();
+    if (delegate) delegate->GameTopCallback(InvenPanelCode::GoodsSold, this);
+    setInfo(entry, category);
+}
+
+void GameTop_Inven::askToSellTotem() {
+    InfomationPopup* dialog = ui::openDialog({this, kPopupZ});
+    ui::addLabel(dialog->mainPopup, Text::SellTotemQuestion, ui::brown(24).fit(440), {257, 215});
+    Label* proceeds =
+        ui::makeLabel(tr(Text::SaleProceeds, GameUtil::long2comma(saleRules::priceOfTotems({entry}))),
+                      ui::text(24, Colors::Maroon));
+    auto* medal = create<Sprite>(ui::moneyIcon(MoneyType::Medal));
+    medal->setScale(0.6f);
+    ui::add(dialog->mainPopup, ui::makeRow({proceeds, medal}, 4), {257, 150});
+    dialog->addButton(kTotemSaleConfirmed, DialogButtonStyle::Confirm, Text::SellAnswer);
+}
+
+void GameTop_Inven::chooseWearer() {
+    if (const invenItem* totem = UserInventory::getInstance()->getInvenTotem(entry))
+        ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ)->setScrollType(totem->target);
+}
+
+void GameTop_Inven::useFeverTicket() {
+    UserInventory* inventory = UserInventory::getInstance();
+    // A fever may have begun since the button was drawn.
+    if (GameData::getInstance()->feverActive || inventory->getItemCnt(ObjectId::FeverTicket) < 1)
+        return setInfo(entry, category);
+    inventory->removeItem(ObjectId::FeverTicket, 1);
+    finish(InvenPanelCode::FeverTicketUsed);
+}
+
+void GameTop_Inven::popupCallback(int code, int value) {
+    switch (code) {
+    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return;
+    case kTotemSaleConfirmed: saleRules::sellTotems({entry}); return finish(InvenPanelCode::TotemGone);
+    case HeroPopupCode::HeroChosen:
+    case HeroPopupCode::ChefChosen:
+        if (totemRules::equip(entry, value)) finish(InvenPanelCode::TotemGone);
+        return;
+    }
+}
+
+void GameTop_Inven::finish(int code) {
+    hideLayer(false);
+    if (delegate) delegate->GameTopCallback(code, this);
+}
+
+bool GameTop_Inven::onBackKey() {
+    finish(InvenPanelCode::Closed);
+    return true;
+}
+
+void GameTop_Inven::setTouchEnabled(bool on) {
+    GameTopLayer::setTouchEnabled(on);
+    if (actionMenu) actionMenu->setEnabled(on);
+}
+
+void GameTop_Inven::hideLayer(bool animated) {
+    GameTopLayer::hideLayer(animated);
+    heroUi::removePopups(this);
+}

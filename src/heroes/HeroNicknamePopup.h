@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/TextEntryPopup.h"
+
+struct gmHeroData;
+
+/// Gives a hero a nickname, which stays on this device. Closes with HeroPopupCode::Renamed.
+class HeroNicknamePopup : public TextEntryPopup {
+public:
+    bool init() override;
+    void setHero(const gmHeroData* hero);
+
+private:
+    void submit(const std::string& nickname) override;
+
+    int heroSeq = 0;
+};

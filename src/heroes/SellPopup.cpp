@@ -1,0 +1,89 @@
+#include "heroes/SellPopup.h"
+
+#include "framework/Formatting.h"
+#include "framework/Icons.h"
+#include "framework/Sorting.h"
+#include "heroes/HeroWidgets.h"
+#include "heroes/SaleRules.h"
+#include "text/hero_screens.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kTickTag = 9001;
+constexpr float kFootY = 41;
+constexpr heroUi::Grid kGrid{6, {54, 55}, {100, 100}, 130};
+} // namespace
+
+bool SellPopup::init() {
+    if (!CommonPopup::init()) return false;
+    addMainPopup("popup_todaymenu.png", belowBanner());
+    addMainMenu();
+    addCloseButton(34, 34, HeroPopupCode::SaleClosed);
+    grid = addList(mainPopup, {13, 78, 608, 766}, [this](Node* cell, Vec2) { toggle(cell); });
+    ui::addSprite(mainPopup, "frame_hero_sell.png", {frameSize().width / 2, 74});
+    Sprite* priceBox =
+        ui::addSprite(mainPopup, "txtbox_herolist_price.png", ui::at(40, kFootY).anchor(Anchor::Left));
+    const float y = priceBox->getHeight() / 2;
+    ui::addSprite(priceBox, ui::moneyIcon(MoneyType::Medal), {0, y});
+    totalLabel = ui::addLabel(priceBox, "0", ui::white(24),
+                              ui::at(priceBox->getWidth() - 10, y).anchor(Anchor::Right));
+    setSwallowTouches(true);
+    return true;
+}
+
+void SellPopup::setSellType(int type) {
+    sellType = type;
+    const int title = sellsHeroes() ? Text::FireHero : Text::SellItems;
+    addPopupTitle(title);
+    addMenuButton(GameUtil::getSellButtonSprite(title), HeroPopupCode::Sold,
+                  ui::at(frameSize().width - 26, kFootY).anchor(Anchor::Right));
+    setScroll();
+}
+
+void SellPopup::setScroll() {
+    if (sellsHeroes()) {
+        const std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList(HeroFilter::ForSale);
+        Node* cells = kGrid.reset(grid, std::ssize(heroes));
+        for (int i = 0; i < std::ssize(heroes); ++i)
+            heroUi::addHeroCell(cells, heroes[i], kGrid.place(grid, i));
+    } else {
+        heroUi::fillWithFreeTotems(grid, kGrid);
+    }
+}
+
+void SellPopup::toggle(Node* cell) {
+    if (std::erase(saleSelection, cell->getTag()) > 0) {
+        cell->removeChildByTag(kTickTag);
+    } else {
+        saleSelection.push_back(cell->getTag());
+        Sprite* shade = ui::addSprite(cell, "icon_select_shadow.png", ui::centerOf(cell).z(1).tag(kTickTag));
+        ui::addSprite(shade, "icon_check_s.png", ui::centerOf(shade));
+    }
+    setSellPrice();
+}
+
+void SellPopup::setSellPrice() {
+    saleTotal =
+        sellsHeroes() ? saleRules::priceOfHeroes(saleSelection) : saleRules::priceOfTotems(saleSelection);
+    totalLabel->setString(GameUtil::long2comma(saleTotal));
+}
+
+void SellPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == HeroPopupCode::SaleClosed) return close(HeroPopupCode::SaleClosed);
+    if (saleTotal <= 0) return;
+    heroUi::askToSell({this, 2}, sellsHeroes() ? Text::FireTickedQuestion : Text::SellTickedQuestion,
+                      saleTotal, sellsHeroes() ? Text::FireAnswer : Text::SellAnswer, HeroPopupCode::Sold);
+}
+
+void SellPopup::popupCallback(int code, int /*value*/) {
+    if (code != HeroPopupCode::Sold) return;
+    if (sellsHeroes())
+        saleRules::sellHeroes(saleSelection);
+    else
+        saleRules::sellTotems(saleSelection);
+    saleSelection.clear();
+    setScroll();
+    setSellPrice();
+    report(HeroPopupCode::Sold);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/CommonPopup.h"
+
+/// The two weapons that a weapon can evolve into. Closes with (resultCode, the chosen weapon); changes
+/// nothing.
+class UpgradeSelectPopup : public CommonPopup {
+public:
+    bool init() override;
+    void menuButtonClicked(MenuItem* item) override;
+
+    void setItem(int next1, int next2);
+
+    int resultCode = PopupCallbackCode::Ok;
+
+private:
+    void addCard(int weaponId, Vec2 center);
+};
