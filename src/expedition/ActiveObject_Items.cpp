@@ -15,12 +15,12 @@ void ActiveObject_Items::setItems(int id, int count, Vec2 from, Vec2 to) {
     itemCount = count;
     expireTime = GameData::getInstance()->serverTime + kLifeMs;
     setPosition(from);
-    ui::addIcon(this, id, ui::at(0, 0).anchor(Anchor::Bottom).scale(0.8f).z(1));
+    image = ui::addIcon(this, id, ui::at(0, 0).anchor(Anchor::Bottom).scale(0.8f).z(1));
     runAction(act::jumpTo(from.distance(to) / kFlightSpeed, to, 100, 1));
 }
 
 void ActiveObject_Items::setEffect() {
-    if (std::exchange(fired, true)) return;
+    if (!fireOnce()) return;
     UserInventory::getInstance()->addItem(itemId, itemCount);
     ui::addItemGain(getParent(), itemId, itemCount, ui::at(getPosition() + Vec2{0, 50}).z(3));
     removeFromParent();
