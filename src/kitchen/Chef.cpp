@@ -1,0 +1,240 @@
+#include "kitchen/Chef.h"
+
+#include "framework/Figures.h"
+#include "framework/Icons.h"
+#include "framework/RecipeArithmetic.h"
+#include "framework/SoundManager.h"
+#include "heroes/HeroWidgets.h"
+#include "kitchen/CookingRules.h"
+#include "state/GameData.h"
+#include "state/GameRandom.h"
+#include "state/TextFormat.h"
+#include "state/UserDatabase.h"
+#include "state/UserInventory.h"
+
+#include <algorithm>
+
+namespace {
+
+enum GaugeTag { TagDish = 0, TagCount = 1 };
+constexpr int kBurnAction = 0;
+constexpr float kSaveStockEverySeconds = 30;
+constexpr Vec2 kOverhead{0, 150};
+constexpr const char* kIdle = "idle1";
+
+const char* cookAnimation(int cookType) {
+    return cookType == CookType::Fry ? "cook_fry" : cookType == CookType::Simmer ? "cook_simmer" : "cook_roast";
+}
+
+} // namespace
+
+bool Chef::init() {
+    figure = ui::addLoop(this, "hassan", kIdle, {});
+    figure->delegate = this;
+    secondsPerLoop = figure->skeleton->getAnimationDuration(cookAnimation(CookType::Fry));
+    feverEffect = ui::addLoop(this, "eff_ui_hassan_fever", "animation", ui::at(0, 75).z(-1));
+    feverEffect->setVisible(false);
+    feverEffect->pause();
+    setGauge();
+    showGauge(false);
+    schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
+    return true;
+}
+
+void Chef::onExit() {
+    stopSound();
+    Node::onExit();
+}
+
+gmChefData& Chef::record() const {
+    return *GameData::getInstance()->getChef(number);
+}
+
+int Chef::getMakeCool(int foodId) {
+    return GameUtil::getFoodMakeCoolTime(foodId);
+}
+
+float Chef::getAddGauge(int foodId) const {
+    return cooking::gaugeGain(record(), catalog::food(foodId).cookType());
+}
+
+int Chef::getUnitCnt(int foodId) const {
+    return cooking::loopsPerPortion(getMakeCool(foodId), getAddGauge(foodId));
+}
+
+int64_t Chef::getTargetSec(int foodId, int count) const {
+    return GameData::getInstance()->serverTime + cooking::batchMs(count, 0, portionSeconds(foodId));
+}
+
+// The batch
+
+void Chef::makeFood(int foodId, int count, int gauge) {
+    gmChefData& chef = record();
+    chef.makeFoodId = foodId;
+    chef.makeFoodCnt = count;
+    chef.current_gauge = static_cast<float>(gauge);
+    chef.max_gauge = static_cast<float>(getMakeCool(foodId));
+    busy = true;
+
+    const int cookType = catalog::food(foodId).cookType();
+    stopSound();
+    loopSound = SoundManager::getInstance()->playEffect(
+        cookType == CookType::Simmer ? Sound::Stew : Sound::Sizzling, true, SoundScreen::Restaurant);
+    figure->startAnimation(cookAnimation(cookType), false);
+    updateProgress();
+    showBatch();
+    // The starter dish is done every few seconds: its record is stored only together with the stock.
+    if (foodId != ObjectId::StarterDish) UserDatabase::getInstance()->saveChefData(number);
+}
+
+void Chef::animationEnd(const char* name) {
+    // A sign-out forgets the chefs a frame before the scene goes.
+    const gmChefData* known = GameData::getInstance()->getChef(number);
+    if (!busy || !known || known->makeFoodCnt <= 0) return;
+    gmChefData& chef = record();
+    chef.current_gauge = std::min(chef.current_gauge + getAddGauge(chef.makeFoodId), chef.max_gauge);
+    updateProgress();
+    if (chef.current_gauge < chef.max_gauge)
+        figure->startAnimation(name, false);
+    else
+        finishPortion();
+}
+
+void Chef::updateSec(float dt) {
+    if (busy) unsavedSeconds += dt;
+}
+
+void Chef::updateProgress() {
+    gmChefData& chef = record();
+    const float percent = chef.max_gauge > 0 ? chef.current_gauge * 100 / chef.max_gauge : 0;
+    gaugeBar->setPercentage(percent);
+    chef.targetSec = GameData::getInstance()->serverTime +
+                     cooking::batchMs(chef.makeFoodCnt, percent, portionSeconds(chef.makeFoodId));
+    setMakeTime();
+}
+
+void Chef::finishPortion() {
+    gmChefData& chef = record();
+    const int dish = chef.makeFoodId;
+    addToStock(cooking::portionYield(chef, GameRandom::unit()));
+    GameData::getInstance()->countAchievement(AchievementIndex::DailyCook, 1, false);
+    if (chef.makeFoodCnt > 1)
+        makeFood(dish, chef.makeFoodCnt - 1, 0);
+    else
+        endMake();
+    if (!busy || unsavedSeconds > kSaveStockEverySeconds) saveStock();
+    if (delegate) delegate->ChefCallback(dish);
+    tossDish(dish);
+}
+
+void Chef::loadData() {
+    const gmChefData& chef = record();
+    if (chef.makeFoodCnt <= 0) return;
+    const int dish = chef.makeFoodId;
+    const cooking::BatchProgress now =
+        cooking::catchUp(chef.makeFoodCnt, chef.targetSec - GameData::getInstance()->serverTime,
+                         portionSeconds(dish), getMakeCool(dish));
+    const int done = chef.makeFoodCnt - now.portionsLeft;
+    if (done > 0) addToStock(done);
+    if (now.portionsLeft > 0)
+        makeFood(dish, now.portionsLeft, static_cast<int>(now.gauge));
+    else
+        endMake();
+    if (done > 0) saveStock();
+}
+
+void Chef::addToStock(int portions) {
+    const int dish = record().makeFoodId;
+    const invenItem cooked{.id = dish, .cnt = portions, .grade = heroUi::dishGrade(dish)};
+    if (UserInventory::getInstance()->insertItem(cooked, false)) UserDatabase::getInstance()->saveCollection();
+}
+
+/// The record goes with it, or a restart would credit the same portions again.
+void Chef::saveStock() {
+    unsavedSeconds = 0;
+    UserDatabase::getInstance()->saveFoodData(record().makeFoodId);
+    UserDatabase::getInstance()->saveChefData(number);
+}
+
+/// The caller stores the record.
+void Chef::endMake() {
+    gmChefData& chef = record();
+    cooking::addMastery(chef.makeFoodId, chef.makeFoodMaxCnt);
+    chef.makeFoodCnt = 0;
+    busy = false;
+    stopSound();
+    figure->startAnimation(kIdle, true, true);
+    showGauge(false);
+    endBurning();
+    GameData::getInstance()->checkFoodMasterMax();
+}
+
+// Burning and sound
+
+void Chef::startBurning() {
+    stopActionByTag(kBurnAction);
+    runAction(act::sequence(act::delay(cooking::burnSeconds(record())), act::call([this] { endBurning(); })),
+              kBurnAction);
+    figure->skeleton->setTimeScale(2);
+    feverEffect->setVisible(true);
+    feverEffect->resume();
+    GameData::getInstance()->countAchievement(AchievementIndex::DailyChefBurst, 1, false);
+}
+
+void Chef::endBurning() {
+    figure->skeleton->setTimeScale(1);
+    feverEffect->setVisible(false);
+    feverEffect->pause();
+    // Portions and burns are both counted without saving, and both are stored here.
+    const GameData* data = GameData::getInstance();
+    if (data->getAchievementState(AchievementIndex::DailyChefBurst) == 0 ||
+        data->getAchievementState(AchievementIndex::DailyCook) == 0)
+        UserDatabase::getInstance()->saveUserData(UserDataKey::AchievementValues);
+}
+
+void Chef::pauseSound() {
+    if (loopSound) SoundManager::getInstance()->pauseEffect(loopSound);
+}
+
+void Chef::resumeSound() {
+    if (loopSound) SoundManager::getInstance()->resumeEffect(loopSound);
+}
+
+void Chef::stopSound() {
+    if (loopSound) SoundManager::getInstance()->stopEffect(std::exchange(loopSound, 0));
+}
+
+// What hangs over the chef's head
+
+void Chef::setGauge() {
+    gaugeBar = ui::addGauge(this, "ui_hp_base.png", "ui_hp_bar.png", 100, ui::at(kOverhead).z(1));
+    gaugeBar->setColor(Colors::Gold);
+    gaugeBase = gaugeBar->getParent();
+    timeLabel = ui::addLabel(gaugeBase, "", ui::onPicture(16), ui::centerOf(gaugeBase, {0, 20}));
+}
+
+void Chef::showGauge(bool shown) {
+    gaugeBase->setVisible(shown);
+}
+
+void Chef::showBatch() {
+    showGauge(true);
+    gaugeBase->removeChildByTag(TagDish);
+    gaugeBase->removeChildByTag(TagCount);
+    ui::addIcon(gaugeBase, record().makeFoodId, ui::at(-10, 16).scale(0.5f).tag(TagDish));
+    ui::addLabel(gaugeBase, formatText("X%d", record().makeFoodCnt), ui::onPicture(16),
+                 ui::at(gaugeBase->getWidth(), gaugeBase->getHeight() / 2).anchor(Anchor::Left).tag(TagCount));
+}
+
+void Chef::setMakeTime() {
+    timeLabel->setString(cooking::remainingTimeText(record().targetSec - GameData::getInstance()->serverTime));
+}
+
+void Chef::tossDish(int foodId) {
+    Sprite* dish = ui::addIcon(this, foodId, ui::at(kOverhead).scale(0.8f).z(1));
+    dish->setOpacity(0);
+    dish->runAction(
+        act::sequence(act::spawn(act::easeSineIn(act::moveBy(0.3f, {0, 70})),
+                                 act::sequence(act::fadeIn(0.1f), act::delay(0.1f), act::fadeOut(0.1f))),
+                      act::removeSelf()));
+}

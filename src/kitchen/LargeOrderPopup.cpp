@@ -1,0 +1,175 @@
+#include "kitchen/LargeOrderPopup.h"
+
+#include "framework/Dialogs.h"
+#include "framework/Formatting.h"
+#include "framework/Icons.h"
+#include "framework/SoundManager.h"
+#include "kitchen/ManageRules.h"
+#include "platform/engine/Dialog.h"
+#include "restaurant/RestaurantCodes.h"
+#include "shell/VideoAds.h"
+#include "state/GameData.h"
+#include "state/GameRandom.h"
+#include "state/TextData.h"
+#include "state/UserInventory.h"
+#include "text/common.h"
+#include "text/kitchen.h"
+
+namespace {
+
+enum Tag { TagSkip = 0, TagDeliver = 1, TagCountdown = 3, TagExtraSlot = 104 };
+enum Answer { SkipAndWait = 100, SkipByVideo = 105, BuySlot = 305 };
+constexpr float kRowHeight = 220;
+constexpr int kDialogZ = 2;
+constexpr Color kWaitingTint{128, 128, 128};
+constexpr Color kShortageEdge{255, 204, 114};
+
+int slotCount() {
+    return static_cast<int>(GameData::getInstance()->largeOrders.size());
+}
+
+ui::Place rowPlace(const ScrollLayer* list, int row) {
+    return ui::at(list->fromTop(list->getWidth() / 2, kRowHeight * row)).anchor(Anchor::Top);
+}
+
+std::string countdownText(const gmRequestData& order) {
+    const int64_t seconds = std::max<int64_t>(order.targetTime - GameData::getInstance()->serverTime, 0) / kSecondMs;
+    return seconds >= 60 ? tr(Text::NextOrderInMinutes, seconds / 60) : tr(Text::NextOrderInSeconds, seconds);
+}
+
+void addReward(Node* panel, MoneyType money, int amount, const ui::Style& style, float y) {
+    ui::addLabel(panel, GameUtil::long2comma(amount), style, ui::at(400, y).anchor(Anchor::Right));
+    ui::addSprite(panel, ui::moneyIcon(money), ui::at(420, y).scale(0.5f));
+}
+
+void showOrder(Node* panel, const gmRequestData& order) {
+    constexpr int kLines[] = {Text::OrderForParty, Text::OrderForWedding, Text::OrderForOneself};
+    ui::add(panel, GameUtil::getGameIcon(order.faceId, true), {67, 152});
+    ui::addLabel(panel, tr(kLines[GameRandom::below(std::ssize(kLines))], tr(order.foodId)),
+                 ui::brown(20).boxed(277, 63), ui::at(153, 122).anchor(Anchor::BottomLeft));
+
+    const bool ready = orderRules::canDeliver(order);
+    const ui::Style plain = ui::brown(20).outlined(Colors::Light);
+    ui::addIcon(panel, order.foodId, {66, 54});
+    ui::addLabel(panel, std::to_string(UserInventory::getInstance()->getItemCnt(order.foodId)),
+                 (ready ? plain : plain.colored(Colors::Shortage).outlined(kShortageEdge)).fit(52),
+                 ui::at(154, 64).anchor(Anchor::Right));
+    ui::addSprite(panel, "slash.png", {160, 54});
+    ui::addLabel(panel, std::to_string(order.cnt), plain, ui::at(166, 44).anchor(Anchor::Left));
+    addReward(panel, MoneyType::Gold, order.gold, ui::text(20, Colors::Gold).outlined(Colors::Maroon), 70);
+    addReward(panel, MoneyType::Medal, order.medal, ui::text(20, Colors::Medal).outlined(Colors::Navy), 40);
+
+    ui::addPlate(panel, "button_cancle2.png", Text::SkipOrder, plain, ui::at(528, 154).tag(TagSkip));
+    ui::addPlate(panel, ready ? "button_send_on.png" : "button_send_off.png", Text::Complete, plain.sized(22),
+                 ui::at(528, 58).tag(ready ? TagDeliver : Node::kNoTag));
+}
+
+} // namespace
+
+bool LargeOrderPopup::init() {
+    if (!CommonPopup::init()) return false;
+    addWindow("popup_todaymenu.png", Text::LargeOrderBoard, belowBanner());
+    list = addList(mainPopup, {13, 13, 608, 830}, [this](Node* row, Vec2 point) {
+        if (row->getTag() != TagExtraSlot) return setTouchPanel(row, point);
+        ui::askToPay({this, kDialogZ}, Text::OrderSlotQuestion, {MoneyType::Gem, orderRules::slotPrice(slotCount())},
+                     BuySlot);
+    });
+    setScroll();
+    schedule("updateMin", 1, [this](float) { updateMin(); });
+    return true;
+}
+
+void LargeOrderPopup::menuButtonClicked(MenuItem* /*item*/) {
+    close();
+}
+
+void LargeOrderPopup::setScroll() {
+    const int slots = slotCount();
+    const bool forSale = slots < orderRules::kMaxSlots;
+    const float offset = list->getScrollOffset();
+    Node* content = list->resetContent({list->getWidth(), kRowHeight * (slots + forSale)});
+    list->setScrollOffset(offset);
+    for (const gmRequestData& order : GameData::getInstance()->largeOrders)
+        initPanel(order.seq);
+    if (!forSale) return;
+    Sprite* offer = ui::addSprite(content, "box_hugequest_add.png", rowPlace(list, slots).tag(TagExtraSlot));
+    ui::addLabel(offer, GameUtil::long2comma(orderRules::slotPrice(slots)), ui::light(20),
+                 ui::at(394, 48).anchor(Anchor::Right));
+    ui::addSprite(offer, ui::moneyIcon(MoneyType::Gem), ui::at(204, 48).scale(0.7f));
+}
+
+void LargeOrderPopup::initPanel(int seq) {
+    const gmRequestData& order = *GameData::getInstance()->getLargeOrder(seq);
+    list->contentLayer->removeChildByTag(seq);
+    Sprite* panel = ui::addSprite(list->contentLayer, "box_hugequest.png", rowPlace(list, seq).tag(seq));
+    if (order.isArrived) return showOrder(panel, order);
+    panel->setColor(kWaitingTint);
+    ui::addLabel(panel, countdownText(order), ui::onPicture(24, Colors::White), ui::centerOf(panel).tag(TagCountdown));
+}
+
+void LargeOrderPopup::updateMin() {
+    for (const gmRequestData& order : GameData::getInstance()->largeOrders) {
+        const Node* panel = list->contentLayer->getChildByTag(order.seq);
+        Label* countdown = panel ? panel->getChildByTag<Label>(TagCountdown) : nullptr;
+        if (!countdown) continue;
+        if (order.isArrived)
+            initPanel(order.seq);
+        else
+            countdown->setString(countdownText(order));
+    }
+}
+
+void LargeOrderPopup::setTouchPanel(Node* panel, Vec2 point) {
+    selectedSlot = panel->getTag();
+    if (ui::hits(panel, TagSkip, point)) askToSkip();
+    if (ui::hits(panel, TagDeliver, point)) deliver();
+}
+
+void LargeOrderPopup::deliver() {
+    // Visitors go on buying while the board is open, so the button may be out of date.
+    if (!orderRules::deliver(selectedSlot)) return initPanel(selectedSlot);
+    playSound(Sound::Coin);
+    close(GameLayerPopupCode::LargeOrderDelivered);
+}
+
+void LargeOrderPopup::askToSkip() {
+    InfomationPopup* dialog = ui::openDialog({this, kDialogZ});
+    ui::addLabel(dialog->mainPopup, Text::SkipOrderQuestion, ui::brown(24).boxed(400, 170), {257, 200});
+    dialog->setExitButtonXButton();
+    dialog->addButton(SkipByVideo, DialogButtonStyle::Confirm, Text::SkipOrderByVideo);
+    dialog->addButton(SkipAndWait, DialogButtonStyle::Other, Text::SkipOrderAndWait, 220);
+}
+
+void LargeOrderPopup::popupCallback(int code, int /*value*/) {
+    switch (code) {
+    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); break;
+    case SkipAndWait:
+        skip(orderRules::kWaitAfterSkipMs);
+        return report(GameLayerPopupCode::LargeOrderSkipped);
+    case SkipByVideo: return skipByVideo();
+    case BuySlot:
+        if (orderRules::buySlot()) playSound(Sound::Coin);
+        return setScroll();
+    }
+}
+
+void LargeOrderPopup::skip(int64_t waitMs) {
+    orderRules::clearSlot(selectedSlot, waitMs);
+    initPanel(selectedSlot);
+}
+
+void LargeOrderPopup::skipByVideo() {
+    if (GameUtil::requestVideoAds(VideoSlot::LargeOrderRefresh, this))
+        setTouchEnabled(false);
+    else
+        messageBox(tr(Text::NoVideo), "");
+}
+
+void LargeOrderPopup::videoAdsCallback(bool rewarded) {
+    runAction(act::call([this, rewarded] { videoAdsCallbackCallback(rewarded); }));
+}
+
+void LargeOrderPopup::videoAdsCallbackCallback(bool rewarded) {
+    if (rewarded) skip(0);
+    setTouchEnabled(true);
+}

@@ -1,0 +1,120 @@
+#include "kitchen/ManagePopup.h"
+
+#include "framework/Dialogs.h"
+#include "framework/Icons.h"
+#include "framework/Sorting.h"
+#include "framework/SortingPopup.h"
+#include "framework/SoundManager.h"
+#include "kitchen/InnerInven.h"
+#include "restaurant/RestaurantCodes.h"
+#include "shell/NicknamePopup.h"
+#include "state/GameData.h"
+#include "text/common.h"
+#include "text/kitchen.h"
+
+bool ManagePopup::init() {
+    if (!CommonPopup::init()) return false;
+    GameData* data = GameData::getInstance();
+    workingMenu = data->todayMenu;
+    addWindow("popup_todaymenu.png", Text::TruckManagement, belowBanner());
+    mainMenu->getChildByTag(kCloseTag)->setTag(TagClose);
+    const auto [width, height] = frameSize();
+    tabs = addTabs({Text::TodaysMenu, Text::Truck, Text::RecipesTab, Text::ClosetTab}, TagFirstTab,
+                   {17, height - 116});
+    if (data->checkFoodMasterMax())
+        GameUtil::addNewMark(tabs.button(static_cast<int>(Tab::Recipes)), 0.8f, {96, 44});
+    sortButton = addMenuButton(GameUtil::getSortingButtonSprite(), TagSort,
+                               ui::at(width - 35, 60).anchor(Anchor::Right));
+
+    for (int index = 0; index < kTabCount; ++index) {
+        pages[index].sheet =
+            ui::addSprite(mainPopup, "box_menuchange.png", ui::at(width / 2, height - 110).anchor(Anchor::Top));
+        tabs.setPage(index, pages[index].sheet);
+        setUI(Tab{index});
+        setContents(Tab{index});
+    }
+    setState(Tab::Menu);
+    return true;
+}
+
+void ManagePopup::setUI(Tab tab) {
+    Node* sheet = page(tab).sheet;
+    switch (tab) {
+    case Tab::Menu: buildMenuPage(sheet); break;
+    case Tab::Truck: buildTruckPage(sheet); break;
+    case Tab::Recipes: buildRecipePage(sheet); break;
+    case Tab::Closet: buildClosetPage(sheet); break;
+    }
+    page(tab).contents = ui::addGroup(sheet);
+}
+
+void ManagePopup::setContents(Tab tab) {
+    Node* contents = page(tab).contents;
+    contents->removeAllChildren();
+    switch (tab) {
+    case Tab::Menu: return fillMenuPage(contents);
+    case Tab::Truck: return fillTruckPage(contents);
+    case Tab::Recipes: return fillRecipePage(contents);
+    case Tab::Closet: return fillClosetPage();
+    }
+}
+
+Sprite* ManagePopup::addHeader(Node* sheet, const char* picture) {
+    return ui::addSprite(sheet, picture, ui::at(sheet->getWidth() / 2, sheet->getHeight() - 8).anchor(Anchor::Top));
+}
+
+InnerInven* ManagePopup::addPicker(Node* sheet) {
+    auto* picker = ui::add(sheet, create<InnerInven>(), ui::Place().z(2));
+    picker->delegate = this;
+    picker->setPopupPos({sheet->getWidth() / 2, sheet->getHeight() - 540});
+    return picker;
+}
+
+void ManagePopup::setState(Tab tab) {
+    tabs.select(static_cast<int>(tab));
+    menuPicker->setTouchEnabled(tab == Tab::Menu);
+    recipePicker->setTouchEnabled(tab == Tab::Recipes);
+    sortButton->setVisible(tab == Tab::Menu || tab == Tab::Recipes);
+    if (tab == Tab::Truck) saveExpIfAhead();
+}
+
+void ManagePopup::tabTapped(int index) {
+    playSound(Sound::Button);
+    tabs.button(index)->removeChildByTag(kNewMarkTag);
+    setState(Tab{index});
+}
+
+void ManagePopup::onTouchEnded(const Touch& touch) {
+    const int dish = menuDishAt(touch.location);
+    if (dish != 0 && dish == menuDishAt(touch.startLocation) && !tooltip->shown) removeTodayMenu(dish);
+    CommonPopup::onTouchEnded(touch);
+}
+
+void ManagePopup::menuButtonClicked(MenuItem* item) {
+    const int tag = item->getTag();
+    if (tag >= TagFirstSkin) return equipSkin(tag - TagFirstSkin);
+    if (tag < TagFirstTab + kTabCount) return tabTapped(tag - TagFirstTab);
+    switch (tag) {
+    case TagClose: storeTodayMenu(); return close(GameLayerPopupCode::ManageClosed);
+    case TagUpgradeRecipe: return upgradeRecipe();
+    case TagUpgradeTruck: return askToUpgradeTruck();
+    case TagRename: ui::open<NicknamePopup>(this, this, kDialogZ, NicknamePopup::RenamedFromManagement); break;
+    case TagSort: ui::open<RecipeSortingPopup>(this, this, kDialogZ); break;
+    case TagTruckInfo: ui::showMessage({this, kDialogZ}, Text::TruckExplained); break;
+    }
+}
+
+void ManagePopup::popupCallback(int code, int value) {
+    if (code >= RecipeSortCode::First && code <= RecipeSortCode::Last)
+        return (Tab{tabs.selected()} == Tab::Menu ? menuPicker : recipePicker)->setScroll();
+    switch (code) {
+    case InnerInven::MenuDishPicked: return addTodayMenu(value);
+    case InnerInven::UpgradeDishPicked: return setContents(Tab::Recipes);
+    case WearDress: return wearDress(value);
+    case TruckUpgradeConfirmed: return upgradeTruck();
+    case NicknamePopup::Renamed:
+    case NicknamePopup::RenamedFromManagement:
+        nameLabel->setString(GameData::getInstance()->getNickname());
+        return report(GameLayerPopupCode::NicknameChanged);
+    }
+}

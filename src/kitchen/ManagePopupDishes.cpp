@@ -1,0 +1,144 @@
+#include "framework/Figures.h"
+#include "framework/Formatting.h"
+#include "framework/SoundManager.h"
+#include "kitchen/InnerInven.h"
+#include "kitchen/KitchenWidgets.h"
+#include "kitchen/ManagePopup.h"
+#include "kitchen/ManageRules.h"
+#include "restaurant/RestaurantCodes.h"
+#include "state/GameData.h"
+#include "state/UserDatabase.h"
+#include "state/UserInventory.h"
+#include "text/common.h"
+#include "text/kitchen.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Vec2 kRecipeIcon{91, 718};
+
+Vec2 menuSlot(int slot) {
+    return {125 + 120 * slot, 610};
+}
+
+} // namespace
+
+// Today's menu
+
+void ManagePopup::buildMenuPage(Node* sheet) {
+    const auto [width, height] = sheet->getContentSize();
+    addHeader(sheet, "ui_menuchange.png");
+    ui::addLabel(sheet, Text::MenuBoardTitle, ui::onPicture(22, Colors::White).fit(250), {width / 2, height - 40});
+    ui::addLabel(sheet, Text::MenuBoardHint, ui::light(20).fit(518), {width / 2, height - 86});
+    for (int slot = 0; slot < truckRules::kMenuSlots; ++slot)
+        ui::addSprite(sheet, "icon_normal.png", menuSlot(slot));
+    menuPicker = addPicker(sheet);
+    menuPicker->markedIds = &workingMenu;
+    menuPicker->setScrollType(InnerInven::MenuPicker);
+
+    const auto describeDish = [this](ShortInfoPopup& box, Vec2 location) {
+        const int dish = menuDishAt(location);
+        if (dish == 0) return false;
+        box.setContents(dish);
+        box.placeAbove(location);
+        return true;
+    };
+    tooltip = addTooltip(mainPopup, ui::Place().z(mainMenu->getLocalZOrder() + 1), describeDish,
+                         ShortInfoPopup::Trigger::Hold);
+}
+
+void ManagePopup::fillMenuPage(Node* contents) {
+    for (int slot = 0; slot < truckRules::kMenuSlots; ++slot) {
+        if (slot >= std::ssize(workingMenu)) {
+            ui::addSprite(contents, "icon_partyset_add.png", menuSlot(slot));
+            continue;
+        }
+        kitchenUi::addDishCard(contents, workingMenu[slot], menuSlot(slot));
+        ui::addPrice(contents, MoneyType::Gold, GameData::getInstance()->getFoodPrice(workingMenu[slot]),
+                     ui::onPicture(20, Colors::White), menuSlot(slot) - Vec2{0, 68}, 0.5f);
+    }
+}
+
+int ManagePopup::menuDishAt(Vec2 location) {
+    const Node* contents = page(Tab::Menu).contents;
+    const Node* card = ui::taggedChildAt(contents, contents->convertToNodeSpace(location));
+    return card && card->isShown() ? card->getTag() : 0;
+}
+
+bool ManagePopup::isExistTodayMenu(int dishId) const {
+    return std::ranges::count(workingMenu, dishId) > 0;
+}
+
+void ManagePopup::addTodayMenu(int dishId) {
+    if (isExistTodayMenu(dishId)) return removeTodayMenu(dishId);
+    if (std::ssize(workingMenu) >= truckRules::kMenuSlots) return;
+    workingMenu.push_back(dishId);
+    setContents(Tab::Menu);
+    menuPicker->setSelectedItem();
+}
+
+void ManagePopup::removeTodayMenu(int dishId) {
+    std::erase(workingMenu, dishId);
+    setContents(Tab::Menu);
+    menuPicker->setSelectedItem();
+}
+
+void ManagePopup::storeTodayMenu() {
+    GameData::getInstance()->todayMenu = workingMenu;
+    UserDatabase::getInstance()->saveData(RecordKind::TodayMenu);
+}
+
+// Recipe upgrades
+
+void ManagePopup::buildRecipePage(Node* sheet) {
+    Sprite* frame = addHeader(sheet, "frame_foodup_outside.png");
+    ui::addSprite(frame, "inbox_foodup_gauge.png", ui::at(frame->getWidth() / 2, 85).anchor(Anchor::Bottom));
+    ui::addSprite(frame, "inbox_foodup_cost.png", ui::at(20, 14).anchor(Anchor::BottomLeft));
+
+    const std::vector<gmFoodData>& recipes = GameData::getInstance()->recipes;
+    recipePicker = addPicker(sheet);
+    recipePicker->selectedId = recipes.empty() ? ObjectId::StarterDish : recipes.front().foodId;
+    recipePicker->setScrollType(InnerInven::UpgradePicker);
+
+    recipeButton = ui::addButton(ui::addMenu(sheet), {"button_foodup_on.png", "", "button_foodup_off.png"},
+                                 ui::at(467, 520).anchor(Anchor::Bottom).tag(TagUpgradeRecipe), menuCallback());
+    ui::addCaption(recipeButton, Text::Upgrade);
+}
+
+void ManagePopup::fillRecipePage(Node* contents) {
+    GameData* data = GameData::getInstance();
+    const int dish = recipePicker->selectedId;
+    const gmFoodData* recipe = data->getFoodRecipeData(dish);
+    if (!recipe) return recipeButton->setEnabled(false);
+
+    ui::add(contents, GameUtil::getGameIconWithGrade(dish, recipe->grade), kRecipeIcon);
+    ui::addLabel(contents, dish, ui::brown(22).bold().fit(300), ui::at(157, 750).anchor(Anchor::Left));
+    ui::addPrice(contents, MoneyType::Gold, data->getFoodPrice(dish), ui::brown(22),
+                 ui::at(580, 750).anchor(Anchor::Right), 0.5f);
+    ui::addLabel(contents, catalog::food(dish).descriptionText(),
+                 ui::brown(18).boxed(420, 66).aligned(HAlign::Left, VAlign::Top),
+                 ui::at(157, 664).anchor(Anchor::BottomLeft));
+    kitchenUi::addMasteryRow(contents, *recipe, {28, 624});
+
+    const int cost = data->getFoodUpgradeCost(dish);
+    const bool affordable = UserInventory::getInstance()->canAfford(MoneyType::Gem, cost);
+    ui::addLabel(contents, Text::Cost, ui::light(20).fit(100), ui::at(47, 550).anchor(Anchor::Left));
+    ui::addLabel(contents, std::to_string(cost), ui::text(22, affordable ? Colors::Blush : kitchenUi::kShortOnDark),
+                 ui::at(277, 550).anchor(Anchor::Right));
+    ui::addSprite(contents, ui::moneyIcon(MoneyType::Gem), ui::at(286, 550).anchor(Anchor::Left).scale(0.6f));
+    recipeButton->setEnabled(affordable && recipeRules::isMastered(*recipe));
+    ui::setCaption(recipeButton, recipe->grade >= kMaxGrade ? ui::Words("MAX") : Text::Upgrade);
+}
+
+void ManagePopup::upgradeRecipe() {
+    const bool upgraded = recipeRules::upgradeRecipe(recipePicker->selectedId);
+    setContents(Tab::Recipes);
+    if (!upgraded) return;
+    ui::addBurst(page(Tab::Recipes).sheet, "eff_ui_foodup", "animation", ui::at(kRecipeIcon).z(3));
+    playSound(Sound::StarReveal);
+    recipePicker->setScroll();
+    setContents(Tab::Menu);
+    menuPicker->setScroll();
+    report(GameLayerPopupCode::DishUpgraded);
+}

@@ -1,0 +1,60 @@
+// The rules behind truck management and the board of large orders.
+#pragma once
+
+#include "state/Records.h"
+
+#include <vector>
+
+// The functions named for an action change the player's records and save them. One that answers false was
+// not allowed, and has changed nothing.
+
+namespace truckRules {
+
+constexpr int kMaxLevel = 3;
+constexpr int kMenuSlots = 4;
+
+constexpr int chefSlots(int truckLevel) {
+    return 2 * (truckLevel + 1);
+}
+/// In gold, for leaving that level.
+int upgradePrice(int truckLevel);
+/// TruckSkin values, rising.
+std::vector<int> ownedSkins();
+/// How far the experience has come through a player level.
+int levelPercent(int level, int64_t exp);
+/// "+4%": by how much the outfits owned shorten the visitors' waits.
+std::string outfitBonusText(int outfits);
+
+bool upgradeTruck();
+
+} // namespace truckRules
+
+namespace recipeRules {
+
+/// Towards the next grade; over 100 when the mastery is ahead of the grade.
+int masteryPercent(const gmFoodData& recipe);
+/// Has the mastery for a next grade.
+bool isMastered(const gmFoodData& recipe);
+
+bool upgradeRecipe(int dishId);
+
+} // namespace recipeRules
+
+namespace orderRules {
+
+constexpr int kMaxSlots = 5;
+constexpr int64_t kWaitAfterDeliveryMs = 30 * kMinuteMs;
+constexpr int64_t kWaitAfterSkipMs = 20 * kMinuteMs;
+
+/// In gems.
+constexpr int slotPrice(int slotsHeld) {
+    return 100 * slotsHeld;
+}
+bool canDeliver(const gmRequestData& order);
+
+bool deliver(int seq);
+/// Drops the slot's order; the next one comes after the wait.
+void clearSlot(int seq, int64_t waitMs);
+bool buySlot();
+
+} // namespace orderRules
