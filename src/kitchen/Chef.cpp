@@ -23,7 +23,9 @@ constexpr Vec2 kOverhead{0, 150};
 constexpr const char* kIdle = "idle1";
 
 const char* cookAnimation(int cookType) {
-    return cookType == CookType::Fry ? "cook_fry" : cookType == CookType::Simmer ? "cook_simmer" : "cook_roast";
+    return cookType == CookType::Fry      ? "cook_fry"
+           : cookType == CookType::Simmer ? "cook_simmer"
+                                          : "cook_roast";
 }
 
 } // namespace
@@ -146,7 +148,8 @@ void Chef::loadData() {
 void Chef::addToStock(int portions) {
     const int dish = record().makeFoodId;
     const invenItem cooked{.id = dish, .cnt = portions, .grade = heroUi::dishGrade(dish)};
-    if (UserInventory::getInstance()->insertItem(cooked, false)) UserDatabase::getInstance()->saveCollection();
+    if (UserInventory::getInstance()->insertItem(cooked, false))
+        UserDatabase::getInstance()->saveCollection();
 }
 
 /// The record goes with it, or a restart would credit the same portions again.
@@ -222,12 +225,14 @@ void Chef::showBatch() {
     gaugeBase->removeChildByTag(TagDish);
     gaugeBase->removeChildByTag(TagCount);
     ui::addIcon(gaugeBase, record().makeFoodId, ui::at(-10, 16).scale(0.5f).tag(TagDish));
-    ui::addLabel(gaugeBase, formatText("X%d", record().makeFoodCnt), ui::onPicture(16),
-                 ui::at(gaugeBase->getWidth(), gaugeBase->getHeight() / 2).anchor(Anchor::Left).tag(TagCount));
+    ui::addLabel(
+        gaugeBase, formatText("X%d", record().makeFoodCnt), ui::onPicture(16),
+        ui::at(gaugeBase->getWidth(), gaugeBase->getHeight() / 2).anchor(Anchor::Left).tag(TagCount));
 }
 
 void Chef::setMakeTime() {
-    timeLabel->setString(cooking::remainingTimeText(record().targetSec - GameData::getInstance()->serverTime));
+    timeLabel->setString(
+        cooking::remainingTimeText(record().targetSec - GameData::getInstance()->serverTime));
 }
 
 void Chef::tossDish(int foodId) {

@@ -74,7 +74,8 @@ int upgradePrice(Upgrade kind, int level) {
 
 UpgradeOffer upgradeOffer(const gmChefData& chef, Upgrade kind) {
     if (kind == Upgrade::Speed)
-        return {chef.level, MoneyType::Gold, upgradePrice(kind, chef.level + 1), chef.level >= kMaxSpeedLevel};
+        return {chef.level, MoneyType::Gold, upgradePrice(kind, chef.level + 1),
+                chef.level >= kMaxSpeedLevel};
     return {chef.craft_level, MoneyType::Medal, upgradePrice(kind, chef.craft_level + 1),
             chef.craft_level >= kMaxBatchLevel};
 }

@@ -24,8 +24,10 @@ bool GameBottom_Chef::init() {
     buttonMenu = nullptr;
     Vec2 top = winSize().center() - Vec2{0, 12};
     for (int i = 0; i < 2; ++i)
-        top.y -= ui::addSprite(slidingLayer, "bg_cooking.png", ui::at(top).anchor(Anchor::Top).scale(kScale).z(-1))
-                     ->getHeight() * kScale;
+        top.y -=
+            ui::addSprite(slidingLayer, "bg_cooking.png", ui::at(top).anchor(Anchor::Top).scale(kScale).z(-1))
+                ->getHeight() *
+            kScale;
     setChef();
     return true;
 }

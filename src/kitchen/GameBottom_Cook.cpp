@@ -79,7 +79,8 @@ void GameBottom_Cook::setUi(int tab) {
             upgrade(row);
     });
     if (tab == Totems)
-        bonusBox = ui::addSprite(page, "box_hassan_acce_info.png", ui::at(325, 170).anchor(Anchor::BottomLeft));
+        bonusBox =
+            ui::addSprite(page, "box_hassan_acce_info.png", ui::at(325, 170).anchor(Anchor::BottomLeft));
 }
 
 void GameBottom_Cook::setState(int tab) {
@@ -192,7 +193,8 @@ void GameBottom_Cook::fillUpgrades() {
 void GameBottom_Cook::setUpgradePanel(Node* box) {
     const auto kind = static_cast<cooking::Upgrade>(box->getTag());
     const bool speed = kind == cooking::Upgrade::Speed;
-    const cooking::UpgradeOffer offer = cooking::upgradeOffer(*GameData::getInstance()->getChef(chefNumber), kind);
+    const cooking::UpgradeOffer offer =
+        cooking::upgradeOffer(*GameData::getInstance()->getChef(chefNumber), kind);
     const bool affordable = UserInventory::getInstance()->canAfford(offer.money, offer.price);
 
     box->removeAllChildren();
@@ -221,7 +223,8 @@ void GameBottom_Cook::upgrade(Node* box) {
     if (!bought) return;
     playSound(Sound::Coin);
     report(GameBottomCode::MoneyChanged);
-    ui::addBurst(box, "eff_ui_hero_icon_upgrade", "animation", box->getChildByTag(TagUpgradeIcon)->getPosition());
+    ui::addBurst(box, "eff_ui_hero_icon_upgrade", "animation",
+                 box->getChildByTag(TagUpgradeIcon)->getPosition());
     recipeSheet->chefChanged();
 }
 
@@ -236,7 +239,8 @@ void GameBottom_Cook::fillTotems() {
         if (totem.heroSeq == chefNumber && totem.target == totemTarget::Chef)
             heroUi::addTotemCell(content, totem, kTotemGrid.place(list, placed++));
     while (placed < slots)
-        ui::addSprite(content, "icon_hassan_acce_lcok.png", kTotemGrid.place(list, placed++).tag(TagEmptySlot));
+        ui::addSprite(content, "icon_hassan_acce_lcok.png",
+                      kTotemGrid.place(list, placed++).tag(TagEmptySlot));
     fillTotemBonuses();
 }
 
@@ -250,11 +254,13 @@ void GameBottom_Cook::fillTotemBonuses() {
     for (int row = 0; row < kBonusRows; ++row) {
         const float y = height - 80 - 40 * row;
         Sprite* plate = ui::addSprite(bonusBox, "txtbox_hassan_acce_info.png", {width - 48, y});
-        if (row < kBonusRows - 1) ui::addSprite(bonusBox, "frame_hassan_acce_info.png", {width / 2 - 43, y - 20});
+        if (row < kBonusRows - 1)
+            ui::addSprite(bonusBox, "frame_hassan_acce_info.png", {width / 2 - 43, y - 20});
         if (row >= std::ssize(inventory->totemStats)) continue;
         const auto [ability, total] = inventory->totemStats[row];
         ui::addLabel(bonusBox, ability, ui::brown(18).fit(168), ui::at(12, y).anchor(Anchor::Left));
-        ui::addCaption(plate, formatText(ability == TotemAbility::BatchLimit ? "+%.1f" : "+%.1f%%", total / 100.0),
+        ui::addCaption(plate,
+                       formatText(ability == TotemAbility::BatchLimit ? "+%.1f" : "+%.1f%%", total / 100.0),
                        ui::white(18));
     }
 }

@@ -38,7 +38,8 @@ void GameTop_Cook::setUI() {
     content = ui::addSprite(this, "popup_m_02.png", ui::at(getBasePosition()).anchor(Anchor::Bottom));
     const auto [width, height] = content->getContentSize();
     ui::addSprite(content, "paperbox_m_01.png", ui::at(width / 2, 14).anchor(Anchor::Bottom));
-    Sprite* strip = ui::addSprite(content, "ui_cook_make.png", ui::at(width / 2, height - 86).anchor(Anchor::Top));
+    Sprite* strip =
+        ui::addSprite(content, "ui_cook_make.png", ui::at(width / 2, height - 86).anchor(Anchor::Top));
     ui::addLabel(strip, Text::Dishes, ui::brown(20).fit(120), {66, 132});
     ui::addLabel(strip, Text::Ingredients, ui::brown(20), {350, 132});
     ui::addSprite(content, "icon_normal.png", kRecipeSlot);
@@ -48,15 +49,18 @@ void GameTop_Cook::setUI() {
 
     Sprite* info = ui::addSprite(content, "inbox_cooking_info.png", {width / 2, kInfoY});
     const float line = info->getHeight() / 2;
-    ui::addLabel(info, Text::CookingTimeCaption, ui::light(20).fit(100), ui::at(14, line).anchor(Anchor::Left));
+    ui::addLabel(info, Text::CookingTimeCaption, ui::light(20).fit(100),
+                 ui::at(14, line).anchor(Anchor::Left));
     timeLabel = ui::addLabel(info, "", ui::text(22, Colors::Blush), {168, line});
-    ui::addLabel(info, Text::DishPriceCaption, ui::light(20).fit(102), ui::at(230, line).anchor(Anchor::Left));
+    ui::addLabel(info, Text::DishPriceCaption, ui::light(20).fit(102),
+                 ui::at(230, line).anchor(Anchor::Left));
 
     menu = ui::addMenu(content);
     ui::addButton(menu, "button_close.png", ui::at(width - 34, height - 34).tag(kClosed), menuCallback());
     ui::addButton(menu, "button_minus.png", ui::at(134, kButtonsY).tag(TagMinus), menuCallback());
     ui::addButton(menu, "button_plus.png", ui::at(494, kButtonsY).tag(TagPlus), menuCallback());
-    startButton = ui::addButton(menu, "button_make.png", ui::at(width / 2, kButtonsY).tag(kStarted), menuCallback());
+    startButton =
+        ui::addButton(menu, "button_make.png", ui::at(width / 2, kButtonsY).tag(kStarted), menuCallback());
     batchCaption = ui::addCaption(startButton, "", ui::caption(22), {0, 3});
 
     recipeContent = ui::addGroup(content);
@@ -71,7 +75,8 @@ void GameTop_Cook::setSelectedFood(int dishId) {
     selectedFood = recipe ? dishId : 0;
     if (!recipe) return startButton->setEnabled(false);
 
-    ui::addLabel(recipeContent, dishId, ui::title().fit(360), {content->getWidth() / 2, content->getHeight() - 34});
+    ui::addLabel(recipeContent, dishId, ui::title().fit(360),
+                 {content->getWidth() / 2, content->getHeight() - 34});
     ui::add(recipeContent, GameUtil::getGameIconWithGrade(dishId, recipe->grade),
             ui::at(kRecipeSlot).tag(TagRecipeIcon));
     addIngredients();
@@ -88,7 +93,8 @@ void GameTop_Cook::addIngredients() {
         const Vec2 middle = ingredientSlot(slot);
         ui::addIcon(recipeContent, needs[slot].id, ui::at(middle + Vec2{0, 6}).scale(0.8f).tag(slot));
         Sprite* plate = ui::addSprite(recipeContent, "numbox_icon_normal_01.png", middle - Vec2{0, 34});
-        needLabels[slot] = ui::add(plate, GameUtil::getIngredientCntLabel(needs[slot].id, 0, 0, 16), ui::centerOf(plate));
+        needLabels[slot] =
+            ui::add(plate, GameUtil::getIngredientCntLabel(needs[slot].id, 0, 0, 16), ui::centerOf(plate));
         needLabels[slot]->setMaxWidth(plate->getWidth() - 6);
     }
 }
@@ -111,7 +117,8 @@ void GameTop_Cook::setMakeLabel(int count) {
     batchCaption->setString(tr(Text::CookPortions, count));
     batchCaption->setTextColor(enough ? Colors::Brown : Colors::Shortage);
 
-    const int64_t seconds = (chef->getTargetSec(selectedFood, count) - GameData::getInstance()->serverTime) / kSecondMs;
+    const int64_t seconds =
+        (chef->getTargetSec(selectedFood, count) - GameData::getInstance()->serverTime) / kSecondMs;
     timeLabel->setString(formatText("%02d:%02d", seconds / 60, seconds % 60));
 }
 

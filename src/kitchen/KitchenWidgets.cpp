@@ -16,7 +16,8 @@ Sprite* addDishCard(Node* parent, int dishId, const ui::Place& place, bool showC
 
 void addMasteryRow(Node* parent, const gmFoodData& recipe, Vec2 left) {
     const int percent = recipeRules::masteryPercent(recipe);
-    ui::addLabel(parent, Text::RecipeMastery, ui::caption(20).fit(96), ui::at(left + Vec2{14, 0}).anchor(Anchor::Left));
+    ui::addLabel(parent, Text::RecipeMastery, ui::caption(20).fit(96),
+                 ui::at(left + Vec2{14, 0}).anchor(Anchor::Left));
     ui::addLabel(parent, formatText("%d%%", percent), ui::caption(20).colored(Colors::Shortage).fit(60),
                  ui::at(left + Vec2{174, 0}).anchor(Anchor::Right));
     ui::addGauge(parent, "gauge_foodup_bg.png", "gauge_foodup.png", static_cast<float>(percent),

@@ -33,7 +33,8 @@ ui::Place rowPlace(const ScrollLayer* list, int row) {
 }
 
 std::string countdownText(const gmRequestData& order) {
-    const int64_t seconds = std::max<int64_t>(order.targetTime - GameData::getInstance()->serverTime, 0) / kSecondMs;
+    const int64_t seconds =
+        std::max<int64_t>(order.targetTime - GameData::getInstance()->serverTime, 0) / kSecondMs;
     return seconds >= 60 ? tr(Text::NextOrderInMinutes, seconds / 60) : tr(Text::NextOrderInSeconds, seconds);
 }
 
@@ -71,8 +72,8 @@ bool LargeOrderPopup::init() {
     addWindow("popup_todaymenu.png", Text::LargeOrderBoard, belowBanner());
     list = addList(mainPopup, {13, 13, 608, 830}, [this](Node* row, Vec2 point) {
         if (row->getTag() != TagExtraSlot) return setTouchPanel(row, point);
-        ui::askToPay({this, kDialogZ}, Text::OrderSlotQuestion, {MoneyType::Gem, orderRules::slotPrice(slotCount())},
-                     BuySlot);
+        ui::askToPay({this, kDialogZ}, Text::OrderSlotQuestion,
+                     {MoneyType::Gem, orderRules::slotPrice(slotCount())}, BuySlot);
     });
     setScroll();
     schedule("updateMin", 1, [this](float) { updateMin(); });
@@ -104,7 +105,8 @@ void LargeOrderPopup::initPanel(int seq) {
     Sprite* panel = ui::addSprite(list->contentLayer, "box_hugequest.png", rowPlace(list, seq).tag(seq));
     if (order.isArrived) return showOrder(panel, order);
     panel->setColor(kWaitingTint);
-    ui::addLabel(panel, countdownText(order), ui::onPicture(24, Colors::White), ui::centerOf(panel).tag(TagCountdown));
+    ui::addLabel(panel, countdownText(order), ui::onPicture(24, Colors::White),
+                 ui::centerOf(panel).tag(TagCountdown));
 }
 
 void LargeOrderPopup::updateMin() {

@@ -27,8 +27,8 @@ bool ManagePopup::init() {
                                ui::at(width - 35, 60).anchor(Anchor::Right));
 
     for (int index = 0; index < kTabCount; ++index) {
-        pages[index].sheet =
-            ui::addSprite(mainPopup, "box_menuchange.png", ui::at(width / 2, height - 110).anchor(Anchor::Top));
+        pages[index].sheet = ui::addSprite(mainPopup, "box_menuchange.png",
+                                           ui::at(width / 2, height - 110).anchor(Anchor::Top));
         tabs.setPage(index, pages[index].sheet);
         setUI(Tab{index});
         setContents(Tab{index});
@@ -60,7 +60,8 @@ void ManagePopup::setContents(Tab tab) {
 }
 
 Sprite* ManagePopup::addHeader(Node* sheet, const char* picture) {
-    return ui::addSprite(sheet, picture, ui::at(sheet->getWidth() / 2, sheet->getHeight() - 8).anchor(Anchor::Top));
+    return ui::addSprite(sheet, picture,
+                         ui::at(sheet->getWidth() / 2, sheet->getHeight() - 8).anchor(Anchor::Top));
 }
 
 InnerInven* ManagePopup::addPicker(Node* sheet) {
@@ -98,7 +99,9 @@ void ManagePopup::menuButtonClicked(MenuItem* item) {
     case TagClose: storeTodayMenu(); return close(GameLayerPopupCode::ManageClosed);
     case TagUpgradeRecipe: return upgradeRecipe();
     case TagUpgradeTruck: return askToUpgradeTruck();
-    case TagRename: ui::open<NicknamePopup>(this, this, kDialogZ, NicknamePopup::RenamedFromManagement); break;
+    case TagRename:
+        ui::open<NicknamePopup>(this, this, kDialogZ, NicknamePopup::RenamedFromManagement);
+        break;
     case TagSort: ui::open<RecipeSortingPopup>(this, this, kDialogZ); break;
     case TagTruckInfo: ui::showMessage({this, kDialogZ}, Text::TruckExplained); break;
     }

@@ -44,10 +44,12 @@ void ManagePopup::fillClosetPage() {
     Node* content = dressList->resetContent({dressList->getWidth(), kRows * kCell.height});
     for (int i = 0; i < kDressCount; ++i) {
         const int dress = ObjectId::StarterDress + i;
-        const Vec2 top = dressList->fromTop(kCell.width * (i % kColumns + 0.5f), 5 + kCell.height * (i / kColumns));
-        setDressPanel(ui::addSprite(
-            content, dress == GameData::getSavedDress() ? "box_closet_select.png" : "box_closet_nonselect.png",
-            ui::at(top).anchor(Anchor::Top).tag(dress)));
+        const Vec2 top =
+            dressList->fromTop(kCell.width * (i % kColumns + 0.5f), 5 + kCell.height * (i / kColumns));
+        setDressPanel(ui::addSprite(content,
+                                    dress == GameData::getSavedDress() ? "box_closet_select.png"
+                                                                       : "box_closet_nonselect.png",
+                                    ui::at(top).anchor(Anchor::Top).tag(dress)));
     }
 }
 
@@ -59,11 +61,15 @@ void ManagePopup::setDressPanel(Node* cell) {
     if (!owned) model->setColor(Color::Black);
     ui::addLabel(cell, dress, ui::brown(18).fit(170), {94, 232});
 
-    MenuItem* button =
-        ui::addButton(ui::addMenu(cell), {"button_closet_nonselect.png", "", "button_closet_select.png"},
-                      ui::at(93, 10).anchor(Anchor::Bottom).tag(dress), [this](MenuItem* item) { subMenuClicked(item); });
+    MenuItem* button = ui::addButton(
+        ui::addMenu(cell), {"button_closet_nonselect.png", "", "button_closet_select.png"},
+        ui::at(93, 10).anchor(Anchor::Bottom).tag(dress), [this](MenuItem* item) { subMenuClicked(item); });
     button->setEnabled(owned && !worn);
-    ui::addCaption(button, worn ? Text::OutfitWorn : owned ? Text::TryOutfitOn : sourceText(dress), ui::caption(18));
+    ui::addCaption(button,
+                   worn    ? Text::OutfitWorn
+                   : owned ? Text::TryOutfitOn
+                           : sourceText(dress),
+                   ui::caption(18));
 }
 
 void ManagePopup::subMenuClicked(MenuItem* item) {

@@ -29,7 +29,8 @@ Vec2 menuSlot(int slot) {
 void ManagePopup::buildMenuPage(Node* sheet) {
     const auto [width, height] = sheet->getContentSize();
     addHeader(sheet, "ui_menuchange.png");
-    ui::addLabel(sheet, Text::MenuBoardTitle, ui::onPicture(22, Colors::White).fit(250), {width / 2, height - 40});
+    ui::addLabel(sheet, Text::MenuBoardTitle, ui::onPicture(22, Colors::White).fit(250),
+                 {width / 2, height - 40});
     ui::addLabel(sheet, Text::MenuBoardHint, ui::light(20).fit(518), {width / 2, height - 86});
     for (int slot = 0; slot < truckRules::kMenuSlots; ++slot)
         ui::addSprite(sheet, "icon_normal.png", menuSlot(slot));
@@ -101,8 +102,9 @@ void ManagePopup::buildRecipePage(Node* sheet) {
     recipePicker->selectedId = recipes.empty() ? ObjectId::StarterDish : recipes.front().foodId;
     recipePicker->setScrollType(InnerInven::UpgradePicker);
 
-    recipeButton = ui::addButton(ui::addMenu(sheet), {"button_foodup_on.png", "", "button_foodup_off.png"},
-                                 ui::at(467, 520).anchor(Anchor::Bottom).tag(TagUpgradeRecipe), menuCallback());
+    recipeButton =
+        ui::addButton(ui::addMenu(sheet), {"button_foodup_on.png", "", "button_foodup_off.png"},
+                      ui::at(467, 520).anchor(Anchor::Bottom).tag(TagUpgradeRecipe), menuCallback());
     ui::addCaption(recipeButton, Text::Upgrade);
 }
 
@@ -124,7 +126,8 @@ void ManagePopup::fillRecipePage(Node* contents) {
     const int cost = data->getFoodUpgradeCost(dish);
     const bool affordable = UserInventory::getInstance()->canAfford(MoneyType::Gem, cost);
     ui::addLabel(contents, Text::Cost, ui::light(20).fit(100), ui::at(47, 550).anchor(Anchor::Left));
-    ui::addLabel(contents, std::to_string(cost), ui::text(22, affordable ? Colors::Blush : kitchenUi::kShortOnDark),
+    ui::addLabel(contents, std::to_string(cost),
+                 ui::text(22, affordable ? Colors::Blush : kitchenUi::kShortOnDark),
                  ui::at(277, 550).anchor(Anchor::Right));
     ui::addSprite(contents, ui::moneyIcon(MoneyType::Gem), ui::at(286, 550).anchor(Anchor::Left).scale(0.6f));
     recipeButton->setEnabled(affordable && recipeRules::isMastered(*recipe));

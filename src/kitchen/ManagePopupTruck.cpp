@@ -43,7 +43,8 @@ void ManagePopup::buildTruckPage(Node* sheet) {
     skinList = addList(sheet, {17, 15, 576, 470});
 
     Menu* menu = ui::addMenu(sheet, 1);
-    ui::addCaption(ui::addButton(menu, "button_truck_name_modified.png", ui::at(542, 736).tag(TagRename), menuCallback()),
+    ui::addCaption(ui::addButton(menu, "button_truck_name_modified.png", ui::at(542, 736).tag(TagRename),
+                                 menuCallback()),
                    Text::Change, ui::caption(18), {0, 2});
     ui::addButton(menu, "icon_info_gacha.png", ui::at(192, 740).tag(TagTruckInfo), menuCallback());
     truckButton = ui::addButton(menu, {"button_truck_upgrade.png", "", "button_truck_upgrade_off.png"},
@@ -53,17 +54,19 @@ void ManagePopup::buildTruckPage(Node* sheet) {
 
 void ManagePopup::addTruckFacts(Node* box) {
     const GameData* data = GameData::getInstance();
-    constexpr std::pair<int, float> kRows[] = {{Text::TruckNameCaption, 215}, {Text::Level, 165}, {Text::Kitchen, 115}};
+    constexpr std::pair<int, float> kRows[] = {
+        {Text::TruckNameCaption, 215}, {Text::Level, 165}, {Text::Kitchen, 115}};
     for (const auto& [caption, y] : kRows)
         ui::addPlate(box, "txtbox_truck_title.png", caption, ui::brown(20), {54, y});
     for (float y : {190, 140})
         ui::addSprite(box, "frame_truck_info.png", {box->getWidth() / 2, y});
 
-    nameLabel = ui::addCaption(ui::addSprite(box, "txtbox_truck_name.png", {190, 215}), data->getNickname(), ui::white(20));
+    nameLabel = ui::addCaption(ui::addSprite(box, "txtbox_truck_name.png", {190, 215}), data->getNickname(),
+                               ui::white(20));
     const int level = data->getUserInt(UserDataKey::Level);
     const int percent = truckRules::levelPercent(level, data->getUserDataInt(UserDataKey::Exp));
-    Node* bar = ui::addGauge(box, "gauge_truck_level_bg.png", "gauge_truck_level.png", static_cast<float>(percent),
-                             ui::at(103, 165).anchor(Anchor::Left));
+    Node* bar = ui::addGauge(box, "gauge_truck_level_bg.png", "gauge_truck_level.png",
+                             static_cast<float>(percent), ui::at(103, 165).anchor(Anchor::Left));
     ui::addCaption(bar->getParent(), formatText("Lv.%d", level), ui::onPicture(20, Colors::White));
     ui::addSprite(box, "txtbox_truck_cooker_slot.png", {230, 115});
 }
@@ -71,7 +74,8 @@ void ManagePopup::addTruckFacts(Node* box) {
 void ManagePopup::fillTruckPage(Node* contents) {
     ui::addSprite(contents, truckPicture("img_truck_0%d.png", equippedSkin()),
                   ui::at(122, 524).anchor(Anchor::Bottom).scale(0.86f));
-    ui::addLabel(contents, tr(Text::RoomForChefs, truckRules::chefSlots(truckLevel())), ui::white(20).fit(230), {452, 635});
+    ui::addLabel(contents, tr(Text::RoomForChefs, truckRules::chefSlots(truckLevel())),
+                 ui::white(20).fit(230), {452, 635});
     truckButton->setEnabled(truckLevel() < truckRules::kMaxLevel);
     setTruckUpgradePanel(truckUpgradeBox);
     setTruckSkinScroll();
@@ -86,7 +90,8 @@ void ManagePopup::setTruckUpgradePanel(Node* box) {
         return;
     }
     ui::addLabel(box, Text::TruckUpgradeHint, ui::light(16).boxed(width - 12, 40), {width / 2, 58});
-    ui::addPrice(box, MoneyType::Gold, truckRules::upgradePrice(level), ui::white(20), {width / 4 + 2, 22}, 0.5f);
+    ui::addPrice(box, MoneyType::Gold, truckRules::upgradePrice(level), ui::white(20), {width / 4 + 2, 22},
+                 0.5f);
     ui::addLabel(box, tr(Text::ChefsAfterUpgrade, truckRules::chefSlots(level + 1)), ui::white(18).fit(110),
                  {width * 3 / 4 - 2, 22});
 }
@@ -96,7 +101,8 @@ void ManagePopup::setTruckSkinScroll() {
     Node* content = skinList->resetContent({skinList->getWidth(), kSkinRowHeight * skins.size()});
     for (int i = 0; i < std::ssize(skins); ++i)
         setTruckSkinPanel(ui::addSprite(
-            content, skins[i] == equippedSkin() ? "listbox_truck_skinselect.png" : "listbox_truck_upgrade.png",
+            content,
+            skins[i] == equippedSkin() ? "listbox_truck_skinselect.png" : "listbox_truck_upgrade.png",
             ui::at(skinList->fromTop(288, kSkinRowHeight * (i + 0.5f))).tag(skins[i])));
 }
 
@@ -107,8 +113,9 @@ void ManagePopup::setTruckSkinPanel(Node* row) {
     ui::addSprite(frame, truckPicture("icon_truck_0%d.png", skin), ui::centerOf(frame));
     ui::addPlate(row, "txtbox_trucklist_info.png", kSkinTexts[skin], ui::brown(18).boxed(300, 74),
                  {row->getWidth() / 2 - 10, y});
-    MenuItem* button = ui::addButton(ui::addMenu(row, 1), {"button_truck_skin_equip.png", "", "button_truck_skin.png"},
-                                     ui::at(496, y).tag(TagFirstSkin + skin), menuCallback());
+    MenuItem* button =
+        ui::addButton(ui::addMenu(row, 1), {"button_truck_skin_equip.png", "", "button_truck_skin.png"},
+                      ui::at(496, y).tag(TagFirstSkin + skin), menuCallback());
     ui::addCaption(button, skin == equippedSkin() ? Text::TruckInUse : Text::DriveTruck);
 }
 
@@ -132,5 +139,6 @@ void ManagePopup::equipSkin(int skin) {
 
 void ManagePopup::saveExpIfAhead() {
     const SaveData* backup = SaveData::getInstance();
-    if (backup->getOnlineExp() < backup->getExp()) UserDatabase::getInstance()->saveUserData(UserDataKey::Exp);
+    if (backup->getOnlineExp() < backup->getExp())
+        UserDatabase::getInstance()->saveUserData(UserDataKey::Exp);
 }

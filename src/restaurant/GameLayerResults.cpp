@@ -28,7 +28,6 @@ namespace Code = GameLayerPopupCode;
 
 namespace {
 
-constexpr int kTruckTab = 1;
 
 bool isHeroSort(int code) {
     return code >= HeroSortCode::First && code <= HeroSortCode::Last;
@@ -224,7 +223,7 @@ void GameLayer::GameBottomCallback(int type, int value) {
         if (screenArrow) screenArrow->setVisible(type == GameBottomCode::CookPanelClosed);
         break;
     case GameBottomCode::BiggerTruckNeeded:
-        return openPopup<ManagePopup>(ScreenZ::Popup)->setState(kTruckTab);
+        return openPopup<ManagePopup>(ScreenZ::Popup)->setState(ManagePopupTab::Truck);
     }
 }
 

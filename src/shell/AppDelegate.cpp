@@ -1,6 +1,7 @@
 #include "shell/AppDelegate.h"
 
 #include "framework/SoundManager.h"
+#include "kitchen/CookingRules.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "shell/LogoScene.h"
@@ -41,6 +42,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    cooking::saveRunningBatches();
     Director::getInstance()->stopAnimation();
     SoundManager::getInstance()->pauseBgm();
     GameUtil::makeLocalPush();
@@ -56,5 +58,6 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::applicationWillTerminate() {
+    cooking::saveRunningBatches();
     SaveData::getInstance()->saveGameData(true);
 }
