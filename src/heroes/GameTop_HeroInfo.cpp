@@ -24,7 +24,7 @@ constexpr Vec2 kNamePlateOffset{0, -52};
 constexpr ui::Style kStatusValue = ui::text(18, Colors::Mist).bold().fit(96);
 
 constexpr Vec2 passivePlace(int index) {
-    return {100 + 106 * index, 90};
+    return {90 + 106 * index, 90};
 }
 
 /// These names of jobs take the whole plate, and leave no room for a caption.
@@ -76,7 +76,7 @@ void GameTop_Hero::addInfoPage(Node* page) {
                   [this] { ui::open<HeroNicknamePopup>(this, this, kPopupZ)->setHero(hero()); });
 
     Sprite* status = ui::addSprite(page, "txtbox_hero_status.png", {285, 235});
-    constexpr ui::Style caption = ui::caption(18).fit(56);
+    constexpr ui::Style caption = ui::light(17).fit(56);
     if (!hasLongJobNames()) ui::addLabel(status, Text::HeroJob, caption, {36, 172});
     ui::addLabel(status, Text::Level, caption, {36, 54});
     ui::addLabel(status, Text::HeroSpecies, caption, {36, 18});
@@ -85,7 +85,7 @@ void GameTop_Hero::addInfoPage(Node* page) {
                  {80, 194});
     statsList = addList(page, {384, 138, 200, 152});
 
-    ui::addSprite(page, "box_hero_skill.png", {204, 73});
+    ui::addSprite(page, "box_hero_skill.png", {196, 72});
     for (int i = 0; i < kPassiveCount; ++i) {
         ui::addSprite(page, "icon_normal.png", ui::at(passivePlace(i)).scale(0.8f));
         ui::addSprite(page, "txtbox_hero_skill_name.png", passivePlace(i) + kNamePlateOffset);

@@ -1,5 +1,5 @@
 // The door opens, the new hero walks in, and its stars pop up.
-#include "framework/Figures.h"
+#include "expedition/Heroes.h"
 #include "framework/SoundManager.h"
 #include "framework/Spines.h"
 #include "heroes/HeroAddPopup.h"
@@ -40,18 +40,19 @@ void HeroAddPopup::animationEnd(const char* name) {
 }
 
 void HeroAddPopup::heroMove() {
-    auto* figure = ui::makeHero(kindOfHero(drawnHeroSeq));
+    auto* figure = create<Heroes>();
+    figure->setHero(kindOfHero(drawnHeroSeq), 1, drawnHeroSeq);
     ui::add(revealLayer, figure, ui::at(kDoorstep).tag(kFigureTag));
-    figure->startAnimation("walk1", true);
-    figure->setOpacity(0);
-    figure->runAction(act::fadeIn(0.3f));
+    figure->start_walk();
+    figure->skeleton->setOpacity(0);
+    figure->skeleton->runAction(act::fadeIn(0.3f));
     figure->runAction(act::sequence(act::moveTo(1.5f, {frameSize().width / 2, kDoorstep.y}),
                                     act::call([this] { heroMoveEnd(); })));
 }
 
 void HeroAddPopup::heroMoveEnd() {
-    auto* figure = revealLayer->getChildByTag<Spines>(kFigureTag);
-    figure->startAnimation("idle1", true);
+    auto* figure = revealLayer->getChildByTag<Heroes>(kFigureTag);
+    figure->start_idle();
     const Vec2 feet = figure->getPosition();
     const int heroId = kindOfHero(drawnHeroSeq);
     const int grade = catalog::hero(heroId).grade();

@@ -20,8 +20,8 @@ void addTwin(Node* strip, const gmHeroData& twin, const ui::Place& place) {
     Sprite* cell = ui::addSprite(strip, "icon_bg.png", place);
     const Size size = cell->getContentSize();
     Sprite* face = ui::addIcon(cell, twin.heroId, ui::centerOf(cell));
-    ui::addLabel(cell, formatText("Lv.%d", twin.lv), ui::onPicture(18),
-                 ui::at(size.width - 6, 4).anchor(Anchor::BottomRight));
+    ui::addPlate(cell, "numbox_icon_normal_01.png", formatText("Lv.%d", twin.lv), ui::white(18),
+                 ui::centerOf(cell, {0, -30}));
     if (saleRules::canLetGo(twin)) {
         cell->setTag(twin.seq);
     } else if (twin.lock) {

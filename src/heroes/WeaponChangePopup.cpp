@@ -42,7 +42,7 @@ void WeaponChangePopup::setWeaponId(const gmHeroData* hero, int newWeaponId) {
 
     Sprite* cost = ui::addSprite(mainPopup, "txtbox_job_change_cost.png", {160, 58});
     const float y = cost->getHeight() / 2;
-    ui::addLabel(cost, Text::Cost, ui::caption(22).fit(110), ui::at(20, y).anchor(Anchor::Left));
+    ui::addLabel(cost, Text::Cost, ui::light(22).fit(110), ui::at(20, y).anchor(Anchor::Left));
     ui::addPrice(cost, MoneyType::Gem, jobRules::changeCost(weaponId), ui::onPicture(22),
                  ui::at(cost->getWidth() - 20, y).anchor(Anchor::Right), 0.8f);
 }

@@ -13,11 +13,11 @@ def _(w, h):
     yield stroke(f"M30 108H{w - 30}M30 {h - 2}H{w - 30}", LIGHT_WOOD, 2, dash="2 7")
 
 
-@picture("gauge_material_sell_bg", 312, 64)
+@picture("gauge_material_sell_bg", 312, 76)
 def _(w, h):
     """The slider's track, and above it the plate for the proceeds."""
-    yield pill(170, 27, BARK, x=84, y=7)
-    yield gauge_track(w, 24, y=36)
+    yield pill(170, 30, BARK, x=86, y=1)
+    yield gauge_track(w, 24, y=48)
 
 
 picture("gauge_material_sell", 300, 14, gauge_fill, GOLD)

@@ -39,7 +39,7 @@ def _(w, h):
     yield emoji("⚔", w - 26, 19, 24, line=1.5)
 
 
-picture("box_hero_skill", 364, 108, inset, SAND)
+picture("box_hero_skill", 348, 106, inset, SAND)
 picture("txtbox_hero_skill_name", 102, 30, pill, BARK)
 picture("icon_skill_bg_close", 70, 70, inset(70, 70, darker(SAND, 0.12), r=14) + padlock(35, 35, 34, STONE, opacity=0.7))
 picture("button_herofire_on", 212, 96, button, RED, r=16)

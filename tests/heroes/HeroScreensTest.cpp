@@ -1,0 +1,144 @@
+#include "framework/HightlightLayer.h"
+#include "heroes/GameTop_Hero.h"
+#include "heroes/HeroAddPopup.h"
+#include "heroes/SellPopup.h"
+#include "heroes/WeaponTreePopup.h"
+#include "restaurant/RestaurantCodes.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+class HeroScreensTest : public ScreenTest, public GameTopDelegate {
+protected:
+    HeroScreensTest() { game->addHero(RecruitKind::Normal); }
+
+    void GameTopCallback(int code, Node*) override { panelCodes.push_back(code); }
+
+    GameTop_Hero* openPanel(int seq) {
+        auto* panel = ui::add(screen, create<GameTop_Hero>());
+        panel->delegate = this;
+        panel->showLayer(true, 0);
+        panel->setSelectedHero(seq);
+        return panel;
+    }
+
+    static void tapPicture(const std::string& picture) {
+        const auto found = hands::findPictures(picture);
+        ASSERT_FALSE(found.empty()) << picture;
+        hands::tap(found.back());
+    }
+
+    template <class T>
+    static T* shown() {
+        for (Node* node : hands::visibleNodes())
+            if (auto* found = dynamic_cast<T*>(node)) return found;
+        return nullptr;
+    }
+
+    void setMoney(MoneyType type, int64_t amount) {
+        inventory->addMoney(type, amount - inventory->getUserMoney(type));
+    }
+
+    UserInventory* inventory = UserInventory::getInstance();
+    std::vector<int> panelCodes;
+};
+
+TEST_F(HeroScreensTest, TheLessonDrawsTwoHeroesAndLeavesTheTavern) {
+    game->setUserDataInt(UserDataKey::TutoStep, TutorialStep::FirstRecruit);
+    const size_t before = game->heroes.size();
+    ui::open<HeroAddPopup>(screen, screen, 10)->checkTutorial();
+    for (int i = 0; i < 200 && screen->reports.empty(); ++i) {
+        hands::wait(0.3);
+        const auto* spotlight = shown<HightlightLayer>();
+        hands::tap(spotlight ? spotlight->getTargetPos() : Vec2{320, 200});
+    }
+    EXPECT_EQ(screen->reports, (Reports{{PopupCallbackCode::Closed, 0}}));
+    EXPECT_EQ(game->getTutoStep(), TutorialStep::FormParty);
+    ASSERT_EQ(game->heroes.size(), before + 2);
+    EXPECT_GE(game->heroes.back().grade, 4);
+    EXPECT_EQ(game->getHeroCouponCnt(HeroCoupon::Normal), 0);
+    EXPECT_EQ(game->getHeroCouponCnt(HeroCoupon::Premium), 0);
+}
+
+TEST_F(HeroScreensTest, ContractsAreDrawnOnlyWhileTheyCanBePaid) {
+    game->setUserDataInt(UserDataKey::TutoStep, TutorialStep::FirstCooking);
+    game->addHeroCoupon(HeroCoupon::FiveStar, 1);
+    setMoney(MoneyType::Gem, recruitRules::kGemPrice);
+    const size_t before = game->heroes.size();
+    auto* tavern = ui::open<HeroAddPopup>(screen, screen, 10);
+    for (const char* contract : {"icon_contract04.png", "icon_contract05.png"}) {
+        tapPicture(contract);
+        tapText("Recruit");
+        ASSERT_TRUE(hands::waitUntil([&] { return tavern->isTouchEnabled(); }, 10));
+        tapText("Recruit");
+    }
+    EXPECT_EQ(game->heroes.size(), before + 2);
+    EXPECT_EQ(game->heroes.back().grade, 5);
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 0);
+    EXPECT_TRUE(hands::findPictures("icon_contract05.png").empty());
+    EXPECT_EQ(screen->reports, (Reports{{HeroPopupCode::RecruitedWithGems, 0}}));
+}
+
+TEST_F(HeroScreensTest, MoneyThatWentMeanwhileBuysNothing) {
+    setMoney(MoneyType::Gold, 324);
+    openPanel(1);
+    tapText("Upgrade");
+    hands::tap(hands::findPictures("icon_hero_beefup.png").front());
+    tapPicture("button_hero_beefup_ten.png");
+    setMoney(MoneyType::Gold, 323);
+    tapText("Choose");
+    hands::step();
+    EXPECT_TRUE(hands::findPictures("button_hero_beefup_ten.png").empty());
+
+    setMoney(MoneyType::Gold, 13);
+    tapPicture("button_hero_beefup_one.png");
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gold), 13);
+    EXPECT_EQ(game->getHero(1)->weapon_id, ObjectId::StarterWeapon);
+    EXPECT_EQ(game->getHero(1)->weapon_lv, 0);
+    EXPECT_TRUE(panelCodes.empty());
+}
+
+TEST_F(HeroScreensTest, ALockedHeroCannotBeFired) {
+    setMoney(MoneyType::Medal, 0);
+    openPanel(game->addHero(RecruitKind::Normal, 3));
+    tapPicture("ui_button_lock_off.png");
+    tapText("Locked");
+    EXPECT_FALSE(hands::findLabel("You're Fired!"));
+    tapPicture("ui_button_lock_on.png");
+    tapText("Fire");
+    tapText("You're Fired!");
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Medal), 45);
+    EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Fired});
+}
+
+TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {
+    openPanel(1)->addSelectButton(100);
+    hands::back();
+    hands::step();
+    EXPECT_FALSE(shown<GameTop_Hero>());
+    EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Closed});
+}
+
+TEST_F(HeroScreensTest, ATapOnThePriceBarTicksNoHiddenHero) {
+    for (int i = 0; i < 60; ++i)
+        game->addHero(RecruitKind::Normal);
+    ui::open<SellPopup>(screen, screen, 4)->setSellType(SellType::Heroes);
+    tapPicture("txtbox_herolist_price.png");
+    EXPECT_TRUE(hands::findPictures("icon_check_s.png").empty());
+}
+
+TEST_F(HeroScreensTest, TheTreeOffersTheOtherWeaponsOfTheTierInView) {
+    const struct {
+        int weapon;
+        size_t choices;
+    } cases[] = {{10020001, 0}, {10020023, 3}, {10020038, 7}, {10020020, 0}};
+    for (const auto& [weapon, choices] : cases) {
+        game->getHero(1)->weapon_id = weapon;
+        ui::open<WeaponTreePopup>(screen, screen, 2)->setHero(game->getHero(1));
+        hands::step();
+        EXPECT_EQ(hands::findPictures("icon_bg_skillselect_off.png").size(), choices) << weapon;
+        screen->removeAllChildren();
+    }
+}
+
+} // namespace
