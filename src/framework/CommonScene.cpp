@@ -36,8 +36,13 @@ CommonScene* CommonScene::running() {
     return dynamic_cast<CommonScene*>(Director::getInstance()->getRunningScene());
 }
 
+void CommonScene::applyGameSpeed() {
+    constexpr float kCheatSpeed = 4;
+    Director::getInstance()->setTimeScale(GameData::getInstance()->speedUpCheat == 1 ? kCheatSpeed : 1);
+}
+
 bool CommonScene::init() {
-    Director::getInstance()->setTimeScale(1);
+    applyGameSpeed();
     scheduleUpdate();
     schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
     UserDatabase::getInstance()->delegate = this;

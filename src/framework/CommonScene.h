@@ -10,6 +10,8 @@ class CommonScene : public Scene, public DatabaseDelegate {
 public:
     /// Null when no scene runs.
     static CommonScene* running();
+    /// Normal speed, unless the developer panel has sped the game up.
+    static void applyGameSpeed();
 
     bool init() override;
     void update(float dt) override;

@@ -2,9 +2,23 @@
 
 #include "framework/CommonPopup.h"
 
-/// The player's mail. Reports Closed.
+/// The gifts that were sent to the player from outside the game, received one at a time. Reports Closed.
 class MailboxPopup : public CommonPopup {
 public:
     bool init() override;
+    void onExit() override;
     void menuButtonClicked(MenuItem* item) override;
+
+private:
+    void setScroll();
+    /// A row is tagged with its mail's key.
+    void initPanel(int key, int row);
+    void setTouchPanel(Node* row, Vec2 point);
+
+    void reload();
+    void checkNetworkData(float dt);
+    void endReload();
+
+    ScrollLayer* list = nullptr;
+    Label* emptyNote = nullptr;
 };

@@ -310,6 +310,7 @@ constexpr int Sold = 1;
 
 /// What a slot of the fortune wheel pays (gmTempleItem::type).
 namespace WheelPrize {
+constexpr int Gold = 1;
 constexpr int Medal = 2;
 constexpr int Gem = 3;
 constexpr int Contract = 4;

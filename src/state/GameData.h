@@ -271,8 +271,11 @@ public:
     gmMailData getMail(int id) const;
     /// In the mailbox's order.
     std::vector<gmMailData> getMails() const;
-    /// Removes the mail, grants its reward and saves both. One kind of mail signs the player out.
-    void receiveMail(int id);
+    /// Removes the mail, grants its reward and saves both. Answers as grantReward does.
+    bool receiveMail(int id);
+    /// Grants and saves a RewardType. False, with nothing granted, for a type that no mail can carry and for
+    /// an id that is no object of the type's kind. RewardType::SignOut signs the player out.
+    bool grantReward(int rewardType, int id, int count);
 
     /// By PackageIndex.
     bool getBuyPackageFlag(int index) const;

@@ -65,32 +65,14 @@ std::string shortened(const std::string& text) {
     return text.substr(0, length);
 }
 
-void grantItem(int id, int count) {
-    // A totem needs a seq and a value of its own, which a mail cannot give it.
-    if (prefixOf(id) != ObjectIdPrefix::Totem) UserInventory::getInstance()->addItem(id, count);
-}
-
-void grant(GameData& data, const gmMailData& mail) {
-    UserInventory* inventory = UserInventory::getInstance();
-    const int amount = mail.rewardValue;
-    switch (mail.rewardType) {
-    case RewardType::Gold: return inventory->addMoney(MoneyType::Gold, amount);
-    case RewardType::Gem: return inventory->addMoney(MoneyType::Gem, amount);
-    case RewardType::Medal: return inventory->addMoney(MoneyType::Medal, amount);
-    case RewardType::ContestTicket: return inventory->addMoney(MoneyType::ContestTicket, amount);
-    case RewardType::Contract: return data.addHeroCoupon(HeroCoupon::Normal, amount);
-    case RewardType::PremiumContract: return data.addHeroCoupon(HeroCoupon::Premium, amount);
-    case RewardType::Hero:
-        if (prefixOf(mail.rewardId) == ObjectIdPrefix::Hero) data.addHeroById(mail.rewardId);
-        return;
-    case RewardType::RemoveBanner: return data.removeBannerByCoupon();
-    case RewardType::EtcItem:
-        grantItem(mail.rewardId, amount);
-        return UserDatabase::getInstance()->saveDataDb2(SharedRecord::EtcItems);
-    case RewardType::Ingredient: return grantItem(mail.rewardId, amount);
-    case RewardType::FeverTicket: return grantItem(ObjectId::FeverTicket, amount);
-    case RewardType::ContractFragment: return grantItem(ObjectId::ContractFragment, amount);
-    case RewardType::SignOut: return data.logOutReplaceTitle();
+/// Whether a reward that names an object names one of the right kind.
+bool namesItsObject(int rewardType, int id) {
+    const auto isA = [id](ObjectIdPrefix kind) { return prefixOf(id) == kind && catalog::object(id).exists(); };
+    switch (rewardType) {
+    case RewardType::Hero: return isA(ObjectIdPrefix::Hero);
+    case RewardType::EtcItem: return isA(ObjectIdPrefix::EtcItem);
+    case RewardType::Ingredient: return isA(ObjectIdPrefix::Ingredient);
+    default: return true;
     }
 }
 
@@ -112,12 +94,35 @@ std::vector<gmMailData> GameData::getMails() const {
     return mails;
 }
 
-void GameData::receiveMail(int id) {
+bool GameData::receiveMail(int id) {
     const StateGuard guard;
     const gmMailData mail = getMail(id);
-    mailbox.erase(id);
-    UserDatabase::getInstance()->saveDataDb2(SharedRecord::Mailbox);
-    grant(*this, mail);
+    const auto received = mailbox.extract(id);
+    if (!received) return false;
+    UserDatabase::getInstance()->removeMail(received.mapped());
+    return grantReward(mail.rewardType, mail.rewardId, mail.rewardValue);
+}
+
+bool GameData::grantReward(int rewardType, int id, int count) {
+    if (!namesItsObject(rewardType, id)) return false;
+    UserInventory* inventory = UserInventory::getInstance();
+    switch (rewardType) {
+    case RewardType::Gold: inventory->addMoney(MoneyType::Gold, count); break;
+    case RewardType::Gem: inventory->addMoney(MoneyType::Gem, count); break;
+    case RewardType::Medal: inventory->addMoney(MoneyType::Medal, count); break;
+    case RewardType::ContestTicket: inventory->addMoney(MoneyType::ContestTicket, count); break;
+    case RewardType::Contract: addHeroCoupon(HeroCoupon::Normal, count); break;
+    case RewardType::PremiumContract: addHeroCoupon(HeroCoupon::Premium, count); break;
+    case RewardType::Hero: addHeroById(id); break;
+    case RewardType::RemoveBanner: removeBannerByCoupon(); break;
+    case RewardType::EtcItem:
+    case RewardType::Ingredient: inventory->addItem(id, count); break;
+    case RewardType::FeverTicket: inventory->addItem(ObjectId::FeverTicket, count); break;
+    case RewardType::ContractFragment: inventory->addItem(ObjectId::ContractFragment, count); break;
+    case RewardType::SignOut: logOutReplaceTitle(); break;
+    default: return false;
+    }
+    return true;
 }
 
 const std::vector<eventGoalData>& GameData::getEventGoals(int event) const {

@@ -88,6 +88,8 @@ public:
     /// Counts purchases of offer 1 to 4.
     void saveEventShopBuyCnt(int event, int offer, int count);
 
+    /// Takes one such mail out of the stored list, and keeps those that came since the last read.
+    void removeMail(const backend::Variant& mail);
     /// Reads the mailbox anew; pollPendingReads applies the result.
     void requestMailbox();
     /// Applies the first finished read of GameData::pendingReads, and returns whether there was one.

@@ -79,9 +79,9 @@ void writeEtcItems(const DatabaseReference& node) {
     if (!items.empty()) node.UpdateChildren(items);
 }
 
-Variant::Vector mailList(const GameData& data) {
+Variant::Vector mailList(const std::map<int, Variant>& mailbox) {
     Variant::Vector mails;
-    for (const auto& [id, mail] : data.mailbox)
+    for (const auto& [id, mail] : mailbox)
         mails.push_back(mail);
     return mails;
 }
@@ -150,7 +150,7 @@ void UserDatabase::saveDataDb2(SharedRecord record, int event, int detail) {
             writeEventShop(node.Child(kEventNodes[event - 1].shop), data.eventShop[event - 1], detail);
         break;
     case SharedRecord::EtcItems: writeEtcItems(node.Child(kEtcItemsKey)); break;
-    case SharedRecord::Mailbox: node.Child(kMailboxKey).SetValue(mailList(data)); break;
+    case SharedRecord::Mailbox: node.Child(kMailboxKey).SetValue(mailList(data.mailbox)); break;
     case SharedRecord::ContestRank: saveContestScore(detail); break;
     case SharedRecord::ContestInfo: node.SetValue(contestInfo); break;
     case SharedRecord::Nickname: node.SetValue(data.getNickname()); break;
@@ -240,6 +240,15 @@ void UserDatabase::requestSharedRecords() {
     request(ranks.Child(getUid()).Child(kRankKey));
     request(ranks.Child(kRankCountKey));
     request(db2Root().Child("contest/nextContest").Child(kResetTimeKey));
+}
+
+void UserDatabase::removeMail(const Variant& mail) {
+    sharedNode(SharedRecord::Mailbox).Child(kMailboxKey).RunTransaction([mail](const Variant& stored) {
+        Variant::Vector mails = mailList(listElements(stored));
+        if (const auto found = std::ranges::find(mails, mail); found != mails.end()) mails.erase(found);
+        return Variant(std::move(mails));
+    });
+    StateHost::get().checkNoConnectPopup();
 }
 
 void UserDatabase::requestMailbox() {

@@ -86,6 +86,13 @@ Future<void> DatabaseReference::SetValue(const Variant& value) const {
     return send(*database, std::move(write), path);
 }
 
+Future<void> DatabaseReference::RunTransaction(std::function<Variant(const Variant&)> change) const {
+    const auto database = client.lock();
+    if (!database) return {};
+    if (badKey) return refuse<void>(kErrorInvalidKey, path);
+    return database->transact(path, std::move(change));
+}
+
 Future<void> DatabaseReference::UpdateChildren(const Variant::Map& values) const {
     const auto database = client.lock();
     if (!database) return {};

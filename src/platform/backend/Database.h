@@ -66,6 +66,9 @@ public:
     Future<void> SetValue(const Variant& value) const;
     /// Replaces the named descendants, all or none. The paths may have several keys and a leading '/'.
     Future<void> UpdateChildren(const Variant::Map& values) const;
+    /// Replaces the node by what `change` makes of its stored value, with no other writer in between.
+    /// `change` runs on another thread, perhaps more than once. Not for a node that has a listener.
+    Future<void> RunTransaction(std::function<Variant(const Variant& stored)> change) const;
     Future<void> RemoveValue() const { return SetValue(Variant::Null()); }
 
     /// The listener, which is not owned, first gets "added" for every child that the node has.

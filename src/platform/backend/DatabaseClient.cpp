@@ -52,6 +52,25 @@ void DatabaseClient::committed(int64_t time) {
     }
 }
 
+Future<void> DatabaseClient::transact(const std::string& path, std::function<Variant(const Variant&)> change) {
+    const Promise<void> promise;
+    worker.add(
+        Store::Access::Write,
+        [path, change = std::move(change)](Store& store) -> std::string {
+            try {
+                store.set(path, change(store.get(path)));
+                return {};
+            } catch (const std::invalid_argument& refusal) {
+                return refusal.what();
+            }
+        },
+        [promise](std::string refusal) {
+            if (refusal.empty()) return promise.succeed();
+            promise.fail(kErrorInvalidValue, std::move(refusal));
+        });
+    return promise.future();
+}
+
 Future<DataSnapshot> DatabaseClient::read(const Query& query) {
     DatabaseReference source = reference(query.path);
     source.orderBy = query.orderBy;

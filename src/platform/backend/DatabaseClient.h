@@ -21,6 +21,7 @@ public:
     int64_t now() const { return clock(); }
 
     Future<void> write(tree::Write write);
+    Future<void> transact(const std::string& path, std::function<Variant(const Variant&)> change);
     Future<DataSnapshot> read(const Query& query);
 
     void attach(const std::string& path, ChildListener* listener);

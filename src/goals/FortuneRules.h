@@ -1,0 +1,20 @@
+// The lucky wheel: a ring of GameData::templeItems, laid out by GameData::wheelOrder.
+#pragma once
+
+#include "state/Records.h"
+
+constexpr int kWheelSlots = 12;
+
+/// The seq of the slot that a draw from [0, 1) wins.
+int wheelSlotFor(float draw);
+/// The marker's steps from the ring's first place: three rounds, and on to the slot.
+int wheelStepsTo(int slotSeq);
+/// Seconds that the marker rests after a step. It begins to slow down `brakingSteps` before the end.
+float wheelStepDelay(int stepsDone, int stepsTotal, int brakingSteps);
+
+bool hasFreeSpin();
+/// Uses up a spin and counts it for its quest. Saves.
+void takeSpin();
+/// Grants and saves the prize. Returns the totem or ingredient that was drawn for it, if any, else 0.
+int payWheelPrize(const gmTempleItem& slot);
+bool isMoneyPrize(int prizeType);

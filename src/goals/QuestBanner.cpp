@@ -1,0 +1,116 @@
+#include "goals/QuestBanner.h"
+
+#include "framework/Effects.h"
+#include "framework/Figures.h"
+#include "framework/SoundManager.h"
+#include "goals/QuestRules.h"
+#include "restaurant/RestaurantCodes.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "state/UserInventory.h"
+
+namespace {
+enum Tag { TagClaim = 0, TagQuestLabel = 1, TagInfo = 2 };
+constexpr Vec2 kFromScreenCenter{0, 10};
+constexpr Color kRewardColor{255, 195, 225};
+} // namespace
+
+bool QuestBanner::init() {
+    if (!CommonPopup::init()) return false;
+    setKeyListening(false);
+
+    Sprite* bar = ui::addSprite(this, "box_questbar.png", ui::screenCenter(kFromScreenCenter));
+    bar->setScale(winSize().width / bar->getWidth(), 1.5f);
+    const float y = bar->getPositionY();
+
+    ui::addSprite(this, "checkbox_questbar.png", {25, y});
+    checkIcon = ui::addSprite(this, "icon_check.png", {25, y});
+    questLabel = ui::addLabel(this, "", ui::light(20).boxed(430, 60).aligned(HAlign::Left),
+                              ui::at(51, y).anchor(Anchor::Left).tag(TagQuestLabel));
+    addButtons(y);
+    setContents();
+    return true;
+}
+
+void QuestBanner::addButtons(float y) {
+    const float right = winSize().width;
+    menu = ui::addMenu(this);
+    claimButton = ui::addButton(menu, {"button_questbar_get.png", "", "button_questbar_get_off.png"},
+                                ui::at(right - 60, y).tag(TagClaim), menuCallback());
+    claimButton->setEnabled(false);
+    ui::addSprite(claimButton, ui::moneyIcon(MoneyType::Gem), ui::at(30, 15).scale(0.5f));
+    rewardLabel = ui::addLabel(claimButton, "", ui::text(20, kRewardColor).outlined(Colors::Umber).fit(42),
+                               ui::at(54, 16).anchor(Anchor::Left));
+    ui::addButton(menu, "icon_info_gacha.png", ui::at(right - 140, y).tag(TagInfo), menuCallback());
+}
+
+void QuestBanner::setTouchEnabled(bool on) {
+    CommonPopup::setTouchEnabled(on);
+    menu->setEnabled(isTouchEnabled());
+}
+
+void QuestBanner::setContents() {
+    const int current = GameData::getInstance()->getQuestStep();
+    if (current > ObjectId::LastQuest) return;
+    if (std::exchange(questId, current) != current) checkIcon->setVisible(false);
+    rewardLabel->setString(std::to_string(catalog::quest(questId).reward()));
+    check();
+}
+
+void QuestBanner::check() {
+    GameData* data = GameData::getInstance();
+    if (questId != data->getQuestStep()) return;
+    const int target = catalog::quest(questId).target();
+    const int progress = std::min(getProgressCnt(questId), target);
+    questLabel->setString(formatText("%s (%d/%d)", tr(questId), progress, target));
+    if (progress < target) return;
+    data->setUserDataInt(UserDataKey::QuestCnt, target);
+    setComplete();
+}
+
+int QuestBanner::getProgressCnt(int questId) {
+    return questProgress(questId);
+}
+
+void QuestBanner::initProgressCnt(int questId) {
+    GameData::getInstance()->setUserDataInt(UserDataKey::QuestCnt, measureQuest(questId).value_or(0));
+}
+
+// Lasts until the claim, even if the gold or the stock that was measured is spent meanwhile.
+void QuestBanner::setComplete() {
+    checkIcon->setVisible(true);
+    claimButton->setEnabled(true);
+}
+
+void QuestBanner::menuButtonClicked(MenuItem* item) {
+    switch (item->getTag()) {
+    case TagClaim: return claim();
+    case TagInfo: return report(GameLayerPopupCode::QuestInfo, questId);
+    }
+}
+
+void QuestBanner::claim() {
+    GameData* data = GameData::getInstance();
+    const int claimed = questId;
+    const int gems = catalog::quest(claimed).reward();
+    data->storeUserDataInt(UserDataKey::QuestStep, claimed + 1);
+    data->storeUserDataInt(UserDataKey::QuestCnt, 0);
+    initProgressCnt(claimed + 1);
+    UserInventory::getInstance()->addMoney(MoneyType::Gem, gems);
+    ui::addGain(this, GainKind::Gem, gems, ui::at(claimButton->getPosition()).z(2));
+    playSound(Sound::Coin);
+
+    if (claimed >= ObjectId::LastQuest) return close(GameLayerPopupCode::QuestChainFinished);
+    report(GameLayerPopupCode::QuestClaimed, claimed);
+    startNextQuest();
+    setContents();
+    claimButton->setEnabled(false); // A double tap must not claim a next quest that is already met.
+}
+
+void QuestBanner::startNextQuest() {
+    ui::addBurst(this, "eff_ui_quest_get", "animation", ui::screenCenter(kFromScreenCenter).z(1))->delegate = this;
+}
+
+void QuestBanner::animationEnd(const char*) {
+    setContents();
+}

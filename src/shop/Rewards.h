@@ -1,0 +1,22 @@
+// How a reward (a RewardType, an object's id and a count) is named and drawn. GameData::grantReward pays one.
+#pragma once
+
+#include <string>
+
+class Sprite;
+struct gmEventShopData;
+
+namespace GameUtil {
+
+/// Empty for a type that has no name, and for an object that does not exist.
+std::string getEventItemText(int rewardType, int id);
+/// The icon with its count, where 0 reads 1, on the item background or on an empty sprite. A type that has
+/// no icon gives that base alone.
+Sprite* getMailItemIcon(int rewardType, int id, int count, bool withBackground);
+
+/// Null for a type that no festival stall sells.
+Sprite* getEventItemIcon(const gmEventShopData& offer);
+/// Empty for such a type.
+std::string getEventItemDesc(const gmEventShopData& offer);
+
+} // namespace GameUtil
