@@ -1,5 +1,6 @@
 #include "restaurant/NewsRules.h"
 
+#include "goals/AchievementRules.h"
 #include "restaurant/RestaurantCodes.h"
 #include "state/GameData.h"
 #include "state/UserInventory.h"
@@ -7,26 +8,13 @@
 #include <algorithm>
 
 namespace {
-constexpr int kChallengeLevel = 100;
 constexpr int kLessonMap = 2;
 constexpr size_t kBountiesOfANovice = 2;
-
-bool isClaimable(int index) {
-    using namespace AchievementIndex;
-    const auto* data = GameData::getInstance();
-    const int value = data->getAchievementValue(index);
-    const int claims = data->getAchievementState(index);
-    const int goal = catalog::achievement(ObjectId::FirstAchievement + index).goal();
-    if (isRepeatable(index)) return value >= data->getContinueAchieveGoalCnt(index, 0);
-    if (index >= Dungeon1Floor && index <= VillageLots) return value >= (claims + 1) * goal;
-    const bool open = isDaily(index) || data->getUserInt(UserDataKey::Level) >= kChallengeLevel;
-    return open && claims == 0 && value >= goal;
-}
 } // namespace
 
 bool hasClaimableAchievement() {
-    for (int index = 0; index <= AchievementIndex::ChallengeMoreRecipes; ++index)
-        if (isClaimable(index)) return true;
+    for (int type = AchievementType::Daily; type <= AchievementType::Challenge; ++type)
+        if (hasAchievementNews(type)) return true;
     return false;
 }
 
