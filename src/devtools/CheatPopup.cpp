@@ -72,7 +72,8 @@ std::vector<CheatPopup::TextButton> CheatPopup::mainButtons() {
 }
 
 void CheatPopup::toggleGameSpeed() {
-    mainMenu->getChildByTag(kGameSpeedTag)->setColor(cheats::toggleGameSpeed() ? Color{255, 0, 0} : Color::White);
+    mainMenu->getChildByTag(kGameSpeedTag)
+        ->setColor(cheats::toggleGameSpeed() ? Color{255, 0, 0} : Color::White);
 }
 
 void CheatPopup::addTextButtons(Menu* menu, int firstTag, const std::vector<TextButton>& buttons) {
@@ -86,7 +87,8 @@ void CheatPopup::addTextButtons(Menu* menu, int firstTag, const std::vector<Text
     }
 }
 
-void CheatPopup::addPictureGrid(int firstTag, const std::vector<int>& ids, Grid grid, MenuItem* (*makeButton)(int), void (*action)(int)) {
+void CheatPopup::addPictureGrid(int firstTag, const std::vector<int>& ids, Grid grid,
+                                MenuItem* (*makeButton)(int), void (*action)(int)) {
     Menu* menu = openSubMenu();
     const int count = static_cast<int>(ids.size());
     for (int i = 0; i < count; ++i) {
@@ -100,7 +102,8 @@ void CheatPopup::addPictureGrid(int firstTag, const std::vector<int>& ids, Grid 
 void CheatPopup::placeButton(Menu* menu, MenuItem* button, Grid grid, int index, int count) {
     const int rows = (count + grid.columns - 1) / grid.columns;
     const Size cell{kPage.width / grid.columns, std::min(grid.rowHeight, kPage.height / rows)};
-    const float scale = std::min({1.0f, (cell.width - kButtonGap) / button->getWidth(), (cell.height - kButtonGap) / button->getHeight()});
+    const float scale = std::min({1.0f, (cell.width - kButtonGap) / button->getWidth(),
+                                  (cell.height - kButtonGap) / button->getHeight()});
     const Vec2 centre{kPage.x + cell.width * (index % grid.columns + 0.5f),
                       kPage.y + kPage.height - cell.height * (index / grid.columns + 0.5f)};
     button->setCallback(menuCallback());
@@ -120,7 +123,8 @@ Menu* CheatPopup::openSubMenu() {
     mainMenu->setVisible(false);
     subMenu = ui::addMenu(mainPopup, 1);
     const Vec2 corner{frameSize().width, frameSize().height};
-    ui::addButton(subMenu, "button_close.png", ui::at(corner - kCloseFromCorner).tag(kCloseTag), [this](MenuItem*) { removeSubMenu(); });
+    ui::addButton(subMenu, "button_close.png", ui::at(corner - kCloseFromCorner).tag(kCloseTag),
+                  [this](MenuItem*) { removeSubMenu(); });
     return subMenu;
 }
 

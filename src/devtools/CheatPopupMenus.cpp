@@ -74,7 +74,8 @@ MenuItem* makeGradeButton(int dishId) {
 
 MenuItem* makeIngredientButton(int ingredientId) {
     MenuItem* button = makeBlankButton();
-    ui::addCaption(button, ingredientId, ui::brown(20).boxed(button->getWidth() - 8, button->getHeight() - 8));
+    ui::addCaption(button, ingredientId,
+                   ui::brown(20).boxed(button->getWidth() - 8, button->getHeight() - 8));
     return button;
 }
 

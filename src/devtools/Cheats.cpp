@@ -45,14 +45,16 @@ void addEveryTotem() {
 }
 
 void addExperience() {
-    const int exp = std::min(data().getUserInt(UserDataKey::Exp), SaveData::kMaxExp - kExperience) + kExperience;
+    const int exp =
+        std::min(data().getUserInt(UserDataKey::Exp), SaveData::kMaxExp - kExperience) + kExperience;
     data().setUserDataInt(UserDataKey::Exp, exp);
     SaveData::getInstance()->setExp(exp);
 }
 
 void completeQuest() {
     const int quest = data().getQuestStep();
-    if (quest <= ObjectId::LastQuest) data().storeUserDataInt(UserDataKey::QuestCnt, catalog::quest(quest).target());
+    if (quest <= ObjectId::LastQuest)
+        data().storeUserDataInt(UserDataKey::QuestCnt, catalog::quest(quest).target());
 }
 
 void fillRepeatableAchievements() {

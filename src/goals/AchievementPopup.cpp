@@ -54,7 +54,8 @@ int indexOf(const Node* row) {
 }
 
 void addProgress(Node* row, const AchievementProgress& progress) {
-    ui::addGauge(row, "gauge_achivement_bg.png", "gauge_achivement.png", ui::percentOf(progress.value, progress.goal), {218, 28});
+    ui::addGauge(row, "gauge_achivement_bg.png", "gauge_achivement.png",
+                 ui::percentOf(progress.value, progress.goal), {218, 28});
     ui::addLabel(row, progress.maxed ? "MAX" : formatText("%d/%d", progress.value, progress.goal),
                  kHeading.fit(130), ui::at(418, 109).anchor(Anchor::Right));
 }
@@ -85,7 +86,8 @@ bool AchievementPopup::init() {
     addWindow("popup_todaymenu.png", Text::AchievementsTitle, belowBanner());
     const auto [width, height] = frameSize();
     ui::addSprite(mainPopup, "box_menuchange.png", ui::at(width / 2, height - 110).anchor(Anchor::Top));
-    tabs = addTabs({Text::DailyMissionsTab, Text::RepeatableTab, Text::MilestonesTab, Text::ChallengesTab}, TagDaily, {17, height - 116});
+    tabs = addTabs({Text::DailyMissionsTab, Text::RepeatableTab, Text::MilestonesTab, Text::ChallengesTab},
+                   TagDaily, {17, height - 116});
     if (!checkChallengeOpen()) {
         MenuItem* locked = tabs.button(TagChallenges - TagDaily);
         ui::addSprite(locked, "icon_lock.png", ui::centerOf(locked, {44, 18}).scale(0.4f).z(2));
@@ -95,7 +97,8 @@ bool AchievementPopup::init() {
 
     synchroniseAchievements();
     for (int tab = 0; tab < kTabCount; ++tab) {
-        lists[tab] = addList(mainPopup, kListView, [this](Node* row, Vec2 point) { setTouchPanel(row, point); });
+        lists[tab] =
+            addList(mainPopup, kListView, [this](Node* row, Vec2 point) { setTouchPanel(row, point); });
         tabs.setPage(tab, lists[tab]);
         setScroll(tab);
     }
@@ -113,7 +116,8 @@ void AchievementPopup::setScroll(int tab) {
     Node* content = lists[tab]->resetContent({kListView.width, kRowPitch * std::ssize(indexes)});
     for (int n = 0; n < std::ssize(indexes); ++n) {
         const Vec2 centre = lists[tab]->fromTop(kListView.width / 2, kRowPitch * (n + 0.5f));
-        setPanel(ui::addSprite(content, "list_achive.png", ui::at(centre).tag(achievementAt(indexes[n]).id())));
+        setPanel(
+            ui::addSprite(content, "list_achive.png", ui::at(centre).tag(achievementAt(indexes[n]).id())));
     }
 }
 
@@ -165,7 +169,8 @@ void AchievementPopup::setTouchPanel(Node* row, Vec2 point) {
     if (!ui::hits(row, TagClaim, point) || !claimAchievement(indexOf(row))) return;
     const catalog::Achievement achievement = achievementAt(indexOf(row));
     if (const auto look = lookOf(achievement.rewardType())) {
-        ui::addGain(this, look->gain, achievement.reward(), ui::at(convertToNodeSpace(row->convertToWorldSpace(point))).z(1));
+        ui::addGain(this, look->gain, achievement.reward(),
+                    ui::at(convertToNodeSpace(row->convertToWorldSpace(point))).z(1));
         if (look->gain != GainKind::Contract) playSound(Sound::Coin);
     }
     showClaim();
@@ -174,7 +179,8 @@ void AchievementPopup::setTouchPanel(Node* row, Vec2 point) {
 void AchievementPopup::getAllContinueReward() {
     const int64_t gems = claimAllRepeatables();
     if (gems == 0) return;
-    ui::addGain(mainPopup, GainKind::Gem, gems, ui::at(frameSize().width - 70, frameSize().height - 100).z(mainMenu->getLocalZOrder()));
+    ui::addGain(mainPopup, GainKind::Gem, gems,
+                ui::at(frameSize().width - 70, frameSize().height - 100).z(mainMenu->getLocalZOrder()));
     playSound(Sound::Coin);
     showClaim();
 }

@@ -98,7 +98,8 @@ AchievementProgress achievementProgress(int index) {
     case AchievementType::Stepped: {
         if (index != VillageLots) return {value, goal * (claims + 1)};
         const int64_t buildings = goal * (claims + 1) + kStartingBuildings;
-        return {.value = value + kStartingBuildings, .goal = buildings, .maxed = buildings == kMostBuildings + 1};
+        return {
+            .value = value + kStartingBuildings, .goal = buildings, .maxed = buildings == kMostBuildings + 1};
     }
     default: return {.value = std::min(value, goal), .goal = goal, .finished = claims != 0};
     }

@@ -29,10 +29,10 @@ float prizeX(int index, int count) {
 
 ActionPtr flightOver(float x) {
     const Vec2 centre = winSize().center();
-    return act::sequence(
-        act::spawn(act::moveTo(kAppearSeconds, {x, centre.y}), act::fadeIn(kAppearSeconds)),
-        act::delay(kStaySeconds),
-        act::spawn(act::easeSineIn(act::moveTo(kLeaveSeconds, {centre.x, 100})), act::fadeOut(kLeaveSeconds)));
+    return act::sequence(act::spawn(act::moveTo(kAppearSeconds, {x, centre.y}), act::fadeIn(kAppearSeconds)),
+                         act::delay(kStaySeconds),
+                         act::spawn(act::easeSineIn(act::moveTo(kLeaveSeconds, {centre.x, 100})),
+                                    act::fadeOut(kLeaveSeconds)));
 }
 
 } // namespace
@@ -60,7 +60,8 @@ void BoxOpenPopup::grantTotems(int count) {
     const size_t knownBefore = data->openedIds.size();
     std::vector<int> seqs;
     for (int i = 0; i < count; ++i) {
-        const int id = data->getRandomTotem(TotemRoll::Grade3To5, GameRandom::between(totemTarget::Hero, totemTarget::Chef));
+        const int id = data->getRandomTotem(TotemRoll::Grade3To5,
+                                            GameRandom::between(totemTarget::Hero, totemTarget::Chef));
         if (const int seq = UserInventory::getInstance()->addTotem(id, false)) {
             seqs.push_back(seq);
             wonTotems.push_back(id);
@@ -75,12 +76,14 @@ void BoxOpenPopup::animationEnd(const char*) {
     const int count = static_cast<int>(wonTotems.size());
     for (int i = 0; i < count; ++i) {
         const int id = wonTotems[i];
-        Sprite* icon = ui::add(this, GameUtil::getGameIconWithGrade(id, catalog::totem(id).grade()), ui::screenCenter());
+        Sprite* icon =
+            ui::add(this, GameUtil::getGameIconWithGrade(id, catalog::totem(id).grade()), ui::screenCenter());
         icon->walk([](Node& part) { part.setCascadeOpacityEnabled(true); });
         icon->setOpacity(0);
         icon->runAction(flightOver(prizeX(i, count)));
     }
-    runAction(act::sequence(act::delay(kAppearSeconds + kStaySeconds + kLeaveSeconds), act::call([this] { moveEnd(); })));
+    runAction(act::sequence(act::delay(kAppearSeconds + kStaySeconds + kLeaveSeconds),
+                            act::call([this] { moveEnd(); })));
 }
 
 void BoxOpenPopup::moveEnd() {

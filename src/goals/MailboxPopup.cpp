@@ -25,15 +25,18 @@ void addWords(Node* row, const gmMailData& mail) {
 
 void addGift(Node* row, const gmMailData& mail) {
     constexpr Vec2 kIcon{430, kRowHeight / 2 + 15};
-    ui::add(row, GameUtil::getMailItemIcon(mail.rewardType, mail.rewardId, mail.rewardValue, true), ui::at(kIcon).scale(0.7f));
+    ui::add(row, GameUtil::getMailItemIcon(mail.rewardType, mail.rewardId, mail.rewardValue, true),
+            ui::at(kIcon).scale(0.7f));
     ui::addPlate(row, "txtbox_main_reward.png", GameUtil::getEventItemText(mail.rewardType, mail.rewardId),
                  ui::onPicture(16).boxed(98, 32), {kIcon.x, kIcon.y - 50});
 }
 
 std::string receipt(const gmMailData& mail) {
-    const bool comesSingly = mail.rewardType == RewardType::Hero || mail.rewardType == RewardType::RemoveBanner;
+    const bool comesSingly =
+        mail.rewardType == RewardType::Hero || mail.rewardType == RewardType::RemoveBanner;
     return GameUtil::getEventItemText(mail.rewardType, mail.rewardId) + " " +
-           std::to_string(comesSingly ? 1 : mail.rewardValue) + tr(Text::MailCountUnit) + tr(Text::MailReceived);
+           std::to_string(comesSingly ? 1 : mail.rewardValue) + tr(Text::MailCountUnit) +
+           tr(Text::MailReceived);
 }
 
 } // namespace
@@ -45,7 +48,8 @@ bool MailboxPopup::init() {
     list = addList(mainPopup, kListView, [this](Node* row, Vec2 point) { setTouchPanel(row, point); });
     emptyNote = ui::addLabel(mainPopup, Text::MailboxEmpty, ui::light(22).fit(540), ui::centerOf(mainPopup));
     ui::addSprite(mainPopup, "frame_maillist.png", {width / 2, 76});
-    addMenuButton("button_reward_take_all.png", TagReload, {width - 108, 44}, Text::MailReload, ui::onPicture(20));
+    addMenuButton("button_reward_take_all.png", TagReload, {width - 108, 44}, Text::MailReload,
+                  ui::onPicture(20));
     setScroll();
     return true;
 }
@@ -61,11 +65,13 @@ void MailboxPopup::setScroll() {
 
 void MailboxPopup::initPanel(int key, int row) {
     const gmMailData mail = GameData::getInstance()->getMail(key);
-    Sprite* panel = ui::addSprite(list->contentLayer, "box_maillist.png",
-                                  ui::at(list->fromTop(kListView.width / 2, row * kRowHeight)).anchor(Anchor::Top).tag(key));
+    Sprite* panel = ui::addSprite(
+        list->contentLayer, "box_maillist.png",
+        ui::at(list->fromTop(kListView.width / 2, row * kRowHeight)).anchor(Anchor::Top).tag(key));
     addWords(panel, mail);
     if (mail.rewardType > 0) addGift(panel, mail);
-    ui::addPlate(panel, "button_send_on.png", Text::Receive, ui::caption(), ui::at(540, kRowHeight / 2).tag(TagReceive));
+    ui::addPlate(panel, "button_send_on.png", Text::Receive, ui::caption(),
+                 ui::at(540, kRowHeight / 2).tag(TagReceive));
 }
 
 void MailboxPopup::setTouchPanel(Node* row, Vec2 point) {

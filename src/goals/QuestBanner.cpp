@@ -108,7 +108,8 @@ void QuestBanner::claim() {
 }
 
 void QuestBanner::startNextQuest() {
-    ui::addBurst(this, "eff_ui_quest_get", "animation", ui::screenCenter(kFromScreenCenter).z(1))->delegate = this;
+    ui::addBurst(this, "eff_ui_quest_get", "animation", ui::screenCenter(kFromScreenCenter).z(1))->delegate =
+        this;
 }
 
 void QuestBanner::animationEnd(const char*) {

@@ -32,11 +32,13 @@ int held(int itemId) {
 }
 
 int64_t recipesOfGrade(const GameData& data, int least) {
-    return std::ranges::count_if(data.recipes, [=](const gmFoodData& recipe) { return recipe.grade >= least; });
+    return std::ranges::count_if(data.recipes,
+                                 [=](const gmFoodData& recipe) { return recipe.grade >= least; });
 }
 
 int64_t heroesWithJob(const GameData& data) {
-    return std::ranges::count_if(data.heroes, [](const gmHeroData& hero) { return hero.weapon_id > ObjectId::StarterWeapon; });
+    return std::ranges::count_if(
+        data.heroes, [](const gmHeroData& hero) { return hero.weapon_id > ObjectId::StarterWeapon; });
 }
 
 bool wearsTotem() {
@@ -44,7 +46,8 @@ bool wearsTotem() {
 }
 
 bool hasEarnedAtFestival(int event) {
-    return money(SeasonalEvent::currency(event)) > 0 || UserDatabase::getInstance()->getEventLog(event, EventLogKey::Spent) > 0;
+    return money(SeasonalEvent::currency(event)) > 0 ||
+           UserDatabase::getInstance()->getEventLog(event, EventLogKey::Spent) > 0;
 }
 
 // clang-format off

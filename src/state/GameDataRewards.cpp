@@ -67,7 +67,9 @@ std::string shortened(const std::string& text) {
 
 /// Whether a reward that names an object names one of the right kind.
 bool namesItsObject(int rewardType, int id) {
-    const auto isA = [id](ObjectIdPrefix kind) { return prefixOf(id) == kind && catalog::object(id).exists(); };
+    const auto isA = [id](ObjectIdPrefix kind) {
+        return prefixOf(id) == kind && catalog::object(id).exists();
+    };
     switch (rewardType) {
     case RewardType::Hero: return isA(ObjectIdPrefix::Hero);
     case RewardType::EtcItem: return isA(ObjectIdPrefix::EtcItem);

@@ -52,7 +52,8 @@ void DatabaseClient::committed(int64_t time) {
     }
 }
 
-Future<void> DatabaseClient::transact(const std::string& path, std::function<Variant(const Variant&)> change) {
+Future<void> DatabaseClient::transact(const std::string& path,
+                                      std::function<Variant(const Variant&)> change) {
     const Promise<void> promise;
     worker.add(
         Store::Access::Write,
