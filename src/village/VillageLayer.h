@@ -1,14 +1,62 @@
 #pragma once
 
-#include "framework/CommonLayer.h"
-#include "restaurant/RestaurantCodes.h"
+#include "framework/CommonPopup.h"
 
-/// The village screen.
+struct gmVillageData;
+
+/// The village screen: the lots as a grid of cards above a bar of buttons. Its popups report a
+/// VillagePopupCode.
 class VillageLayer : public CommonLayer, public CommonPopupDelegate {
 public:
-    void onTouchEnded(const Touch& /*touch*/) override {
-        owner->layerCallback(LayerCallbackCode::ShowScreen, static_cast<int>(GameState::Restaurant));
+    bool init() override;
+    void setTouchEnabled(bool on) override;
+    bool onBackKey() override;
+    void popupCallback(int code, int value) override;
+
+    /// Plays the village's part of the tutorial, if it is due.
+    void checkTutorial();
+
+private:
+    // The frame (VillageLayer.cpp)
+    void addBackground();
+    void setTopUI();
+    void setBottomUI();
+    MenuCallback menuCallback();
+    void menuButtonClicked(MenuItem* item);
+    void unlockBountyButton();
+    /// Puts up the production badges and the buttons' marks.
+    void checkEventSec(float);
+    void showScreen(GameState screen);
+    void setMoneyLabel();
+    void popupClosed();
+    void spotlightTapped();
+    void spotlight(Vec2 target);
+
+    // The lots (VillageLayerLots.cpp)
+    void setScrollLayer();
+    /// Rebuilds the grid; with `effect`, the last lot appears in a puff.
+    void setBuilding(bool effect);
+    void initBuildingPanel(Node* card);
+    Node* cardOf(int lot) const { return scrollLayer->contentLayer->getChildByTag(lot); }
+    static int64_t getLandOpenPrice(int lotCount);
+    void addReward(int lot, int type);
+    void cardTapped(Node* card, Vec2 point);
+    void lotTapped(Node* card, const gmVillageData& lot);
+    void collect(Node* card);
+    void buyNextLot();
+    void addBuilding(int lot, int type);
+
+    /// Opens a popup and waits for it with the touch off.
+    template <class Popup>
+    Popup* openPopup() {
+        setTouchEnabled(false);
+        return ui::open<Popup>(this, this, kPopupZ);
     }
-    void popupCallback(int /*code*/, int /*value*/) override {}
-    void checkTutorial() {}
+
+    static constexpr int kPopupZ = 10;
+
+    ScrollLayer* scrollLayer = nullptr;
+    Menu* bottomMenu = nullptr;
+    Menu* topMenu = nullptr;
+    int selectedLot = 0; ///< The lot whose building is being chosen.
 };

@@ -1,0 +1,144 @@
+#include "village/Bounties.h"
+
+#include "state/GameData.h"
+#include "state/GameRandom.h"
+#include "state/UserDatabase.h"
+#include "state/UserInventory.h"
+#include "village/BountyRules.h"
+
+namespace {
+constexpr int kFirstBounties = 2;
+constexpr int kFirstHuntQuest = ObjectId::quest(53);
+
+struct VictoryQuest {
+    int id;
+    int minStars;
+};
+constexpr VictoryQuest kVictoryQuests[] = {
+    {ObjectId::quest(56), 2}, {ObjectId::quest(70), 3}, {ObjectId::quest(85), 4}};
+
+int bountyCount() {
+    return static_cast<int>(GameData::getInstance()->wantedList.size());
+}
+
+int64_t secondsFromNow(int seconds) {
+    return GameData::getInstance()->serverTime / kSecondMs + seconds;
+}
+
+void postBounty() {
+    auto* data = GameData::getInstance();
+    const int seq = bountyCount() + 1;
+    data->wantedList.push_back({.seq = seq});
+    data->setWantedMonster(seq);
+}
+
+void saveBounties() {
+    UserDatabase::getInstance()->saveData(RecordKind::Wanted);
+}
+} // namespace
+
+std::vector<int> huntersOf(int seq) {
+    std::vector<int> hunters;
+    for (const gmHeroData& hero : GameData::getInstance()->heroes)
+        if (hero.wantedParty == seq) hunters.push_back(hero.seq);
+    return hunters;
+}
+
+int totalBattlePoint(const std::vector<int>& heroSeqs) {
+    int total = 0;
+    for (int seq : heroSeqs)
+        total += GameData::getInstance()->getBattlePoint(seq);
+    return total;
+}
+
+void postFirstBounties() {
+    if (bountyCount() == 0)
+        for (int i = 0; i < kFirstBounties; ++i)
+            postBounty();
+    saveBounties();
+}
+
+bool buyBountySlot() {
+    if (bountyCount() >= kMaxBounties ||
+        !UserInventory::getInstance()->spendMoney(MoneyType::Gem, bountySlotPrice(bountyCount())))
+        return false;
+    postBounty();
+    saveBounties();
+    return true;
+}
+
+bool skipBountyCooldown(int seq) {
+    // The cooling down may have run out while the player was making up their mind.
+    gmWantedData* bounty = GameData::getInstance()->getWantedData(seq);
+    if (!bounty || bounty->state != WantedState::CoolingDown ||
+        !UserInventory::getInstance()->spendMoney(MoneyType::Gem, kSkipCooldownGems))
+        return false;
+    bounty->state = WantedState::Open;
+    saveBounties();
+    return true;
+}
+
+void saveHunt(int seq) {
+    auto* database = UserDatabase::getInstance();
+    database->saveWantedData(seq);
+    database->initUpdateData();
+    for (int hunter : huntersOf(seq))
+        database->addUpdateData("wantedParty", int64_t{seq}, RecordKind::Hero, hunter, false);
+    database->sendUpdateData();
+    GameData::getInstance()->completeQuest({kFirstHuntQuest});
+}
+
+void claimBounty(int seq) {
+    auto* data = GameData::getInstance();
+    auto* inventory = UserInventory::getInstance();
+    gmWantedData* bounty = data->getWantedData(seq);
+    if (!bounty) return;
+
+    data->countAchievement(AchievementIndex::RepeatBounty);
+    inventory->addMoney(MoneyType::Medal, bounty->medal);
+    if (bounty->rewardCnt > 0) inventory->addItem(bounty->rewardId, bounty->rewardCnt);
+    for (int hunter : huntersOf(seq)) {
+        gmHeroData* hero = data->getHero(hunter);
+        hero->wantedParty = hero->wantedPartyTmp = 0;
+        UserDatabase::getInstance()->saveHeroData(hunter);
+    }
+    for (const VictoryQuest& quest : kVictoryQuests)
+        if (bounty->state == WantedState::Won && bounty->starCnt >= quest.minStars)
+            data->completeQuest({quest.id});
+
+    data->setWantedMonster(seq);
+    bounty->state = WantedState::CoolingDown;
+    bounty->targetTime = secondsFromNow(kBountyCooldownSeconds);
+    saveBounties();
+}
+
+void rollMissingBounties() {
+    auto* data = GameData::getInstance();
+    for (const gmWantedData& bounty : data->wantedList)
+        if (!isRolled(bounty)) data->setWantedMonster(bounty.seq);
+}
+
+void setBountyStars(int seq, int stars) {
+    gmWantedData* bounty = GameData::getInstance()->getWantedData(seq);
+    if (!bounty) return;
+    const HuntTerms terms = huntTerms(catalog::ingredient(bounty->rewardId).grade(), stars);
+    bounty->battlePoint = terms.battlePoint;
+    bounty->rewardCnt = terms.rewardCnt;
+    bounty->medal = terms.medal;
+    bounty->starCnt = stars;
+}
+
+void startHunt(int seq, const std::vector<int>& heroSeqs) {
+    auto* data = GameData::getInstance();
+    gmWantedData* bounty = data->getWantedData(seq);
+    if (!bounty) return;
+    for (int hunter : heroSeqs)
+        if (gmHeroData* hero = data->getHero(hunter)) hero->wantedParty = seq;
+
+    const int points = totalBattlePoint(heroSeqs);
+    bounty->state = WantedState::Hunting;
+    bounty->targetTime = secondsFromNow(bounty->coolTime);
+    bounty->successRate = static_cast<float>(huntChance(points, bounty->battlePoint));
+    bounty->resultState =
+        isHuntWon(points, bounty->battlePoint, GameRandom::unit()) ? WantedState::Won : WantedState::Lost;
+}

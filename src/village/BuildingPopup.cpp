@@ -1,0 +1,144 @@
+#include "village/BuildingPopup.h"
+
+#include "contest/ContestHeroSelectPopup.h"
+#include "contest/ContestRankPopup.h"
+#include "framework/Dialogs.h"
+#include "framework/Formatting.h"
+#include "state/GameData.h"
+#include "state/SettingKeys.h"
+#include "state/TextData.h"
+#include "state/UserInventory.h"
+#include "text/common.h"
+#include "text/village.h"
+#include "village/ContestTickets.h"
+#include "village/Countdown.h"
+#include "village/LotRules.h"
+
+namespace {
+enum Tag { TagInfoTab = 400, TagTime = 403, TagEnterContest = 405, TagRanking = 406 };
+constexpr int kRankingClosed = 102;
+constexpr int kGreetingTalk = 40;
+constexpr int kGreetingDone = 408;
+
+constexpr float kRightColumn = 407;
+constexpr ui::Style kDescription = ui::text(20, Colors::Mist);
+
+void addHeading(Node* box, const ui::Words& words) {
+    ui::addLabel(box, words, ui::brown(20).outlined(Colors::Mist).fit(340), {box->getWidth() / 2, 119});
+}
+
+const char* periodEndCaption() {
+    switch (TextData::getInstance()->getCurrentLang()) {
+    case languageType::Korean: return "던전 초기화까지";
+    case languageType::Japanese: return "ダンジョンリセットまで";
+    case languageType::SimplifiedChinese: return "副本初始化时间";
+    case languageType::TraditionalChinese: return "副本初始化時間";
+    default: return "Until Dungeon Reset";
+    }
+}
+} // namespace
+
+bool BuildingPopup::init() {
+    if (!LotPopup::init()) return false;
+    addLotWindow(Text::BuildingTitle, Text::Info, TagInfoTab);
+    schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
+    return true;
+}
+
+void BuildingPopup::setTouchEnabled(bool on) {
+    LotPopup::setTouchEnabled(on);
+    if (contestMenu) contestMenu->setEnabled(isTouchEnabled());
+}
+
+void BuildingPopup::menuButtonClicked(MenuItem* item) {
+    switch (item->getTag()) {
+    case TagEnterContest: return openContest<ContestHeroSelectPopup>(0);
+    case TagRanking: return openContest<ContestRankPopup>(10);
+    default: return LotPopup::menuButtonClicked(item);
+    }
+}
+
+void BuildingPopup::popupCallback(int code, int value) {
+    if (code == kRankingClosed) return childClosed();
+    LotPopup::popupCallback(code, value);
+}
+
+void BuildingPopup::setContents(const gmVillageData& lot) {
+    Sprite* box = setUI(lot);
+    if (lot.type != BuildingId::ContestHall) return addProduction(box, lot.type);
+    checkKeyRemainTimer();
+    addContestDesk(box);
+    greetOnFirstVisit();
+}
+
+Sprite* BuildingPopup::setUI(const gmVillageData& lot) {
+    Node* page = tabBoxes[OwnTab];
+    ui::addSprite(page, "box_town.png", ui::at(18, 44).anchor(Anchor::BottomLeft));
+    ui::addSprite(page, buildingPicture(lot), ui::at(114.5f, 88).anchor(Anchor::Bottom));
+    ui::addLabel(page, lot.type, ui::brown(20).fit(170), {114.5f, 68});
+    ui::addSprite(page, "box_info.png", ui::at(224, 194).anchor(Anchor::BottomLeft));
+    return ui::addSprite(page, "box_goldget.png", ui::at(224, 44).anchor(Anchor::BottomLeft));
+}
+
+void BuildingPopup::addProduction(Node* box, int type) {
+    Node* page = tabBoxes[OwnTab];
+    const catalog::Building building = catalog::building(type);
+    produceTime = building.time();
+    ui::addLabel(page, building.descriptionText(), kDescription.boxed(344, 104).spaced(6), {kRightColumn, 257});
+
+    addHeading(box, Text::NextProduction);
+    timeGauge = ui::addGauge(page, "gauge_npc_gold_bg.png", "gauge_npc_gold.png", 0, {kRightColumn, 120});
+    ui::addSprite(page, "txtbox_tap_inside_name.png", {kRightColumn, 74})->setScale(2, 1.4f);
+    timeLabel = ui::addLabel(page, "", ui::text(20, Colors::Mist).bold(), ui::at(kRightColumn, 74).tag(TagTime));
+    setRemainSec();
+}
+
+void BuildingPopup::setRemainSec() {
+    auto* data = GameData::getInstance();
+    const gmVillageData* lot = data->getVillageData(villageNum);
+    if (!lot || !timeGauge) return;
+    const int64_t remain = wholeSecondsLeft(lot->targetSec, data->serverTime);
+    if (remain == 0) return;
+    timeGauge->setPercentage(productionPercent(remain, produceTime));
+    if (tabState() == OwnTab) timeLabel->setString(minutesClock(remain));
+}
+
+void BuildingPopup::addContestDesk(Node* box) {
+    Node* page = tabBoxes[OwnTab];
+    ui::addLabel(page, catalog::building(BuildingId::ContestHall).descriptionText(), kDescription.boxed(344, 56),
+                 {kRightColumn, 288});
+    const std::string timeLeft = GameUtil::getRemainTime(GameData::getInstance()->contestResetTime);
+    ui::addLabel(page, formatText("%s\n%s", periodEndCaption(), timeLeft),
+                 ui::text(20, Colors::Gold).boxed(344, 56), {kRightColumn, 229});
+
+    addHeading(box, tr(Text::TicketsHeld, UserInventory::getInstance()->getUserMoney(MoneyType::ContestTicket)));
+    ui::addSprite(page, "icon_ct_ticket.png", {280, 100});
+    contestMenu = ui::addMenu(page);
+    const ui::Style caption = ui::brown(20).outlined(Colors::Blush);
+    ui::addCaption(ui::addButton(contestMenu, {"button_npcinfo_on.png", "", "button_npcinfo_off.png"},
+                                 ui::at(kRightColumn, 100).tag(TagEnterContest), menuCallback()),
+                   Text::EnterContest, caption);
+    ui::addCaption(
+        ui::addButton(contestMenu, "button_town_ranking.png", ui::at(536, 100).tag(TagRanking), menuCallback()),
+        Text::ContestRanking, caption);
+}
+
+void BuildingPopup::checkKeyRemainTimer() {
+    refillContestTickets();
+}
+
+void BuildingPopup::greetOnFirstVisit() {
+    auto* settings = Settings::getInstance();
+    if (settings->getInt(SettingKey::ContestHallSeen) != 0) return;
+    setTouchEnabled(false);
+    ui::startTalk({this, 100}, kGreetingTalk, kGreetingDone);
+    settings->setInt(SettingKey::ContestHallSeen, 1);
+    settings->flush();
+}
+
+template <class Popup>
+void BuildingPopup::openContest(int z) {
+    if (GameUtil::checkRankCalcTime()) return;
+    setTouchEnabled(false);
+    ui::open<Popup>(this, this, z);
+}

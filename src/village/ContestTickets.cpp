@@ -1,0 +1,38 @@
+#include "village/ContestTickets.h"
+
+#include "framework/Formatting.h"
+#include "platform/engine/Dialog.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "state/UserInventory.h"
+#include "text/village.h"
+
+#include <cstdlib>
+
+TicketRefill ticketRefill(int64_t held, int64_t referenceMs, int64_t nowMs) {
+    const int64_t room = kMaxContestTickets - held;
+    const int64_t periods = (nowMs - referenceMs) / kTicketPeriodMs;
+    if (room <= 0 || periods <= 0) return {0, referenceMs};
+    if (periods >= room) return {room, referenceMs};
+    return {periods, referenceMs + periods * kTicketPeriodMs};
+}
+
+void refillContestTickets() {
+    auto* data = GameData::getInstance();
+    auto* inventory = UserInventory::getInstance();
+    const int64_t reference = data->getTimerDueTime(TimerId::ContestTicket);
+    const TicketRefill refill =
+        ticketRefill(inventory->getUserMoney(MoneyType::ContestTicket), reference, data->serverTime);
+    if (refill.gained > 0) inventory->addMoney(MoneyType::ContestTicket, refill.gained);
+    if (refill.referenceMs != reference) data->setTimerDueTime(TimerId::ContestTicket, refill.referenceMs);
+}
+
+bool isRankCalcGap(int64_t gapMs) {
+    return std::abs(gapMs) < 30 * kMinuteMs;
+}
+
+bool GameUtil::checkRankCalcTime() {
+    if (!isRankCalcGap(getRemainTimeGap(GameData::getInstance()->contestResetTime))) return false;
+    messageBox(tr(Text::RankingBeingCalculated), "");
+    return true;
+}

@@ -1,0 +1,85 @@
+#include "village/HeroPickerPopup.h"
+
+#include "framework/Icons.h"
+#include "framework/Sorting.h"
+#include "framework/SortingPopup.h"
+#include "state/GameData.h"
+#include "state/TextFormat.h"
+#include "text/common.h"
+
+namespace {
+constexpr int kColumns = 6;
+constexpr Vec2 kCell{95, 100};
+constexpr float kReach = 50;
+constexpr int kSortPopupZ = 100;
+
+void addHeroIcon(Node* content, const gmHeroData& hero, Vec2 position) {
+    Sprite* icon = ui::add(content, GameUtil::getGameIconWithGrade(hero.heroId, hero.grade),
+                           ui::at(position).tag(hero.seq));
+    for (int i = 0; i < catalog::hero(hero.heroId).grade(); ++i)
+        ui::addSprite(icon, "rare_star.png", ui::at(20 + 14 * i, 74).scale(0.6f));
+    ui::addPlate(icon, "numbox_icon_normal_01.png", formatText("lv.%d", hero.lv), ui::white(18),
+                 ui::centerOf(icon, {0, -30}));
+}
+} // namespace
+
+void HeroPickerPopup::addPickerWindow(const ui::Words& title, const ui::Words& hint, int startTag) {
+    addWindow("popup_todaymenu.png", title, belowBanner());
+    const float middle = frameSize().width / 2;
+    Sprite* box = ui::addSprite(mainPopup, "box_town_wanted_character_list.png",
+                                ui::at(middle, 90).anchor(Anchor::Bottom));
+    ui::addSprite(box, "frame_hero_list.png", {box->getWidth() / 2, box->getHeight() - 54});
+    scrollLayer = addList(mainPopup, {34, 102, 572, 240}, [this](Node* icon, Vec2) {
+        if (icon->getTag() != kNoTag) heroTapped(icon->getTag());
+    });
+
+    addMenuButton("button_make.png", startTag, {middle, 50}, Text::Start, ui::brown(24).outlined(Colors::Blush));
+    sortButton = addMenuButton(GameUtil::getSortingHeroButtonSprite(), startTag + 1,
+                               {middle + 193, box->getPositionY() + box->getHeight() - 28});
+    GameUtil::setHeroSortingButtonLabel(sortButton);
+
+    ui::addSprite(mainPopup, "frame_terms.png", {middle, -60});
+    ui::addLabel(mainPopup, hint, ui::onPicture(20, Colors::White).boxed(frameSize().width - 20, 52),
+                 {middle, -30});
+}
+
+void HeroPickerPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kCloseTag) return close();
+    if (item != sortButton) return;
+    ui::add(this, create<HeroSortingPopup>(), ui::at(50, 45).z(kSortPopupZ))->delegate = this;
+}
+
+void HeroPickerPopup::popupCallback(int code, int /*value*/) {
+    if (code < HeroSortCode::First || code > HeroSortCode::Last) return;
+    GameUtil::setHeroSortingButtonLabel(sortButton);
+    setScroll();
+    scrollLayer->setScrollOffset(0);
+}
+
+void HeroPickerPopup::listHeroes(const std::vector<gmHeroData>& heroList, const ui::Words& whenEmpty) {
+    const int count = static_cast<int>(heroList.size());
+    const float offset = scrollLayer->getScrollOffset();
+    Node* content = scrollLayer->resetContent({scrollLayer->getWidth(), (count - 1) / kColumns * kCell.y + 120});
+    for (int i = 0; i < count; ++i)
+        addHeroIcon(content, heroList[i],
+                    scrollLayer->fromTop(46 + kCell.x * (i % kColumns), 50 + kCell.y * (i / kColumns)));
+    if (count == 0)
+        ui::addLabel(content, whenEmpty, ui::text(22, Colors::Blush).boxed(520, 120), ui::centerOf(content));
+    scrollLayer->setScrollOffset(offset);
+}
+
+void HeroPickerPopup::addMember(Node* parent, int seq, Vec2 position, float pointsBelow) {
+    auto* data = GameData::getInstance();
+    const gmHeroData* hero = data->getHero(seq);
+    if (!hero) return;
+    ui::add(parent, GameUtil::getGameIcon(hero->heroId, true), ui::at(position).tag(seq));
+    Label* points = ui::makeLabel(std::to_string(data->getBattlePoint(seq)), ui::caption(20).fit(68));
+    ui::add(parent, ui::makeRow({create<Sprite>("icon_weapon.png"), points}, 2), position - Vec2{0, pointsBelow});
+}
+
+int HeroPickerPopup::heroNear(const Node* parent, Vec2 location) {
+    const Vec2 point = parent->convertToNodeSpace(location);
+    for (const Node* child : parent->getChildren())
+        if (child->getTag() >= 0 && point.distance(child->getPosition()) < kReach) return child->getTag();
+    return kNoTag;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/CommonPopup.h"
+#include "state/Records.h"
+
+/// The base of the tall popups in which a party is picked: the offered heroes in a grid below, with a sort
+/// button and a start button, and room for the subclass's own things above.
+class HeroPickerPopup : public CommonPopup, public CommonPopupDelegate {
+public:
+    /// Answers the close button and the sort button.
+    void menuButtonClicked(MenuItem* item) override;
+    /// Answers the choice of an order.
+    void popupCallback(int code, int value) override;
+
+protected:
+    /// The start button is tagged `startTag`, the sort button with the next number.
+    void addPickerWindow(const ui::Words& title, const ui::Words& hint, int startTag);
+    /// Fills the grid, by calling `listHeroes`.
+    virtual void setScroll() = 0;
+    /// A hero of the grid was tapped.
+    virtual void heroTapped(int seq) = 0;
+    /// The icons are children of the grid's content, tagged with the heroes' seqs.
+    void listHeroes(const std::vector<gmHeroData>& heroList, const ui::Words& whenEmpty);
+
+    /// A chosen hero's icon, tagged with the seq, and its battle point `pointsBelow` under it.
+    static void addMember(Node* parent, int seq, Vec2 position, float pointsBelow);
+    /// The tag of the child that lies within a finger's reach of a screen point, or kNoTag.
+    static int heroNear(const Node* parent, Vec2 location);
+
+    ScrollLayer* scrollLayer = nullptr;
+
+private:
+    MenuItem* sortButton = nullptr;
+};

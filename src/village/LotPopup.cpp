@@ -1,0 +1,46 @@
+#include "village/LotPopup.h"
+
+#include "framework/SoundManager.h"
+#include "state/GameData.h"
+#include "text/common.h"
+#include "village/LotRules.h"
+
+void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag) {
+    addWindow("popup_heroupgrade.png", title, 50);
+    const float middle = frameSize().width / 2;
+    tabs = addTabs({ownTab, Text::Residents}, firstTag);
+    for (int tab : {OwnTab, ResidentsTab}) {
+        tabBoxes[tab] = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
+                                      ui::at(middle, 13).anchor(Anchor::Bottom).z(1));
+        tabs.setPage(tab, tabBoxes[tab]);
+    }
+    setState(OwnTab);
+
+    addResidentList(tabBoxes[ResidentsTab], {12, 14, 582, 334});
+    shortInfo = addTooltip(mainPopup, ui::at(middle, 330).z(mainMenu->getLocalZOrder()),
+                           [this](ShortInfoPopup&, Vec2 location) { return explainDishAt(location); });
+}
+
+void LotPopup::setBuildingId(int lotNumber) {
+    villageNum = lotNumber;
+    const gmVillageData* lot = GameData::getInstance()->getVillageData(villageNum);
+    if (!lot) return;
+    listResidents(residentsOf(*lot), 213);
+    setContents(*lot);
+}
+
+void LotPopup::menuButtonClicked(MenuItem* item) {
+    for (int tab : {OwnTab, ResidentsTab}) {
+        if (item != tabs.button(tab)) continue;
+        playSound(Sound::Button);
+        return setState(tab);
+    }
+    ResidentPopup::menuButtonClicked(item);
+}
+
+bool LotPopup::explainDishAt(Vec2 location) {
+    const Node* card = tabState() == ResidentsTab ? npcScroll->rowAt(location) : nullptr;
+    const Node* dish = card ? ui::taggedChildAt(card, card->convertToNodeSpace(location)) : nullptr;
+    if (dish) shortInfo->setContents(dish->getTag());
+    return dish != nullptr;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "village/ResidentPopup.h"
+
+#include <array>
+
+struct gmVillageData;
+
+/// The base of a building's popup: a window with two tabs, the building's own and that of its residents,
+/// which needs no care. A subclass calls `addLotWindow` in its `init` and draws on `tabBoxes[OwnTab]`.
+class LotPopup : public ResidentPopup {
+public:
+    enum Tab { OwnTab = 0, ResidentsTab = 1 };
+
+    /// Binds the popup to a lot and fills both tabs.
+    virtual void setBuildingId(int lotNumber);
+    /// Answers the tab buttons too.
+    void menuButtonClicked(MenuItem* item) override;
+
+protected:
+    /// The tab buttons are tagged `firstTag` and the next.
+    void addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag);
+    /// Fills the building's own tab.
+    virtual void setContents(const gmVillageData& /*lot*/) {}
+    void setState(int tab) { tabs.select(tab); }
+    int tabState() const { return tabs.selected(); }
+
+    int villageNum = 0;
+    std::array<Sprite*, 2> tabBoxes{};
+    TabStrip tabs;
+
+private:
+    bool explainDishAt(Vec2 location);
+
+    ShortInfoPopup* shortInfo = nullptr;
+};

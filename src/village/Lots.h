@@ -1,0 +1,21 @@
+// What the player does with lots. Each deed changes the records and saves them.
+#pragma once
+
+#include "state/Codes.h"
+
+/// How many lots hold that BuildingId.
+int countBuildings(int type);
+
+/// Pays for one more lot; false when there is no room or not enough gold.
+bool buyLot();
+/// Puts a building on an empty lot, moves its residents in and opens its business.
+void buildOnLot(int villageNum, int type);
+
+struct Harvest {
+    int amount = 0;
+    int ingredientId = 0; ///< 0 when the harvest is money.
+    MoneyType money = MoneyType::Gold;
+};
+
+/// Takes what a producer has made and starts its next production.
+Harvest collectProduction(int villageNum);

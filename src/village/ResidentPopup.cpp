@@ -1,0 +1,71 @@
+#include "village/ResidentPopup.h"
+
+#include "framework/Dialogs.h"
+#include "framework/SoundManager.h"
+#include "state/GameData.h"
+#include "state/UserDatabase.h"
+#include "village/NpcPanel.h"
+#include "village/VillageCodes.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kRevealZ = 2;
+constexpr float kFirstCardFromTop = 110;
+} // namespace
+
+void ResidentPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kCloseTag) close();
+}
+
+void ResidentPopup::popupCallback(int code, int value) {
+    if (code == PopupCallbackCode::Closed || code == PopupCallbackCode::TalkFinished) childClosed();
+    if (code == PopupCallbackCode::TalkFinished) giveRecipe(value);
+}
+
+void ResidentPopup::addResidentList(Node* parent, const Rect& view) {
+    npcScroll = addList(parent, view, [this](Node* card, Vec2) { residentTapped(card->getTag()); });
+}
+
+void ResidentPopup::listResidents(const std::vector<int>& npcIds, float pitch) {
+    giftNpcs.clear();
+    const float width = npcScroll->getWidth();
+    Node* content = npcScroll->resetContent({width, pitch * std::ssize(npcIds)});
+    for (int i = 0; i < std::ssize(npcIds); ++i) {
+        const Vec2 place = npcScroll->fromTop(width / 2, kFirstCardFromTop + pitch * i);
+        setPanel(ui::addSprite(content, "box_npc.png", ui::at(place).tag(npcIds[i])));
+    }
+}
+
+void ResidentPopup::childClosed() {
+    playSound(Sound::PopupClose);
+    setTouchEnabled(true);
+}
+
+void ResidentPopup::setPanel(Node* card) {
+    GameUtil::setNpcPanel(card, card->getTag(), &giftNpcs);
+}
+
+void ResidentPopup::residentTapped(int npcId) {
+    if (std::ranges::find(giftNpcs, npcId) == giftNpcs.end()) return;
+    setTouchEnabled(false);
+    GameUtil::addNpcTalk(this, this, npcId);
+}
+
+void ResidentPopup::giveRecipe(int npcId) {
+    // Other talks end with the same code, but not with a listed villager.
+    if (std::erase(giftNpcs, npcId) == 0) return;
+    const int recipe = catalog::npc(npcId).recipe();
+    logInfo("recipe : %d", recipe);
+    ui::reveal({this, kRevealZ}, {recipe});
+    playSound(Sound::SomethingNew);
+
+    auto* data = GameData::getInstance();
+    data->addFoodRecipe(recipe);
+    data->getNpc(npcId)->isRecipe = true;
+    data->checkNpcLikableValue();
+    UserDatabase::getInstance()->saveNpcData(npcId);
+
+    setPanel(npcScroll->contentLayer->getChildByTag(npcId));
+    report(VillagePopupCode::GiftGiven);
+}

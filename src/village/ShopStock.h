@@ -1,0 +1,22 @@
+// The village shop's eight stacks of ingredients.
+#pragma once
+
+#include "state/Codes.h"
+
+constexpr int64_t kRestockPeriodMs = kHourMs;
+constexpr int kRestockGems = 10;
+/// A new shop opens with plain stacks, whatever the player's level.
+constexpr float kFirstStockFactor = 1;
+
+namespace GameUtil {
+/// How much bigger a restock's stacks are at that player level.
+float getVillageShopItemCntFactor(int level);
+} // namespace GameUtil
+
+/// The size of a stack, for a `draw` in [0, 1).
+int shopStackSize(int grade, float factor, float draw);
+
+/// Fills every slot anew and starts the wait for the next free restock. Saves.
+void restockShop(float factor);
+/// Pays for a slot's stack and takes it; false when it is sold or too dear. Saves.
+bool buyShopSlot(int seq);

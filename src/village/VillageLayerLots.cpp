@@ -1,0 +1,172 @@
+// The village screen's grid of lots.
+#include "village/VillageLayer.h"
+
+#include "framework/Dialogs.h"
+#include "framework/Effects.h"
+#include "framework/Figures.h"
+#include "framework/Formatting.h"
+#include "framework/Icons.h"
+#include "framework/ImageManager.h"
+#include "framework/Sorting.h"
+#include "framework/SoundManager.h"
+#include "goals/FortunePopup.h"
+#include "heroes/HeroAddPopup.h"
+#include "state/GameData.h"
+#include "text/village.h"
+#include "village/BuildingPopup.h"
+#include "village/LotRules.h"
+#include "village/Lots.h"
+#include "village/SelectBuildingPopup.h"
+#include "village/VillageCodes.h"
+#include "village/VillageShopPopup.h"
+#include "village/WantedPopup.h"
+
+namespace {
+enum Tag { TagAddLot = 100, TagBadge = 101 };
+constexpr int kColumns = 3;
+constexpr Vec2 kCell{210, 294};
+constexpr float kFirstRowFromTop = 202;
+constexpr float kTapReach = 100;
+constexpr int kDialogZ = 2;
+constexpr const char* kBuildEffect = "eff_ui_build_card";
+
+int lotCount() {
+    return static_cast<int>(GameData::getInstance()->villageLots.size());
+}
+
+/// A villager starts to visit the truck once their face is on a card.
+void welcomeResident(Node* card, int npcId, Vec2 position) {
+    gmNpcData* npc = GameData::getInstance()->getNpc(npcId);
+    if (!npc) return;
+    npc->active = true;
+    Sprite* frame = ui::addSprite(card, "icon_town_npc_bg.png", position);
+    ui::add(frame, ImageManager::getInstance()->getSpriteWithAtlas(IconAtlas::Faces, npcId),
+            ui::centerOf(frame).scale(0.55f));
+}
+
+Sprite* productIcon(int type) {
+    if (type == BuildingId::IngredientProducer) return GameUtil::getGameIcon(ObjectId::BasicIngredient);
+    return create<Sprite>(type == BuildingId::GoldProducer ? "icon_achive_01.png" : "icon_achive_03.png");
+}
+} // namespace
+
+void VillageLayer::setScrollLayer() {
+    const auto* data = GameData::getInstance();
+    const Rect view{0, data->screenBaseY, winSize().width,
+                    winSize().height - data->bannerHeight - data->screenBaseY};
+    scrollLayer = addList(this, view, [this](Node* card, Vec2 point) { cardTapped(card, point); });
+    setBuilding(false);
+}
+
+void VillageLayer::setBuilding(bool effect) {
+    GameUtil::getSortingBuildingList();
+    const int count = lotCount();
+    const float offset = scrollLayer->getScrollOffset();
+    Node* content = scrollLayer->resetContent({winSize().width, count / kColumns * kCell.y + 410});
+    const auto cell = [&](int index) {
+        return ui::at(scrollLayer->fromTop(winSize().width / 2 + kCell.x * (index % kColumns - 1),
+                                           kFirstRowFromTop + kCell.y * (index / kColumns)));
+    };
+
+    for (int i = 0; i < count; ++i) {
+        gmVillageData& lot = GameData::getInstance()->villageLots[i];
+        Sprite* card = ui::addSprite(content, "box_town.png", cell(i).tag(lot.villageNum).z(1000 - i));
+        initBuildingPanel(card);
+        lot.rewardShow = false;
+        if (effect && i == count - 1) ui::addBurst(card, kBuildEffect, "animation1", ui::centerOf(card));
+    }
+    if (count < kMaxLots) {
+        Sprite* card = ui::addSprite(content, "box_town_add.png", cell(count).tag(TagAddLot));
+        ui::addLabel(card, GameUtil::long2comma(getLandOpenPrice(count)), ui::light(20),
+                     ui::at(160, 52).anchor(Anchor::Right));
+        ui::addSprite(card, ui::moneyIcon(MoneyType::Gold), ui::at(40, 52).scale(0.7f));
+    }
+    checkEventSec(0);
+    scrollLayer->setScrollOffset(offset);
+}
+
+void VillageLayer::initBuildingPanel(Node* card) {
+    const gmVillageData& lot = *GameData::getInstance()->getVillageData(card->getTag());
+    const float middle = card->getWidth() / 2;
+    card->removeAllChildren();
+    ui::addSprite(card, buildingPicture(lot), ui::at(middle, 44).anchor(Anchor::Bottom));
+    ui::addLabel(card, catalog::building(lot.type).exists() ? lot.type : Text::EmptyLot, ui::brown(20).fit(170),
+                 {middle, 24});
+    welcomeResident(card, lot.npc1, {32, 246});
+    welcomeResident(card, lot.npc2, {84, 246});
+}
+
+int64_t VillageLayer::getLandOpenPrice(int lotCount) {
+    return nextLotPrice(lotCount);
+}
+
+void VillageLayer::addReward(int lot, int type) {
+    Node* card = cardOf(lot);
+    if (!card || card->getChildByTag(TagBadge)) return;
+    Sprite* badge = ui::addSprite(card, "ui_itembook_reward.png", ui::centerOf(card).tag(TagBadge));
+    ui::add(badge, productIcon(type), ui::at(67, 82).scale(0.8f));
+    ui::addSprite(badge, "new_mark.png", {badge->getWidth() - 30, badge->getHeight() - 30});
+}
+
+void VillageLayer::cardTapped(Node* card, Vec2 point) {
+    if (point.distance(card->getContentSize().center()) >= kTapReach) return;
+    if (card->getTag() != TagAddLot) {
+        if (const gmVillageData* lot = GameData::getInstance()->getVillageData(card->getTag()))
+            lotTapped(card, *lot);
+        return;
+    }
+    setTouchEnabled(false);
+    ui::askToPay({this, kDialogZ}, Text::BuyLotQuestion, {MoneyType::Gold, getLandOpenPrice(lotCount())},
+                 VillagePopupCode::BuyLot);
+}
+
+void VillageLayer::lotTapped(Node* card, const gmVillageData& lot) {
+    if (lot.rewardShow && card->getChildByTag(TagBadge)) return collect(card);
+    switch (lot.type) {
+    case BuildingId::None:
+        selectedLot = lot.villageNum;
+        openPopup<SelectBuildingPopup>();
+        break;
+    case BuildingId::Recruiting: openPopup<HeroAddPopup>(); break;
+    case BuildingId::GoldProducer:
+    case BuildingId::IngredientProducer:
+    case BuildingId::GemProducer:
+    case BuildingId::ContestHall: openPopup<BuildingPopup>()->setBuildingId(lot.villageNum); break;
+    case BuildingId::Shop: openPopup<VillageShopPopup>()->setBuildingId(lot.villageNum); break;
+    case BuildingId::Roulette: openPopup<FortunePopup>()->setBuildingId(lot.villageNum); break;
+    case BuildingId::BountyBoard: openPopup<WantedPopup>(); break;
+    }
+}
+
+void VillageLayer::collect(Node* card) {
+    card->removeChildByTag(TagBadge);
+    const Harvest harvest = collectProduction(card->getTag());
+    if (harvest.ingredientId != 0) {
+        ui::addItemGain(card, harvest.ingredientId, harvest.amount, ui::centerOf(card));
+        return;
+    }
+    const GainKind kind = harvest.money == MoneyType::Gem ? GainKind::Gem : GainKind::Gold;
+    ui::addGain(card, kind, harvest.amount, ui::centerOf(card));
+    SoundManager::getInstance()->playEffectCoin();
+    setMoneyLabel();
+}
+
+void VillageLayer::buyNextLot() {
+    setTouchEnabled(true);
+    if (!buyLot()) return;
+    playSound(Sound::Stone);
+    SoundManager::getInstance()->playEffectCoin();
+    setMoneyLabel();
+    setBuilding(true);
+}
+
+void VillageLayer::addBuilding(int lot, int type) {
+    setTouchEnabled(true);
+    Node* card = cardOf(lot);
+    if (!card) return;
+    playSound(Sound::Hammer);
+    buildOnLot(lot, type);
+    if (type == BuildingId::BountyBoard) unlockBountyButton();
+    initBuildingPanel(card);
+    ui::addBurst(card, kBuildEffect, "animation2", ui::centerOf(card));
+}

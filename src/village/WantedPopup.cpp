@@ -1,0 +1,212 @@
+#include "village/WantedPopup.h"
+
+#include "framework/Dialogs.h"
+#include "framework/Figures.h"
+#include "framework/Icons.h"
+#include "framework/SoundManager.h"
+#include "state/GameData.h"
+#include "text/common.h"
+#include "text/village.h"
+#include "village/Bounties.h"
+#include "village/BountyRules.h"
+#include "village/Countdown.h"
+#include "village/VillageCodes.h"
+#include "village/WantedDetailPopup.h"
+#include "village/WantedRewardPopup.h"
+
+#include <algorithm>
+
+namespace {
+enum Tag { TagBuySlot = 701, TagTime = 702 };
+constexpr int kChildZ = 2;
+constexpr float kCardPitch = 264;
+
+/// What lies over the card of a bounty that has been taken on.
+struct Overlay {
+    int state;
+    const char* picture;
+    int caption;
+    Color color;
+    const char* claimButton;
+};
+constexpr Overlay kOverlays[] = {
+    {WantedState::Hunting, "box_town_wanted_hunting.png", Text::HuntRunning, Colors::Mist, nullptr},
+    {WantedState::Won, "box_town_wanted_complete.png", Text::Complete, {199, 254, 79},
+     "button_town_wanted_complete.png"},
+    {WantedState::Lost, "box_town_wanted_fail.png", Text::HuntFailed, {255, 203, 63},
+     "button_town_wanted_fail.png"},
+};
+
+int64_t secondsLeft(const gmWantedData& bounty) {
+    return bountySecondsLeft(bounty, GameData::getInstance()->serverTime);
+}
+
+void addTimeLeft(Node* card, const gmWantedData& bounty, float y) {
+    ui::addLabel(card, hoursClock(secondsLeft(bounty)), ui::onPicture(22, {255, 204, 114}),
+                 ui::at(card->getWidth() / 2, y).tag(TagTime));
+}
+
+void addTerms(Node* card, const gmWantedData& bounty) {
+    const ui::Style style = ui::brown(20);
+    ui::addLabel(card, Text::HuntDuration, style.fit(96), ui::at(36, 106).anchor(Anchor::Left));
+    ui::addLabel(card, hoursClock(bounty.coolTime), style, ui::at(225, 106).anchor(Anchor::Right));
+    ui::addLabel(card, Text::Reward, style.fit(116), ui::at(36, 76).anchor(Anchor::Left));
+    if (bounty.rewardId != 0) ui::addIcon(card, bounty.rewardId, ui::at(176, 76).scale(0.5f));
+    ui::addSprite(card, ui::moneyIcon(MoneyType::Medal), ui::at(212, 76).scale(0.7f));
+}
+
+void addHunters(Node* card, int seq) {
+    const std::vector<int> hunters = huntersOf(seq);
+    for (int i = 0; i < kMaxHunters; ++i) {
+        const Vec2 slot{32 + 48 * i, 33};
+        ui::addSprite(card, "icon_bg_town_wanted_charicter.png", slot);
+        if (i >= std::ssize(hunters)) continue;
+        ui::add(card, GameUtil::getGameIcon(GameData::getInstance()->getHero(hunters[i])->heroId, true),
+                ui::at(slot).scale(0.5f));
+    }
+}
+
+void addOverlay(Node* card, const Overlay& look) {
+    Sprite* overlay = ui::addSprite(card, look.picture, ui::centerOf(card));
+    const float middle = overlay->getWidth() / 2;
+    ui::addLabel(overlay, look.caption, ui::text(26, look.color).bold().fit(220), {middle, 136});
+    if (look.claimButton) ui::addPlate(overlay, look.claimButton, Text::Claim, ui::onPicture(20), {middle, 36});
+}
+} // namespace
+
+bool WantedPopup::init() {
+    if (!CommonPopup::init()) return false;
+    rollMissingBounties();
+    addWindow("popup_heroupgrade.png", Text::BountyBoardTitle, 50);
+    scrollLayer = addList(
+        mainPopup, {12, 10, 610, 412}, [this](Node* card, Vec2) { cardTapped(card->getTag()); },
+        ScrollDirection::Horizontal);
+    setScroll();
+    schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
+    return true;
+}
+
+void WantedPopup::setScroll() {
+    const auto& bounties = GameData::getInstance()->wantedList;
+    const int count = static_cast<int>(bounties.size());
+    const bool hasRoom = count < kMaxBounties;
+    const float offset = scrollLayer->getScrollOffset();
+    Node* content = scrollLayer->resetContent({kCardPitch * (count + hasRoom), scrollLayer->getHeight()});
+    const auto addCard = [&](const char* picture, int index, int tag) {
+        return ui::addSprite(content, picture, ui::at(kCardPitch * (index + 0.5f), 206).tag(tag));
+    };
+
+    for (int i = 0; i < count; ++i) {
+        if (bounties[i].state == WantedState::CoolingDown)
+            setWaitPanel(addCard("box_town_wanted_loading.png", i, bounties[i].seq));
+        else
+            setPanel(addCard("box_town_wanted.png", i, bounties[i].seq));
+    }
+    if (hasRoom) {
+        Sprite* card = addCard("box_town_wanted_blank.png", count, TagBuySlot);
+        ui::addPrice(card, MoneyType::Gem, bountySlotPrice(count), ui::text(20, {255, 195, 225}).bold(),
+                     {card->getWidth() / 2, 40});
+    }
+    scrollLayer->setScrollOffset(offset);
+}
+
+void WantedPopup::setPanel(Node* card) {
+    card->removeAllChildren();
+    const gmWantedData* bounty = GameData::getInstance()->getWantedData(card->getTag());
+    if (!bounty) return;
+    if (isRolled(*bounty))
+        ui::add(card, ui::makeFigure(std::to_string(bounty->monsterId), "", "idle", 4), {128, 160});
+    addTerms(card, *bounty);
+    addHunters(card, bounty->seq);
+    const auto* overlay = std::ranges::find(kOverlays, bounty->state, &Overlay::state);
+    if (overlay != std::end(kOverlays)) addOverlay(card, *overlay);
+    if (bounty->state == WantedState::Hunting) addTimeLeft(card, *bounty, 104);
+}
+
+void WantedPopup::setWaitPanel(Node* card) {
+    const gmWantedData* bounty = GameData::getInstance()->getWantedData(card->getTag());
+    if (!bounty) return;
+    const float middle = card->getWidth() / 2;
+    ui::addLabel(card, Text::NextBountyIn, ui::text(20, Colors::Mist).bold().fit(210), {middle, 226});
+    addTimeLeft(card, *bounty, 188);
+
+    Sprite* skip = ui::addSprite(card, "button_town_wanted_loading.png", {middle, 136});
+    const float y = skip->getHeight() / 2 + 2;
+    ui::addLabel(skip, Text::SkipCooldown, ui::text(20, Colors::Blush).outlined(Colors::Navy).fit(110), {68, y});
+    ui::addLabel(skip, std::to_string(kSkipCooldownGems), ui::text(20, Colors::Umber).bold(), {142, y});
+    ui::addSprite(skip, ui::moneyIcon(MoneyType::Gem), ui::at(169, y).scale(0.5f));
+}
+
+void WantedPopup::updateSec(float) {
+    for (gmWantedData& bounty : GameData::getInstance()->wantedList) {
+        Node* card = cardOf(bounty.seq);
+        if (!card || !isTimed(bounty)) continue;
+        if (const int64_t left = secondsLeft(bounty); left > 0) {
+            if (auto* label = card->getChildByTag<Label>(TagTime)) label->setString(hoursClock(left));
+        } else if (bounty.state == WantedState::Hunting) {
+            bounty.state = bounty.resultState;
+            setPanel(card);
+        } else {
+            bounty.state = WantedState::Open;
+            setScroll();
+        }
+    }
+}
+
+void WantedPopup::cardTapped(int tag) {
+    auto* data = GameData::getInstance();
+    if (tag == TagBuySlot)
+        return askToPayGems(Text::BuyBountySlotQuestion,
+                            bountySlotPrice(static_cast<int>(data->wantedList.size())), WantedPopupCode::BuySlot);
+    const gmWantedData* bounty = data->getWantedData(tag);
+    if (!bounty) return;
+    switch (bounty->state) {
+    case WantedState::Open:
+        if (!isRolled(*bounty)) return;
+        setTouchEnabled(false);
+        return ui::open<WantedDetailPopup>(this, this, kChildZ)->setWantedSeq(tag);
+    case WantedState::Won:
+    case WantedState::Lost:
+        setTouchEnabled(false);
+        return ui::open<WantedRewardPopup>(this, this, kChildZ)->setWantedSeq(tag);
+    case WantedState::CoolingDown:
+        return askToPayGems(Text::SkipCooldownQuestion, kSkipCooldownGems, WantedPopupCode::SkipCooldown, tag);
+    }
+}
+
+void WantedPopup::askToPayGems(int question, int gems, int code, int value) {
+    setTouchEnabled(false);
+    ui::askToPay({this, kChildZ}, question, {MoneyType::Gem, gems}, code, value);
+}
+
+void WantedPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kCloseTag) close();
+}
+
+void WantedPopup::popupCallback(int code, int value) {
+    switch (code) {
+    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); break;
+    case WantedPopupCode::BuySlot:
+        if (buyBountySlot()) moneyChanged();
+        break;
+    case WantedPopupCode::SkipCooldown:
+        if (skipBountyCooldown(value)) moneyChanged();
+        break;
+    case WantedPopupCode::HuntStarted:
+        saveHunt(value);
+        setPanel(cardOf(value));
+        break;
+    case WantedPopupCode::Claim:
+        claimBounty(value);
+        moneyChanged();
+        report(VillagePopupCode::BountyClaimed);
+        break;
+    default: return;
+    }
+    setTouchEnabled(true);
+}
+
+void WantedPopup::moneyChanged() {
+    SoundManager::getInstance()->playEffectCoin();
+    setScroll();
+}
