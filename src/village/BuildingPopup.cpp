@@ -84,12 +84,14 @@ void BuildingPopup::addProduction(Node* box, int type) {
     Node* page = tabBoxes[OwnTab];
     const catalog::Building building = catalog::building(type);
     produceTime = building.time();
-    ui::addLabel(page, building.descriptionText(), kDescription.boxed(344, 104).spaced(6), {kRightColumn, 257});
+    ui::addLabel(page, building.descriptionText(), kDescription.boxed(344, 104).spaced(6),
+                 {kRightColumn, 257});
 
     addHeading(box, Text::NextProduction);
     timeGauge = ui::addGauge(page, "gauge_npc_gold_bg.png", "gauge_npc_gold.png", 0, {kRightColumn, 120});
     ui::addSprite(page, "txtbox_tap_inside_name.png", {kRightColumn, 74})->setScale(2, 1.4f);
-    timeLabel = ui::addLabel(page, "", ui::text(20, Colors::Mist).bold(), ui::at(kRightColumn, 74).tag(TagTime));
+    timeLabel =
+        ui::addLabel(page, "", ui::text(20, Colors::Mist).bold(), ui::at(kRightColumn, 74).tag(TagTime));
     setRemainSec();
 }
 
@@ -105,22 +107,23 @@ void BuildingPopup::setRemainSec() {
 
 void BuildingPopup::addContestDesk(Node* box) {
     Node* page = tabBoxes[OwnTab];
-    ui::addLabel(page, catalog::building(BuildingId::ContestHall).descriptionText(), kDescription.boxed(344, 56),
-                 {kRightColumn, 288});
+    ui::addLabel(page, catalog::building(BuildingId::ContestHall).descriptionText(),
+                 kDescription.boxed(344, 56), {kRightColumn, 288});
     const std::string timeLeft = GameUtil::getRemainTime(GameData::getInstance()->contestResetTime);
     ui::addLabel(page, formatText("%s\n%s", periodEndCaption(), timeLeft),
                  ui::text(20, Colors::Gold).boxed(344, 56), {kRightColumn, 229});
 
-    addHeading(box, tr(Text::TicketsHeld, UserInventory::getInstance()->getUserMoney(MoneyType::ContestTicket)));
+    addHeading(box,
+               tr(Text::TicketsHeld, UserInventory::getInstance()->getUserMoney(MoneyType::ContestTicket)));
     ui::addSprite(page, "icon_ct_ticket.png", {280, 100});
     contestMenu = ui::addMenu(page);
     const ui::Style caption = ui::brown(20).outlined(Colors::Blush);
     ui::addCaption(ui::addButton(contestMenu, {"button_npcinfo_on.png", "", "button_npcinfo_off.png"},
                                  ui::at(kRightColumn, 100).tag(TagEnterContest), menuCallback()),
                    Text::EnterContest, caption);
-    ui::addCaption(
-        ui::addButton(contestMenu, "button_town_ranking.png", ui::at(536, 100).tag(TagRanking), menuCallback()),
-        Text::ContestRanking, caption);
+    ui::addCaption(ui::addButton(contestMenu, "button_town_ranking.png", ui::at(536, 100).tag(TagRanking),
+                                 menuCallback()),
+                   Text::ContestRanking, caption);
 }
 
 void BuildingPopup::checkKeyRemainTimer() {

@@ -33,7 +33,8 @@ void HeroPickerPopup::addPickerWindow(const ui::Words& title, const ui::Words& h
         if (icon->getTag() != kNoTag) heroTapped(icon->getTag());
     });
 
-    addMenuButton("button_make.png", startTag, {middle, 50}, Text::Start, ui::brown(24).outlined(Colors::Blush));
+    addMenuButton("button_make.png", startTag, {middle, 50}, Text::Start,
+                  ui::brown(24).outlined(Colors::Blush));
     sortButton = addMenuButton(GameUtil::getSortingHeroButtonSprite(), startTag + 1,
                                {middle + 193, box->getPositionY() + box->getHeight() - 28});
     GameUtil::setHeroSortingButtonLabel(sortButton);
@@ -59,7 +60,8 @@ void HeroPickerPopup::popupCallback(int code, int /*value*/) {
 void HeroPickerPopup::listHeroes(const std::vector<gmHeroData>& heroList, const ui::Words& whenEmpty) {
     const int count = static_cast<int>(heroList.size());
     const float offset = scrollLayer->getScrollOffset();
-    Node* content = scrollLayer->resetContent({scrollLayer->getWidth(), (count - 1) / kColumns * kCell.y + 120});
+    Node* content =
+        scrollLayer->resetContent({scrollLayer->getWidth(), (count - 1) / kColumns * kCell.y + 120});
     for (int i = 0; i < count; ++i)
         addHeroIcon(content, heroList[i],
                     scrollLayer->fromTop(46 + kCell.x * (i % kColumns), 50 + kCell.y * (i / kColumns)));
@@ -74,7 +76,8 @@ void HeroPickerPopup::addMember(Node* parent, int seq, Vec2 position, float poin
     if (!hero) return;
     ui::add(parent, GameUtil::getGameIcon(hero->heroId, true), ui::at(position).tag(seq));
     Label* points = ui::makeLabel(std::to_string(data->getBattlePoint(seq)), ui::caption(20).fit(68));
-    ui::add(parent, ui::makeRow({create<Sprite>("icon_weapon.png"), points}, 2), position - Vec2{0, pointsBelow});
+    ui::add(parent, ui::makeRow({create<Sprite>("icon_weapon.png"), points}, 2),
+            position - Vec2{0, pointsBelow});
 }
 
 int HeroPickerPopup::heroNear(const Node* parent, Vec2 location) {

@@ -36,7 +36,8 @@ Harvest harvestOf(int type) {
     auto* data = GameData::getInstance();
     if (type == BuildingId::GoldProducer)
         return earn(MoneyType::Gold, goldYield(data->getUserInt(UserDataKey::Level)), kRentQuest);
-    if (type == BuildingId::GemProducer) return earn(MoneyType::Gem, gemYield(GameRandom::unit()), kMineQuest);
+    if (type == BuildingId::GemProducer)
+        return earn(MoneyType::Gem, gemYield(GameRandom::unit()), kMineQuest);
 
     const int id = data->getRandomIngredient(false);
     const int count = ingredientYield(catalog::ingredient(id).grade());
@@ -46,7 +47,8 @@ Harvest harvestOf(int type) {
 } // namespace
 
 int countBuildings(int type) {
-    return static_cast<int>(std::ranges::count(GameData::getInstance()->villageLots, type, &gmVillageData::type));
+    return static_cast<int>(
+        std::ranges::count(GameData::getInstance()->villageLots, type, &gmVillageData::type));
 }
 
 bool buyLot() {

@@ -37,13 +37,13 @@ void addBuildButton(Node* card, const catalog::Building& building, int owned) {
 bool SelectBuildingPopup::init() {
     if (!CommonPopup::init()) return false;
     addWindow("popup_todaymenu.png", Text::SelectBuildingTitle, belowBanner());
-    scrollLayer =
-        addList(mainPopup, {13, 17, 608, 830}, [this](Node* card, Vec2 point) { setTouchPanel(card, point); });
+    scrollLayer = addList(mainPopup, {13, 17, 608, 830},
+                          [this](Node* card, Vec2 point) { setTouchPanel(card, point); });
     Node* content = scrollLayer->resetContent({608, kCardPitch * kTypeCount + 6});
     for (int i = 0; i < kTypeCount; ++i)
-        initPanel(ui::addSprite(content, "box_hero_upgrade_info.png",
-                                ui::at(scrollLayer->fromTop(304, 70 + kCardPitch * i))
-                                    .tag(BuildingId::Recruiting + i)));
+        initPanel(ui::addSprite(
+            content, "box_hero_upgrade_info.png",
+            ui::at(scrollLayer->fromTop(304, 70 + kCardPitch * i)).tag(BuildingId::Recruiting + i)));
     return true;
 }
 
@@ -72,7 +72,8 @@ void SelectBuildingPopup::setTouchPanel(const Node* card, Vec2 point) {
 }
 
 void SelectBuildingPopup::getContents(Node* layer) const {
-    ui::addLabel(layer, selectedType, ui::text(24, Colors::Navy).outlined(Colors::Blush).fit(420), {257, 260});
+    ui::addLabel(layer, selectedType, ui::text(24, Colors::Navy).outlined(Colors::Blush).fit(420),
+                 {257, 260});
     ui::addLabel(layer, catalog::building(selectedType).descriptionText(),
                  ui::brown(22).boxed(420, 100).spaced(6), {257, 180});
 }

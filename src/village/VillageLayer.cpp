@@ -50,7 +50,8 @@ void addMiddleButton(Menu* menu, const BarButton& look, MenuCallback onTap) {
     MenuItem* button = ui::addButton(menu, {"ui_mainmenu_menu02.png", "ui_mainmenu_menu02_select.png"},
                                      ui::at(corner).anchor(Anchor::TopLeft).tag(look.tag), std::move(onTap));
     ui::addSprite(button, look.icon, ui::centerOf(button, {0, 36}));
-    ui::addLabel(button, look.label, kButtonLabel, ui::at(button->getWidth() / 2, button->getHeight() - 82).z(1));
+    ui::addLabel(button, look.label, kButtonLabel,
+                 ui::at(button->getWidth() / 2, button->getHeight() - 82).z(1));
 }
 
 void addSideButton(Menu* menu, const BarButton& look, bool onRight, MenuCallback onTap) {
@@ -103,8 +104,10 @@ void VillageLayer::addBackground() {
 
 void VillageLayer::setTopUI() {
     topMenu = ui::addMenu(this, 1);
-    const Vec2 place{winSize().width / 2 + 290, winSize().height - 26 - GameData::getInstance()->bannerHeight};
-    ui::addButton(topMenu, "button_topui_setting.png", ui::at(place).tag(VillageMenuTag::Options), menuCallback());
+    const Vec2 place{winSize().width / 2 + 290,
+                     winSize().height - 26 - GameData::getInstance()->bannerHeight};
+    ui::addButton(topMenu, "button_topui_setting.png", ui::at(place).tag(VillageMenuTag::Options),
+                  menuCallback());
 }
 
 void VillageLayer::setBottomUI() {
@@ -229,7 +232,7 @@ void VillageLayer::spotlightTapped() {
     removeChildByTag(TagSpotlight);
     switch (tutoStep()) {
     case TutorialStep::FirstRecruit:
-    case TutorialStep::SecondRecruit: return openPopup<HeroAddPopup>()->checkTutorial();
-    case TutorialStep::FormParty: return showScreen(GameState::Dungeon);
+    case TutorialStep::SecondRecruit: openPopup<HeroAddPopup>()->checkTutorial(); break;
+    case TutorialStep::FormParty: showScreen(GameState::Dungeon); break;
     }
 }

@@ -90,8 +90,8 @@ void VillageLayer::initBuildingPanel(Node* card) {
     const float middle = card->getWidth() / 2;
     card->removeAllChildren();
     ui::addSprite(card, buildingPicture(lot), ui::at(middle, 44).anchor(Anchor::Bottom));
-    ui::addLabel(card, catalog::building(lot.type).exists() ? lot.type : Text::EmptyLot, ui::brown(20).fit(170),
-                 {middle, 24});
+    ui::addLabel(card, catalog::building(lot.type).exists() ? lot.type : Text::EmptyLot,
+                 ui::brown(20).fit(170), {middle, 24});
     welcomeResident(card, lot.npc1, {32, 246});
     welcomeResident(card, lot.npc2, {84, 246});
 }

@@ -32,7 +32,8 @@ bool VillageShopPopup::init() {
 void VillageShopPopup::setUI() {
     Node* page = tabBoxes[OwnTab];
     stockScroll = addList(
-        page, {12, 14, 582, 290}, [this](Node* panel, Vec2) { touchPanel(panel); }, ScrollDirection::Horizontal);
+        page, {12, 14, 582, 290}, [this](Node* panel, Vec2) { touchPanel(panel); },
+        ScrollDirection::Horizontal);
     const Vec2 clock{page->getWidth() / 2, 328};
     const Sprite* timeBox = ui::addSprite(page, "txtbox_town_shop_time.png", clock);
     restockButton = ui::addSprite(page, "button_town_shop_reset.png",
@@ -44,7 +45,8 @@ void VillageShopPopup::listStock() {
     const int slots = static_cast<int>(GameData::getInstance()->villageShop.size());
     Node* content = stockScroll->resetContent({kPanelPitch * slots, stockScroll->getHeight()});
     for (int seq = 0; seq < slots; ++seq)
-        setPanel(ui::addSprite(content, "box_town_shop.png", ui::at(kPanelPitch * (seq + 0.5f), 145).tag(seq)));
+        setPanel(
+            ui::addSprite(content, "box_town_shop.png", ui::at(kPanelPitch * (seq + 0.5f), 145).tag(seq)));
 }
 
 void VillageShopPopup::setPanel(Node* panel) {
@@ -107,7 +109,8 @@ void VillageShopPopup::restockTapped() {
 }
 
 void VillageShopPopup::refreshItem() {
-    restockShop(GameUtil::getVillageShopItemCntFactor(GameData::getInstance()->getUserInt(UserDataKey::Level)));
+    restockShop(
+        GameUtil::getVillageShopItemCntFactor(GameData::getInstance()->getUserInt(UserDataKey::Level)));
     updateSec(0);
     listStock();
 }

@@ -80,7 +80,8 @@ void WantedDetailPopup::setTopContents() {
         addMember(topLayer, partyList[i], {119 + 100 * i, 552}, 62);
 
     const auto chance = std::min<int64_t>(100, huntChance(getTotalBattlePoint(), bounty->battlePoint));
-    ui::add(topLayer, create<ProgressTimer>("gauge_town_wanted_character.png"), kGauge)->setPercentage(chance);
+    ui::add(topLayer, create<ProgressTimer>("gauge_town_wanted_character.png"), kGauge)
+        ->setPercentage(chance);
     ui::addLabel(topLayer, formatText("%d%%", chance), ui::caption(20), kGauge);
 
     for (int i = 0; i <= gradeIndex; ++i)

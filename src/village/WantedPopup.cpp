@@ -31,9 +31,15 @@ struct Overlay {
 };
 constexpr Overlay kOverlays[] = {
     {WantedState::Hunting, "box_town_wanted_hunting.png", Text::HuntRunning, Colors::Mist, nullptr},
-    {WantedState::Won, "box_town_wanted_complete.png", Text::Complete, {199, 254, 79},
+    {WantedState::Won,
+     "box_town_wanted_complete.png",
+     Text::Complete,
+     {199, 254, 79},
      "button_town_wanted_complete.png"},
-    {WantedState::Lost, "box_town_wanted_fail.png", Text::HuntFailed, {255, 203, 63},
+    {WantedState::Lost,
+     "box_town_wanted_fail.png",
+     Text::HuntFailed,
+     {255, 203, 63},
      "button_town_wanted_fail.png"},
 };
 
@@ -70,7 +76,8 @@ void addOverlay(Node* card, const Overlay& look) {
     Sprite* overlay = ui::addSprite(card, look.picture, ui::centerOf(card));
     const float middle = overlay->getWidth() / 2;
     ui::addLabel(overlay, look.caption, ui::text(26, look.color).bold().fit(220), {middle, 136});
-    if (look.claimButton) ui::addPlate(overlay, look.claimButton, Text::Claim, ui::onPicture(20), {middle, 36});
+    if (look.claimButton)
+        ui::addPlate(overlay, look.claimButton, Text::Claim, ui::onPicture(20), {middle, 36});
 }
 } // namespace
 
@@ -132,7 +139,8 @@ void WantedPopup::setWaitPanel(Node* card) {
 
     Sprite* skip = ui::addSprite(card, "button_town_wanted_loading.png", {middle, 136});
     const float y = skip->getHeight() / 2 + 2;
-    ui::addLabel(skip, Text::SkipCooldown, ui::text(20, Colors::Blush).outlined(Colors::Navy).fit(110), {68, y});
+    ui::addLabel(skip, Text::SkipCooldown, ui::text(20, Colors::Blush).outlined(Colors::Navy).fit(110),
+                 {68, y});
     ui::addLabel(skip, std::to_string(kSkipCooldownGems), ui::text(20, Colors::Umber).bold(), {142, y});
     ui::addSprite(skip, ui::moneyIcon(MoneyType::Gem), ui::at(169, y).scale(0.5f));
 }
@@ -157,7 +165,8 @@ void WantedPopup::cardTapped(int tag) {
     auto* data = GameData::getInstance();
     if (tag == TagBuySlot)
         return askToPayGems(Text::BuyBountySlotQuestion,
-                            bountySlotPrice(static_cast<int>(data->wantedList.size())), WantedPopupCode::BuySlot);
+                            bountySlotPrice(static_cast<int>(data->wantedList.size())),
+                            WantedPopupCode::BuySlot);
     const gmWantedData* bounty = data->getWantedData(tag);
     if (!bounty) return;
     switch (bounty->state) {
@@ -170,7 +179,8 @@ void WantedPopup::cardTapped(int tag) {
         setTouchEnabled(false);
         return ui::open<WantedRewardPopup>(this, this, kChildZ)->setWantedSeq(tag);
     case WantedState::CoolingDown:
-        return askToPayGems(Text::SkipCooldownQuestion, kSkipCooldownGems, WantedPopupCode::SkipCooldown, tag);
+        return askToPayGems(Text::SkipCooldownQuestion, kSkipCooldownGems, WantedPopupCode::SkipCooldown,
+                            tag);
     }
 }
 

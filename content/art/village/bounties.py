@@ -84,5 +84,5 @@ picture("gauge_town_wanted_character", 410, 24, gauge_fill, GREEN)
 @picture("box_town_wanted_reward", 380, 320)
 def _(w, h):
     yield rays(w / 2, 120, 240, opacity=0.8), popup(w, 170, header=0, margin=12, y=h - 170)
-    yield [inset(104, 108, x=w / 2 + dx - 52, y=h - 128) for dx in (-70, 70)]
+    yield [inset(104, 96, x=w / 2 + dx - 52, y=h - 122) for dx in (-70, 70)]
     yield chest(w / 2, 116, 140, opened=True), sparkles(w / 2, 100, 210)

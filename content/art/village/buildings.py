@@ -85,7 +85,7 @@ def empty_lot():
 
 @building("img_town_01")
 def tavern():
-    yield chimney(34, -156)
+    yield chimney(34, -152)
     yield wall(-68, -52, 50, STONE) + stroke("M-66-18h16M14-12h20M-14-44h14M30-46h16", darker(STONE), 2)
     yield rect(-74, -104, 130, 54, CREAM, 3, shade=4)
     yield stroke("M-72-54H54M-31-102v48M13-102v48M-31-102L13-54M13-102L-31-54", DARK_WOOD, 4)
@@ -123,7 +123,7 @@ def manor():
     stone = "#ece2f4"
     yield wall(-78, -88, 34, stone), tiled("M-85-84L-70-124H36V-84z", PURPLE, -124, -84)
     yield arch(-26, -92, 20, 24, GLOW, line=2.2), wall(28, -112, 78, stone)
-    yield flag(53, -154, RED), tiled("M20-108L53-158L86-108z", PURPLE, -150, -108)
+    yield flag(53, -153, RED), tiled("M20-108L53-158L86-108z", PURPLE, -150, -108)
     yield [arch(x, y, 16, 24, GLOW, line=2.2) for x, y in ((-60, -52), (-26, -56), (8, -52), (-60, -16), (8, -16), (53, -72), (53, -26))]
     yield door(-26, NAVY, 26, 38), [rect(x, -42, 6, 42, WHITE, line=2) for x in (-46, -12)]
     yield path("M-51-41L-26-55L-1-41z", GOLD, line=2.4), bush(-76, 10), bush(74, 11, RED)
