@@ -1,0 +1,223 @@
+// The dungeon screen's layout and touches.
+#include "expedition/DungeonLayer.h"
+
+#include "expedition/Dungeons.h"
+#include "expedition/ExpeditionRules.h"
+#include "framework/GainItemPopup.h"
+#include "framework/SoundManager.h"
+#include "restaurant/RestaurantCodes.h"
+#include "shell/Device.h"
+#include "shell/OptionPopup.h"
+#include "state/GameData.h"
+#include "text/common.h"
+
+namespace {
+enum ButtonTag { TagRestaurant = 0, TagVillage = 1, TagSettings = 3, TagBringAll = 5 };
+constexpr int kGainedItemsTag = 8;
+
+constexpr int kTopMenuZ = 1;
+constexpr int kBottomBarZ = 2;
+constexpr int kOverlayZ = 10;
+constexpr int kFirstRowZ = 1000;
+
+constexpr float kTileSize = 126;
+constexpr float kListHead = 55; // the top bar covers it
+constexpr float kListFoot = 10;
+
+constexpr ui::Style barCaption(float size) {
+    return ui::brown(size).outlined(Colors::Light).fit(92);
+}
+
+int slotCount() {
+    return static_cast<int>(GameData::getInstance()->dungeons.size());
+}
+
+bool ownsBringAll() {
+    return GameData::getInstance()->getUserInt(UserDataKey::BuyGetBagAll) != 0;
+}
+} // namespace
+
+bool DungeonLayer::init() {
+    if (!CommonLayer::init()) return false;
+    GameData::getInstance()->partyPopupReturn = 0;
+    addBackground();
+    setScrollLayer();
+    setTopUI();
+    setBottomUI();
+    startDungeonBattle();
+    gainedItems = ui::add(this, create<GainItemPopup>(), ui::Place().z(kOverlayZ).tag(kGainedItemsTag));
+    return true;
+}
+
+void DungeonLayer::addBackground() {
+    Node* wall = ui::addGroup(this);
+    for (float x = 0; x < winSize().width; x += kTileSize)
+        for (float y = 0; y < winSize().height; y += kTileSize)
+            ui::addSprite(wall, "bg_dungeon.png", ui::at(x, y).anchor(Anchor::BottomLeft));
+}
+
+// The list
+
+void DungeonLayer::setScrollLayer() {
+    const GameData* game = GameData::getInstance();
+    const float height = winSize().height - game->bannerHeight - game->screenBaseY;
+    scrollLayer = addList(this, {0, game->screenBaseY, winSize().width, height});
+    setDungeon();
+}
+
+void DungeonLayer::setDungeon() {
+    sizeList();
+    int index = 0;
+    for (const gmDungeonData& record : GameData::getInstance()->dungeons) {
+        Dungeons* slot = addSlotRow(record, index++);
+        fillParty(*slot);
+        slot->setReturn();
+    }
+    if (index < kMaxExpeditionSlots)
+        lockRow = ui::addSprite(scrollLayer->contentLayer, "slot_lock.png",
+                                ui::at(winSize().width / 2, rowCorner(index).y).anchor(Anchor::Top));
+}
+
+void DungeonLayer::sizeList() {
+    const int rows = slotCount() < kMaxExpeditionSlots ? slotCount() + 1 : slotCount();
+    scrollLayer->setContentLayerSize(
+        {winSize().width, static_cast<float>(rows) * kRowPitch + kListHead + kListFoot});
+}
+
+Vec2 DungeonLayer::rowCorner(int index) const {
+    return scrollLayer->fromTop(0, kListHead + kRowPitch * static_cast<float>(index));
+}
+
+Dungeons* DungeonLayer::addSlotRow(const gmDungeonData& record, int index) {
+    auto* slot = ui::add(scrollLayer->contentLayer, create<Dungeons>(),
+                         ui::at(rowCorner(index)).z(kFirstRowZ - index).tag(record.dungeonNum));
+    slot->setDungeonData(&record);
+    slot->setFloor(record.floor);
+    slot->delegate = this;
+    return slot;
+}
+
+Dungeons* DungeonLayer::getSlot(int dungeonNum) const {
+    return scrollLayer->contentLayer->getChildByTag<Dungeons>(dungeonNum);
+}
+
+std::vector<Dungeons*> DungeonLayer::slots() const {
+    std::vector<Dungeons*> rows;
+    for (const gmDungeonData& record : GameData::getInstance()->dungeons)
+        if (Dungeons* slot = getSlot(record.dungeonNum)) rows.push_back(slot);
+    return rows;
+}
+
+void DungeonLayer::startDungeonBattle() {
+    for (Dungeons* slot : slots())
+        slot->setState(ExpeditionSlotState::FloorStart);
+}
+
+void DungeonLayer::resetHeroStat() {
+    for (Dungeons* slot : slots())
+        slot->resetHeroStat();
+}
+
+void DungeonLayer::returnToforeground() {
+    runAction(act::call([this] { returnToforegroundCallback(); }));
+}
+
+void DungeonLayer::returnToforegroundCallback() {
+    for (Dungeons* slot : slots())
+        slot->setReturn();
+}
+
+// The bars
+
+void DungeonLayer::setTopUI() {
+    topMenu = ui::addMenu(this, kTopMenuZ);
+    const float y = winSize().height - 26 - GameData::getInstance()->bannerHeight;
+    ui::addButton(topMenu, "button_topui_setting.png", ui::at(winSize().width / 2 + 292, y).tag(TagSettings),
+                  [this](MenuItem* item) { menuButtonClicked(item); });
+}
+
+void DungeonLayer::setBottomUI() {
+    Sprite* bar = ui::addSprite(
+        this, "ui_mainmenu_bg.png",
+        ui::at(winSize().width / 2, GameData::getInstance()->screenBaseY).anchor(Anchor::Top).z(kBottomBarZ));
+    bar->setScaleX(winSize().width / bar->getWidth());
+    bottomMenu = ui::addMenu(this, kBottomBarZ);
+    addSideButton(TagRestaurant, "icon_menu_wagon.png", Text::Truck, false);
+    addSideButton(TagVillage, "ui_icon_menu_side01.png", Text::Village, true);
+    addBringAllButton();
+}
+
+void DungeonLayer::addSideButton(int tag, const char* icon, int caption, bool onRight) {
+    auto* plate = create<Sprite>("ui_mainmenu_side.png");
+    plate->setFlippedX(onRight);
+    const ui::Place corner = onRight ? ui::at(winSize().width, 0).anchor(Anchor::BottomRight)
+                                     : ui::at(0, 0).anchor(Anchor::BottomLeft);
+    MenuItem* button = ui::addButton(bottomMenu, plate, corner.tag(tag),
+                                     [this](MenuItem* item) { menuButtonClicked(item); });
+    const float shift = onRight ? 10 : -10;
+    ui::addSprite(button, icon, ui::centerOf(button, {shift, 0}))->setFlippedX(onRight);
+    ui::addLabel(button, caption, barCaption(20), ui::centerOf(button, {shift, -20}));
+}
+
+void DungeonLayer::addBringAllButton() {
+    const ui::Place place =
+        ui::at(winSize().width / 2 - 50, GameData::getInstance()->screenBaseY).anchor(Anchor::TopLeft);
+    MenuItem* button = bringAllButton =
+        ui::addButton(bottomMenu, {"ui_mainmenu_menu02.png", "", "ui_mainmenu_menu02_select.png"},
+                      place.tag(TagBringAll), [this](MenuItem* item) { menuButtonClicked(item); });
+    const Vec2 top{button->getWidth() / 2, button->getHeight()};
+    ui::addSprite(button, "icon_menu_getall.png", ui::centerOf(button, {0, 36}));
+    ui::addLabel(button, Text::CollectAll, barCaption(18), top + Vec2{0, -82});
+    if (!ownsBringAll())
+        ui::addSprite(button, "icon_lock.png", ui::at(top + Vec2{0, -37}).scale(0.6f).tag(kLockIconTag));
+    button->setVisible(slotCount() > 1);
+}
+
+void DungeonLayer::showCollectAllButton() {
+    bringAllButton->setVisible(true);
+}
+
+// Input
+
+void DungeonLayer::setTouchEnabled(bool on) {
+    CommonLayer::setTouchEnabled(on);
+    topMenu->setEnabled(on);
+    bottomMenu->setEnabled(on);
+}
+
+Rect DungeonLayer::getDungeonRect(Vec2 rowPosition) {
+    return {0, rowPosition.y - kRowPitch, winSize().width, kRowPitch};
+}
+
+void DungeonLayer::onTouchEnded(const Touch& touch) {
+    if (scrollLayer->touchEnded(touch.location, touch.previousLocation) || scrollLayer->touchedOutside)
+        return;
+    const Vec2 point = scrollLayer->contentLayer->convertToNodeSpace(touch.location);
+    for (Dungeons* slot : slots())
+        if (getDungeonRect(slot->getPosition()).containsPoint(point))
+            return slot->touchEndDungeon(touch.location);
+    if (lockRow && getDungeonRect(lockRow->getPosition()).containsPoint(point)) offerSlot();
+}
+
+bool DungeonLayer::onBackKey() {
+    GameUtil::showExitAlert();
+    return true;
+}
+
+void DungeonLayer::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() != TagBringAll) playSound(Sound::Button);
+    switch (item->getTag()) {
+    case TagRestaurant: return showScreen(GameState::Restaurant);
+    case TagVillage: return showScreen(GameState::Village);
+    case TagSettings: ui::open<OptionPopup>(this, this, kOverlayZ); return;
+    case TagBringAll: return ownsBringAll() ? bringBagAll() : openBuyGetBagAllPopup();
+    }
+}
+
+void DungeonLayer::showScreen(GameState screen) {
+    if (owner) owner->layerCallback(LayerCallbackCode::ShowScreen, static_cast<int>(screen));
+}
+
+void DungeonLayer::tellMoneyChanged() {
+    if (owner) owner->layerCallback(LayerCallbackCode::MoneyChanged, 0);
+}

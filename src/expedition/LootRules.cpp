@@ -1,0 +1,66 @@
+#include "expedition/LootRules.h"
+
+#include "framework/Formatting.h"
+#include "state/Catalog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
+
+namespace {
+constexpr int kFirstChestFloor = 10;
+constexpr int kShortestInterval = 10;
+constexpr int kLongestInterval = 600;
+constexpr int kEvenMatchInterval = 180;
+} // namespace
+
+GradeLadder GradeLadder::rebuild(int floor, float draw) {
+    return {std::max(floor - static_cast<int>(10 * draw), 0), 3};
+}
+
+int GradeLadder::grade(float draw, int floor) const {
+    const double c = depth;
+    const double weights[kTopIngredientGrade] = {
+        48000, 20000 + 60 * c, 6000 + 50 * c, 1500 + 30 * c, 200 + 20 * c, 7 * c, topGradeShare * c};
+    double left = draw * std::accumulate(std::begin(weights), std::end(weights), 0.0);
+    int result = 1;
+    while (result < kTopIngredientGrade && left > weights[result - 1] &&
+           floor >= GameUtil::getFoodFindFloor(result + 1))
+        left -= weights[result++ - 1];
+    return result;
+}
+
+int pickIngredient(int grade, int map, uint32_t seed) {
+    std::vector<int> candidates;
+    for (const catalog::Ingredient& ingredient : catalog::ingredients())
+        if (ingredient.grade() == grade && ingredient.dungeon() == map) candidates.push_back(ingredient.id());
+    if (candidates.empty()) return ObjectId::FallbackIngredient;
+    if (candidates.size() > 1) std::ranges::shuffle(candidates, std::mt19937(seed));
+    return candidates.front();
+}
+
+void addToBag(std::vector<invenItem>& bag, const invenItem& item) {
+    const auto entry = std::ranges::find(bag, item.id, &invenItem::id);
+    if (entry == bag.end())
+        bag.push_back(item);
+    else
+        entry->cnt += item.cnt;
+}
+
+ExpeditionChestKind chestKindFor(int floor, float draw) {
+    using enum ExpeditionChestKind;
+    const int roll = static_cast<int>(draw * 100);
+    if (floor < kFirstChestFloor || roll <= 80 || roll >= 98) return None;
+    return roll < 90 ? Gold : roll < 95 ? Gem : Video;
+}
+
+int chestGold(int floor, float draw) {
+    return static_cast<int>(std::floor(std::pow(floor, 1.15)) * (1 + 0.2 * (2 * draw - 1)));
+}
+
+int offlineInterval(int partyBattlePoint, int monsterBattlePoint) {
+    if (partyBattlePoint <= 0) return kLongestInterval;
+    const int64_t seconds = int64_t{monsterBattlePoint} * kEvenMatchInterval / partyBattlePoint;
+    return static_cast<int>(std::clamp<int64_t>(seconds, kShortestInterval, kLongestInterval));
+}

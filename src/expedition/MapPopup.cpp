@@ -1,0 +1,117 @@
+#include "expedition/MapPopup.h"
+
+#include "expedition/ExpeditionCodes.h"
+#include "expedition/ExpeditionRules.h"
+#include "expedition/MapSelectPopup.h"
+#include "framework/Dialogs.h"
+#include "framework/Figures.h"
+#include "framework/SoundManager.h"
+#include "restaurant/RestaurantCodes.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "text/expedition.h"
+
+namespace {
+/// The land and the path to it are placed by their bottom left corners.
+struct MapPlaces {
+    Vec2 land;
+    Vec2 path;
+    Vec2 icon;
+};
+
+constexpr MapPlaces kPlaces[kDungeonMapCount] = {
+    {{20, 326}, {124, 334}, {216, 334}},  {{0, 42}, {78, 208}, {130, 209}},
+    {{2, 2}, {128, 191}, {311, 226}},     {{240, 301}, {308, 224}, {348, 392}},
+    {{387, 172}, {346, 222}, {488, 226}}, {{290, 10}, {405, 88}, {405, 96}},
+};
+
+constexpr int kPathZ = 1;
+constexpr int kIconZ = 2;
+constexpr int kMarkZ = 3;
+constexpr int kSpotlightTag = 0;
+constexpr float kTapReach = 50;
+constexpr int kLessonMap = 2;
+
+ui::Place byCorner(Vec2 corner) {
+    return ui::at(corner).anchor(Anchor::BottomLeft);
+}
+} // namespace
+
+bool MapPopup::init() {
+    if (!CommonPopup::init()) return false;
+    addMainPopup("box_map2.png");
+    addMainMenu();
+    addCloseButton();
+    setSwallowTouches(true);
+    setContents();
+    return true;
+}
+
+void MapPopup::setContents() {
+    const int opened =
+        std::clamp(GameData::getInstance()->getUserInt(UserDataKey::OpenedDungeon), 1, kDungeonMapCount);
+    ui::addSprite(mainPopup, "map_sketch.png", byCorner({}));
+    ui::addSprite(mainPopup, "map_bg_00.png", byCorner({10, 438}));
+    for (int map = 1; map <= opened; ++map) {
+        const MapPlaces& places = kPlaces[map - 1];
+        ui::addSprite(mainPopup, formatText("map_bg_%02d.png", map), byCorner(places.land));
+        ui::addSprite(mainPopup, formatText("map_line_%02d.png", map), byCorner(places.path).z(kPathZ));
+        icons.push_back(
+            ui::addSprite(mainPopup, "icon_stage_off.png", ui::at(places.icon).z(kIconZ).tag(map)));
+    }
+    if (opened == kDungeonMapCount) return;
+
+    const float middle = frameSize().width / 2;
+    ui::addSprite(mainPopup, "frame_terms.png", {middle, -50});
+    ui::addLabel(mainPopup,
+                 tr(Text::NextMapHint, tr(mapNameText(opened)), GameData::getNextMapOpenStage(opened)),
+                 ui::onPicture(20, Colors::White).fit(600), {middle, -25});
+}
+
+void MapPopup::setPartyNum(int slot) {
+    dungeonNum = slot;
+    const gmDungeonData* record = GameData::getInstance()->getDungeonData(slot);
+    for (const Sprite* icon : icons) {
+        const bool isCurrent = record && record->dungeonType == icon->getTag();
+        if (isCurrent)
+            ui::addLoop(mainPopup, "eff_ui_map_select", "animation", ui::at(icon->getPosition()).z(kMarkZ));
+        ui::addPlate(mainPopup, isCurrent ? "txtbox_stagename02.png" : "txtbox_stagename01.png",
+                     mapNameText(icon->getTag()), ui::brown(18),
+                     ui::at(icon->getPosition() + Vec2{0, -40}).z(kMarkZ));
+    }
+}
+
+void MapPopup::onTouchEnded(const Touch& touch) {
+    const Vec2 point = mainPopup->convertToNodeSpace(touch.location);
+    const auto tapped = std::ranges::find_if(
+        icons, [point](const Sprite* icon) { return point.distance(icon->getPosition()) < kTapReach; });
+    if (tapped != icons.end()) openStagePicker((*tapped)->getTag());
+}
+
+MapSelectPopup* MapPopup::openStagePicker(int map) {
+    setTouchEnabled(false);
+    auto* picker = ui::open<MapSelectPopup>(this, this, 0);
+    picker->setDungeonNum(map, dungeonNum);
+    return picker;
+}
+
+void MapPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kCloseTag) close();
+}
+
+void MapPopup::popupCallback(int code, int) {
+    switch (code) {
+    case DungeonPopupCode::StageChosen: return close(code, dungeonNum);
+    case PopupCallbackCode::SpotlightTapped:
+        removeChildByTag(kSpotlightTag);
+        return openStagePicker(kLessonMap)->checkTutorial();
+    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
+    }
+}
+
+void MapPopup::checkTutorial() {
+    if (GameData::getInstance()->getTutoStep() != TutorialStep::MapLesson) return;
+    setTouchEnabled(false);
+    ui::spotlight({this, kMarkZ}, mainPopup->convertToWorldSpace(kPlaces[kLessonMap - 1].icon),
+                  kSpotlightTag);
+}

@@ -1,0 +1,84 @@
+#include "expedition/PartySettingHero.h"
+
+#include "framework/Dialogs.h"
+#include "framework/Icons.h"
+#include "framework/Sorting.h"
+#include "framework/SortingPopup.h"
+#include "heroes/HeroWidgets.h"
+#include "restaurant/RestaurantCodes.h"
+#include "state/GameData.h"
+
+namespace {
+constexpr int kSortTag = 0; // so the back key presses it
+constexpr int kSpotlightZ = 3;
+constexpr int kSortPopupZ = 100;
+constexpr Rect kListView{52, 16, 520, 112};
+constexpr float kCardPitch = 100;
+constexpr Vec2 kFirstCard{50, 56};
+} // namespace
+
+bool PartySettingHero::init() {
+    if (!CommonPopup::init()) return false;
+    addMainPopup("box_partyselect.png");
+    setSwallowTouches(true);
+    heroScroll = addList(mainPopup, kListView, {}, ScrollDirection::Horizontal);
+    setScroll();
+    addMainMenu(1);
+    sortButton =
+        addMenuButton(GameUtil::getSortingHeroButtonSprite(), kSortTag, {winSize().width / 2 + 210, -30});
+    GameUtil::setHeroSortingButtonLabel(sortButton);
+    return true;
+}
+
+void PartySettingHero::setScroll() {
+    const std::vector<gmHeroData> heroList = GameUtil::getSortingHeroList(HeroFilter::FreeForExpedition);
+    Node* row =
+        heroScroll->resetContent({kCardPitch * static_cast<float>(heroList.size()), kListView.height});
+    Vec2 spot = kFirstCard;
+    for (const gmHeroData& hero : heroList) {
+        heroUi::addHeroCell(row, hero, spot);
+        spot.x += kCardPitch;
+    }
+}
+
+void PartySettingHero::onTouchEnded(const Touch& touch) {
+    const bool dragged = heroScroll->touchEnded(touch.location, touch.previousLocation);
+    if (heroScroll->touchedOutside) {
+        if (!mainPopup->containsWorldPoint(touch.location)) close();
+        return;
+    }
+    if (dragged) return;
+    const Vec2 point = heroScroll->contentLayer->convertToNodeSpace(touch.location);
+    for (const Node* card : heroScroll->contentLayer->getChildren())
+        if (card->getPosition().distance(point) < kCardPitch / 2) return choose(card->getTag());
+}
+
+void PartySettingHero::choose(int heroSeq) {
+    if (gmHeroData* hero = GameData::getInstance()->getHero(heroSeq)) hero->partyTmp = dungeonNum;
+    close(kHeroChosen, dungeonNum);
+}
+
+void PartySettingHero::menuButtonClicked(MenuItem*) {
+    auto* orders =
+        ui::add(this, create<HeroSortingPopup>(),
+                ui::at(sortButton->getPositionX() - winSize().width / 2 - 100, -200).z(kSortPopupZ));
+    orders->delegate = this;
+}
+
+void PartySettingHero::popupCallback(int code, int) {
+    if (code == PopupCallbackCode::SpotlightTapped) {
+        // Without a free hero the lesson must still go on.
+        const std::vector<Node*> cards = heroScroll->contentLayer->getChildren();
+        choose(cards.empty() ? 0 : cards.front()->getTag());
+    } else if (code >= HeroSortCode::First && code <= HeroSortCode::Last) {
+        GameUtil::setHeroSortingButtonLabel(sortButton);
+        setScroll();
+    }
+}
+
+void PartySettingHero::checkTutorial() {
+    if (GameData::getInstance()->getTutoStep() != TutorialStep::FormParty) return;
+    setTouchEnabled(false);
+    ui::spotlight({this, kSpotlightZ}, mainPopup->convertToWorldSpace(kListView.origin() + kFirstCard),
+                  kNoTag);
+}
