@@ -267,7 +267,7 @@ def sunken_palace():
 
 
 for number, scenery in enumerate((meadow, woods, coast, frostpeak, caldera, sunken_palace), 1):
-    picture(f"bg_dungeon_{number:02}", W, H, joined(scenery(), rect(0, 0, W, 3, INK, line=0)), density=1.5)
+    picture(f"bg_dungeon_{number:02}", W, H, joined(scenery(), rect(0, 0, W, 3, INK, line=0)), density=2)
 
 
 def kerb(w, h, color, stud=None):

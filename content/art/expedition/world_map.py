@@ -60,8 +60,8 @@ ROADS = (
     ("M350 128C440 170 400 280 488 294", 346, 222, 146, 176), ("M488 294C520 370 450 400 409 424", 405, 88, 100, 144),
 )  # fmt: skip
 
-for number, ((draw, *box), (road, *road_box)) in enumerate(zip(LANDS, ROADS), 1):
-    piece(f"map_bg_{number:02}", *box, draw())
+for number, ((draw, *land_box), (road, *road_box)) in enumerate(zip(LANDS, ROADS), 1):
+    piece(f"map_bg_{number:02}", *land_box, draw())
     piece(f"map_line_{number:02}", *road_box, stroke(road, "#a5402f", 4.5, dash="2 10"))
 
 # What has not been found yet shows as a faded sketch.

@@ -26,8 +26,8 @@ class Drawing:
         self.height = math.ceil(height)
         self.content = joined(content)
         self.density = density
-        if not self.content or density not in (1, 2):
-            raise ValueError(f"{name} needs some content, at a density of 1 or 2")
+        if not self.content or density not in range(1, 9):
+            raise ValueError(f"{name} needs some content, at a whole density from 1 to 8")
 
     def document(self):
         return (

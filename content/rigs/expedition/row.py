@@ -5,10 +5,10 @@ from rigs.kit import *
 
 rig = Rig("eff_ui_dungeon_repeat")
 a = rig.animation("animation1", 0.2)
-a.sprite(circle(0, 0, 27, GREY, shade=5) + sign("refresh", 0, -1, 32, STONE))
+a.sprite(circle(0, 0, 27, GREY, shade=5) + sign("refresh", 0, -1, 26, STONE))
 a = rig.animation("animation2", 2)
 a.sprite(circle(0, 0, 27, GREEN, shade=5))
-a.spin(a.sprite(sign("refresh", 0, 0, 32), at=(0, -1)))
+a.spin(a.sprite(sign("refresh", 0, 0, 26), at=(0, -1)))
 
 
 rig = Rig("eff_ui_dungeon_chest")
