@@ -44,7 +44,7 @@ void GameTopLayer::hideLayer(bool /*animated*/) {
 void GameTopLayer::addSelectButton(int tag) {
     const Vec2 place{content->getWidth() / 2, kFirstSelectButtonY - kSelectButtonPitch * selectButtonCount++};
     ui::addCaption(ui::addButton(menu, "button_quest_no.png", ui::at(place).tag(tag), menuCallback()),
-                   Text::SelectHero);
+                   Text::TakeOutOfParty);
 }
 
 void GameTopLayer::showBackLayer() {

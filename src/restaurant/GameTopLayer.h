@@ -21,7 +21,7 @@ public:
 
     Vec2 getBasePosition() const { return basePosition; }
     void setBasePosition(Vec2 position) { basePosition = position; }
-    /// Hangs one more "Select" button below the content.
+    /// Hangs one more "Take out of party" button below the content.
     void addSelectButton(int tag);
     bool hasSelectButtons() const { return selectButtonCount > 0; }
     void showBackLayer();
