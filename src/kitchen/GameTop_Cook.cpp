@@ -20,7 +20,6 @@ constexpr float kMasteryY = 168;
 constexpr float kInfoY = 116;
 constexpr float kButtonsY = 56;
 constexpr float kRowsLeft = 28;
-constexpr Color kDisabledTint{205, 205, 205};
 
 Vec2 ingredientSlot(int slot) {
     return {234 + 100 * slot, kRecipeSlot.y};
@@ -59,8 +58,8 @@ void GameTop_Cook::setUI() {
     ui::addButton(menu, "button_close.png", ui::at(width - 34, height - 34).tag(kClosed), menuCallback());
     ui::addButton(menu, "button_minus.png", ui::at(134, kButtonsY).tag(TagMinus), menuCallback());
     ui::addButton(menu, "button_plus.png", ui::at(494, kButtonsY).tag(TagPlus), menuCallback());
-    startButton =
-        ui::addButton(menu, "button_make.png", ui::at(width / 2, kButtonsY).tag(kStarted), menuCallback());
+    startButton = ui::addButton(menu, {"button_make.png", "", "button_make_off.png"},
+                                ui::at(width / 2, kButtonsY).tag(kStarted), menuCallback());
     batchCaption = ui::addCaption(startButton, "", ui::caption(22), {0, 3});
 
     recipeContent = ui::addGroup(content);
@@ -113,7 +112,6 @@ void GameTop_Cook::setMakeLabel(int count) {
         enough = enough && !isShort;
     }
     startButton->setEnabled(enough);
-    startButton->getNormalImage()->setColor(enough ? Color::White : kDisabledTint);
     batchCaption->setString(tr(Text::CookPortions, count));
     batchCaption->setTextColor(enough ? Colors::Brown : Colors::Shortage);
 

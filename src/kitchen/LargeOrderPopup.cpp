@@ -105,7 +105,8 @@ void LargeOrderPopup::initPanel(int seq) {
     Sprite* panel = ui::addSprite(list->contentLayer, "box_hugequest.png", rowPlace(list, seq).tag(seq));
     if (order.isArrived) return showOrder(panel, order);
     panel->setColor(kWaitingTint);
-    ui::addLabel(panel, countdownText(order), ui::onPicture(24, Colors::White),
+    ui::addSprite(panel, "txtbox_hugequest_wait.png", ui::centerOf(panel));
+    ui::addLabel(panel, countdownText(order), ui::onPicture(24, Colors::White).fit(350),
                  ui::centerOf(panel).tag(TagCountdown));
 }
 

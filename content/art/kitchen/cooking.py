@@ -38,6 +38,7 @@ def _(w, h):
 
 
 picture("inbox_foodup_gauge_small", 572, 44, inset, WELL)
+picture("button_make_off", 260, 62, button, state="off")
 picture("gauge_foodup_bg", 364, 26, gauge_track)
 picture("gauge_foodup", 356, 18, gauge_fill, GOLD)
 

@@ -1,0 +1,87 @@
+#include "kitchen/LargeOrderPopup.h"
+#include "kitchen/ManagePopup.h"
+#include "kitchen/ManageRules.h"
+#include "restaurant/RestaurantCodes.h"
+#include "support/ScreenTest.h"
+
+class Management : public ScreenTest {
+protected:
+    void setMoney(MoneyType type, int64_t amount) {
+        inventory->addMoney(type, amount - inventory->getUserMoney(type));
+    }
+
+    UserInventory* inventory = UserInventory::getInstance();
+};
+
+TEST(ManageRules, Percentages) {
+    EXPECT_EQ(truckRules::levelPercent(3, 550), 30);
+    EXPECT_EQ(truckRules::levelPercent(999, 99'700'250), 50);
+    EXPECT_EQ(recipeRules::masteryPercent({.masterRate = 200, .grade = 2}), 50);
+    EXPECT_EQ(truckRules::outfitBonusText(0), "+0%");
+    EXPECT_EQ(truckRules::outfitBonusText(5), "+4%");
+    EXPECT_EQ(truckRules::outfitBonusText(22), "+20%(MAX)");
+}
+
+TEST_F(Management, TheTruckHasThreeUpgrades) {
+    setMoney(MoneyType::Gold, 10'000'000);
+    while (truckRules::upgradeTruck()) {
+    }
+    EXPECT_EQ(game->getUserInt(UserDataKey::TruckLevel), 3);
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gold), 10'000'000 - 555'000);
+}
+
+TEST_F(Management, ARecipeRisesAsFarAsItsMasteryAndTheGemsGo) {
+    gmFoodData* bread = game->getFoodRecipeData(ObjectId::StarterDish);
+    const struct {
+        int mastery, gems, grade, gemsLeft, perfected;
+    } steps[] = {{99, 500, 1, 500, 0}, {350, 500, 3, 470, 0}, {1500, 69, 4, 39, 0}, {9999, 500, 5, 460, 1}};
+    for (const auto& step : steps) {
+        bread->masterRate = step.mastery;
+        setMoney(MoneyType::Gem, step.gems);
+        while (recipeRules::upgradeRecipe(bread->foodId)) {
+        }
+        EXPECT_EQ(bread->grade, step.grade);
+        EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), step.gemsLeft);
+        EXPECT_EQ(game->getAchievementValue(AchievementIndex::MasteredRecipes), step.perfected);
+    }
+}
+
+TEST_F(Management, TheMenuHoldsFourDishesAndIsStoredOnClosing) {
+    for (int dish = 10010002; dish <= 10010005; ++dish)
+        game->addFoodRecipe(dish);
+    game->todayMenu.clear();
+    ui::open<ManagePopup>(screen, screen, 1);
+    hands::step();
+    for (Sprite* badge : hands::findPictures("numbox_icon_normal_01.png"))
+        hands::tap(badge->getParent());
+    EXPECT_EQ(hands::findPictures("icon_normal_select.png").size(), 4u);
+    EXPECT_TRUE(game->todayMenu.empty());
+    hands::back();
+    EXPECT_EQ(game->todayMenu.size(), 4u);
+    EXPECT_EQ(screen->reports, (Reports{{GameLayerPopupCode::ManageClosed, 0}}));
+}
+
+TEST_F(Management, AnOrderIsNotPaidWhenItsDishesWereSoldMeanwhile) {
+    inventory->addItem(10010002, 5);
+    game->largeOrders = {{.foodId = 10010002, .cnt = 5, .gold = 100, .faceId = 10050001, .isArrived = 1}};
+    setMoney(MoneyType::Gold, 0);
+    ui::open<LargeOrderPopup>(screen, screen, 1);
+    hands::step();
+    inventory->removeItem(10010002, 1);
+    hands::tap(hands::findPictures("button_send_on.png").at(0));
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gold), 0);
+    EXPECT_EQ(inventory->getItemCnt(10010002), 4);
+    EXPECT_EQ(hands::findPictures("button_send_off.png").size(), 1u);
+    EXPECT_TRUE(screen->reports.empty());
+}
+
+TEST_F(Management, TheBoardGrowsToFiveSlots) {
+    setMoney(MoneyType::Gem, 5000);
+    while (orderRules::buySlot()) {
+    }
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 4000);
+    EXPECT_EQ(game->largeOrders.back().seq, 4);
+    ui::open<LargeOrderPopup>(screen, screen, 1);
+    hands::step();
+    EXPECT_TRUE(hands::findPictures("box_hugequest_add.png").empty());
+}
