@@ -13,6 +13,7 @@
 #include "kitchen/CookingRules.h"
 #include "kitchen/GameTop_Cook.h"
 #include "kitchen/KitchenWidgets.h"
+#include "restaurant/StreetLayout.h"
 #include "state/GameData.h"
 #include "state/TextFormat.h"
 #include "state/UserInventory.h"
@@ -26,7 +27,6 @@ enum Tag {
     TagSort = 6,
     TagUpgradeButton = 100,
     TagUpgradeIcon = 101,
-    TagSpotlight = 102,
     TagTotemPicker = 104,
     TagSelection = 105,
     TagEmptySlot = 99999,
@@ -37,7 +37,6 @@ constexpr heroUi::Grid kRecipeGrid{6, {50, 55}, {96, 100}, 130};
 constexpr heroUi::Grid kTotemGrid{3, {50, 50}, {95, 100}, 100};
 constexpr int kBonusRows = 6;
 constexpr int kPopupZ = 2;
-constexpr int kSpotlightZ = 3;
 
 void addUpgradeButton(Node* box, bool atCap, bool available) {
     ui::addPlate(box, available ? "button_hassan_upgrade_on.png" : "button_hassan_upgrade_off.png",
@@ -133,7 +132,14 @@ void GameBottom_Cook::close() {
 void GameBottom_Cook::checkTutorial() {
     if (GameData::getInstance()->getTutoStep() != TutorialStep::FirstCooking) return;
     setTouchEnabled(false);
-    ui::spotlight({this, kSpotlightZ}, winSize().center() + Vec2{-150, -170}, TagSpotlight, RecipeLit);
+    pointAt({-150, -170}, RecipeLit);
+}
+
+void GameBottom_Cook::pointAt(Vec2 fromCenter, int code) {
+    // On the restaurant itself, so that it covers the bottom tabs too.
+    Node* restaurant = getParent()->getParent();
+    spotlight =
+        ui::spotlight({restaurant, this, ScreenZ::Popup}, winSize().center() + fromCenter, kNoTag, code);
 }
 
 void GameBottom_Cook::popupCallback(int code, int value) {
@@ -146,12 +152,14 @@ void GameBottom_Cook::popupCallback(int code, int value) {
         return totemsChanged();
     case HeroPopupCode::UnequipTotem: totemRules::unequip(value); return totemsChanged();
     case RecipeLit:
-        removeChildByTag(TagSpotlight);
+        spotlight->removeFromParent();
         selectRecipe(kTutorialDish);
         recipeSheet->setTouchEnabled(false);
-        ui::spotlight({this, kSpotlightZ}, winSize().center() + Vec2{0, 70}, TagSpotlight, StartButtonLit);
-        return;
-    case StartButtonLit: recipeSheet->startMake(); return close();
+        return pointAt({0, 86}, StartButtonLit);
+    case StartButtonLit:
+        spotlight->removeFromParent();
+        recipeSheet->startMake();
+        return close();
     }
 }
 

@@ -31,6 +31,8 @@ private:
     /// The kitchen keeps that flag, and hands the restaurant's touch over.
     void setTopLayerShow(bool shown);
     void close();
+    /// Lights a place for the tutorial; a tap on it comes back as `code`.
+    void pointAt(Vec2 fromCenter, int code);
 
     void fillRecipes();
     void selectRecipe(int dishId);
@@ -51,4 +53,5 @@ private:
     std::array<ScrollLayer*, TabCount> lists{};
     GameTop_Cook* recipeSheet = nullptr;
     Node* bonusBox = nullptr;
+    Handle<Node> spotlight;
 };
