@@ -139,7 +139,7 @@ void GameBottom_Cook::pointAt(Vec2 fromCenter, int code) {
     // On the restaurant itself, so that it covers the bottom tabs too.
     Node* restaurant = getParent()->getParent();
     spotlight =
-        ui::spotlight({restaurant, this, ScreenZ::Popup}, winSize().center() + fromCenter, kNoTag, code);
+        ui::spotlight({restaurant, this, ScreenZ::Spotlight}, winSize().center() + fromCenter, kNoTag, code);
 }
 
 void GameBottom_Cook::popupCallback(int code, int value) {

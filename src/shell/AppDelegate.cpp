@@ -4,6 +4,7 @@
 #include "kitchen/CookingRules.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
+#include "restaurant/GameScene.h"
 #include "shell/LogoScene.h"
 #include "shell/Natives.h"
 #include "shell/Notifications.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr Size kDesignSize{640, 1136};
 /// Frames taller than this, height over width, are fitted by their width.
 constexpr double kTallFrame = 1.8;
+
+/// Only in play: before it the records may be half loaded, and after it another device may own them.
+void saveKitchen() {
+    if (GameScene::running()) cooking::saveRunningBatches();
+}
 
 } // namespace
 
@@ -42,7 +48,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    cooking::saveRunningBatches();
+    saveKitchen();
     Director::getInstance()->stopAnimation();
     SoundManager::getInstance()->pauseBgm();
     GameUtil::makeLocalPush();
@@ -58,6 +64,6 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 void AppDelegate::applicationWillTerminate() {
-    cooking::saveRunningBatches();
+    saveKitchen();
     SaveData::getInstance()->saveGameData(true);
 }
