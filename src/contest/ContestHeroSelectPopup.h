@@ -1,14 +1,44 @@
 #pragma once
 
 #include "framework/CommonPopup.h"
+#include "platform/backend/Database.h"
 
-/// The door to a contest match.
-class ContestHeroSelectPopup : public CommonPopup {
+struct gmHeroData;
+
+/// The door to a match: the tickets, this period's boss and the choice of heroes. Reports Closed, unless a
+/// match starts and replaces the scene.
+class ContestHeroSelectPopup : public CommonPopup, public CommonPopupDelegate {
 public:
-    bool init() override {
-        if (!CommonPopup::init()) return false;
-        addWindow("popup_todaymenu.png", "");
-        return true;
-    }
-    void menuButtonClicked(MenuItem*) override { close(); }
+    bool init() override;
+    void onTouchEnded(const Touch& touch) override;
+    void menuButtonClicked(MenuItem* item) override;
+    void popupCallback(int code, int value) override;
+
+private:
+    void setTopUI();
+    void addHeroList();
+    void checkNetworkData(float dt);
+    void setBoss();
+    void setScroll();
+    void addHeroCard(const gmHeroData& hero, Vec2 position);
+    void setTopContents();
+
+    void updateSec(float dt);
+    void setRemainTimer(int seconds);
+
+    void choose(int seq);
+    void showChoice();
+    void openTutorial();
+    void openSkills();
+    void showAddTicketPopup();
+    void startMatch();
+
+    Node* chosenLayer = nullptr;
+    Node* bossLayer = nullptr;
+    ScrollLayer* heroList = nullptr;
+    Label* countdownLabel = nullptr;
+    Label* ticketLabel = nullptr;
+    std::vector<int> chosen; ///< Seqs, in the order they were picked.
+    bool bossKnown = false;
+    backend::Future<backend::DataSnapshot> bossRead;
 };

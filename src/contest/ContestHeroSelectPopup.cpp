@@ -1,0 +1,236 @@
+#include "contest/ContestHeroSelectPopup.h"
+
+#include "contest/ContestParty.h"
+#include "contest/ContestScene.h"
+#include "contest/ContestSkillListPopup.h"
+#include "contest/ContestTickets.h"
+#include "contest/ContestTutorialPopup.h"
+#include "framework/Dialogs.h"
+#include "framework/Icons.h"
+#include "framework/Sorting.h"
+#include "framework/SortingPopup.h"
+#include "state/GameData.h"
+#include "state/SettingKeys.h"
+#include "state/TextFormat.h"
+#include "state/UserDatabase.h"
+#include "text/common.h"
+#include "text/contest.h"
+
+namespace {
+enum Tag {
+    TagClose = CommonPopup::kCloseTag,
+    TagStart = 1100,
+    TagSort = 1101,
+    TagSkills = 1106,
+    TagTutorial = 1107
+};
+
+constexpr const char* kBossPoll = "checkNetworkData";
+constexpr Rect kListView{26, 102, 582, 240};
+constexpr int kListColumns = 6;
+constexpr int kChosenColumns = 4;
+constexpr float kChosenReach = 50;
+
+struct BossTexts {
+    int name;
+    int description;
+};
+constexpr BossTexts kBossTexts[] = {{Text::ContestLimeBoss, Text::ContestLimeBossInfo},
+                                    {Text::ContestBerryBoss, Text::ContestBerryBossInfo},
+                                    {Text::ContestSodaBoss, Text::ContestSodaBossInfo}};
+
+Vec2 chosenPlace(int index) {
+    return {135 + 100 * (index % kChosenColumns), 180 - 100 * (index / kChosenColumns)};
+}
+
+} // namespace
+
+bool ContestHeroSelectPopup::init() {
+    if (!CommonPopup::init()) return false;
+    addWindow("popup_todaymenu.png", Text::ContestEntryTitle, belowBanner());
+    const float middle = frameSize().width / 2;
+    addMenuButton("icon_info_gacha.png", TagTutorial, {210, 800});
+    addMenuButton("button_make.png", TagStart, {middle, 48}, Text::Start, ui::caption(24));
+    ui::addSprite(mainPopup, "frame_terms.png", {middle, -60});
+    ui::addLabel(mainPopup, Text::ContestEntryHint, ui::white(20).fit(600), {middle, -35});
+    addHeroList();
+    setTopUI();
+
+    updateSec(0);
+    schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
+    bossRead = UserDatabase::getInstance()->db2Root().Child("contest/boss").GetValue();
+    schedule(kBossPoll, 0, [this](float dt) { checkNetworkData(dt); });
+    GameUtil::addProgress();
+
+    if (Settings* settings = Settings::getInstance(); !settings->getBool(SettingKey::ContestTutorial)) {
+        settings->setBool(SettingKey::ContestTutorial, true);
+        openTutorial();
+    }
+    return true;
+}
+
+void ContestHeroSelectPopup::addHeroList() {
+    const float middle = frameSize().width / 2;
+    const Sprite* box = ui::addSprite(mainPopup, "box_town_wanted_character_list.png",
+                                      ui::at(middle, 90).anchor(Anchor::Bottom));
+    const float top = box->getPositionY() + box->getHeight();
+    ui::addSprite(mainPopup, "frame_hero_list.png", {middle, top - 54});
+    GameUtil::setHeroSortingButtonLabel(
+        addMenuButton(GameUtil::getSortingHeroButtonSprite(), TagSort, {middle + 190, top - 29}));
+    heroList = addList(mainPopup, kListView, [this](Node* card, Vec2) { choose(card->getTag()); });
+}
+
+void ContestHeroSelectPopup::setTopUI() {
+    const Size frame = frameSize();
+    Sprite* box = ui::addSprite(mainPopup, "box_ruins_character.png",
+                                ui::at(24, frame.height / 2 - 50).anchor(Anchor::BottomLeft));
+    chosenLayer = ui::addGroup(box, ui::Place().z(2));
+    bossLayer = ui::addGroup(box, ui::Place().z(2));
+    ticketLabel = ui::addLabel(box, "", ui::white(24), {460, 412});
+    countdownLabel = ui::addLabel(box, "", ui::brown(16), {460, 385});
+    addMenuButton(GameUtil::getSellButtonSprite(Text::ContestSkills), TagSkills,
+                  box->getPosition() + Vec2{530, 36});
+}
+
+void ContestHeroSelectPopup::checkNetworkData(float) {
+    if (bossRead.status() == backend::kFutureStatusPending) return;
+    unschedule(kBossPoll);
+    GameUtil::destroyProgress();
+    if (!bossRead.result()) return close();
+
+    const backend::Variant& type = bossRead.result()->value()["type"];
+    if (!type.is_int64()) return;
+    GameData::getInstance()->contestSlimeType = type.int_value();
+    bossKnown = true;
+    chosen = contest::getSaveSelectHero();
+    showChoice();
+    setBoss();
+}
+
+void ContestHeroSelectPopup::setBoss() {
+    const int type = GameData::getInstance()->contestSlimeType;
+    ui::addLabel(bossLayer, Text::ContestWeakAgainst, ui::white(22).fit(260), {380, 318});
+    if (type < 0 || type >= std::ssize(kBossTexts)) return;
+    ui::addSprite(bossLayer, formatText("icon_ruins_slime0%d.png", type + 1), {117, 333});
+    ui::addLabel(bossLayer, kBossTexts[type].name, ui::brown(24).fit(324), {380, 358});
+    ui::addLabel(bossLayer, kBossTexts[type].description, ui::brown(18).boxed(324, 50), {380, 274});
+}
+
+void ContestHeroSelectPopup::setScroll() {
+    const std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList();
+    Node* content = heroList->resetContent({kListView.width, (std::ssize(heroes) - 1) / kListColumns * 100 + 120});
+    if (heroes.empty())
+        ui::addLabel(content, Text::ContestNoHeroes, ui::text(22, Colors::Blush).boxed(540, 100),
+                     ui::centerOf(content));
+    int shown = 0;
+    for (const gmHeroData& hero : heroes) {
+        if (std::ranges::count(chosen, hero.seq) > 0) continue;
+        addHeroCard(hero, heroList->fromTop(53 + 95 * (shown % kListColumns), 50 + 100 * (shown / kListColumns)));
+        ++shown;
+    }
+}
+
+void ContestHeroSelectPopup::addHeroCard(const gmHeroData& hero, Vec2 position) {
+    const catalog::Hero type = catalog::hero(hero.heroId);
+    Sprite* card = ui::add(heroList->contentLayer, GameUtil::getGameIconWithGrade(hero.heroId, hero.grade),
+                           ui::at(position).tag(hero.seq));
+    for (int star = 0; star < type.grade(); ++star)
+        ui::addSprite(card, "rare_star.png", ui::at(20 + 14 * star, 74).scale(0.6f).z(2));
+    ui::addPlate(card, "numbox_icon_normal_01.png", formatText("lv.%d", hero.lv), ui::white(18),
+                 ui::centerOf(card, {0, -30}).z(2));
+    if (HeroSpecies::beatsSlime(type.species(), GameData::getInstance()->contestSlimeType))
+        ui::addSprite(card, "icon_wanted_weakpoint.png", ui::at(74, 50).z(2));
+}
+
+void ContestHeroSelectPopup::setTopContents() {
+    GameData* data = GameData::getInstance();
+    chosenLayer->removeAllChildren();
+    for (int i = 0; i < std::ssize(chosen); ++i) {
+        const Vec2 place = chosenPlace(i);
+        ui::add(chosenLayer, GameUtil::getGameIcon(data->getHero(chosen[i])->heroId, true),
+                ui::at(place).tag(chosen[i]));
+        const Label* points = ui::addLabel(chosenLayer, std::to_string(data->getBattlePoint(chosen[i])),
+                                           ui::caption(20).fit(70), place + Vec2{10, -40});
+        ui::addSprite(chosenLayer, "icon_weapon.png",
+                      ui::at(points->getBoundingBox().x - 2, points->getPositionY()).anchor(Anchor::Right));
+    }
+}
+
+void ContestHeroSelectPopup::updateSec(float) {
+    contest::refillTickets();
+    setRemainTimer(contest::secondsToNextTicket());
+}
+
+void ContestHeroSelectPopup::setRemainTimer(int seconds) {
+    ticketLabel->setString(formatText("%d/%d", contest::ticketsHeld(), contest::kMaxTickets));
+    countdownLabel->setVisible(seconds > 0);
+    countdownLabel->setString(formatText("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60));
+}
+
+void ContestHeroSelectPopup::choose(int seq) {
+    if (std::ssize(chosen) >= contest::kMaxPartySize || !GameData::getInstance()->getHero(seq)) return;
+    chosen.push_back(seq);
+    showChoice();
+}
+
+void ContestHeroSelectPopup::showChoice() {
+    const float offset = heroList->getScrollOffset();
+    setScroll();
+    heroList->setScrollOffset(offset);
+    setTopContents();
+}
+
+void ContestHeroSelectPopup::onTouchEnded(const Touch& touch) {
+    CommonPopup::onTouchEnded(touch);
+    if (heroList->getIsTouchInContentLayer(touch.startLocation)) return;
+    const Vec2 point = chosenLayer->convertToNodeSpace(touch.location);
+    for (int i = 0; i < std::ssize(chosen); ++i) {
+        if (point.distance(chosenPlace(i)) >= kChosenReach) continue;
+        chosen.erase(chosen.begin() + i);
+        return showChoice();
+    }
+}
+
+void ContestHeroSelectPopup::menuButtonClicked(MenuItem* item) {
+    switch (item->getTag()) {
+    case TagClose: return close();
+    case TagStart: return startMatch();
+    case TagSkills: return openSkills();
+    case TagTutorial: return openTutorial();
+    case TagSort: ui::add(this, create<HeroSortingPopup>(), ui::at(50, 45).z(100))->delegate = this;
+    }
+}
+
+void ContestHeroSelectPopup::popupCallback(int code, int) {
+    if (code == PopupCallbackCode::Closed) setTouchEnabled(true);
+    if (code < HeroSortCode::First || code > HeroSortCode::Last) return;
+    GameUtil::setHeroSortingButtonLabel(mainMenu->getChildByTag(TagSort));
+    if (bossKnown) setScroll();
+}
+
+void ContestHeroSelectPopup::openTutorial() {
+    ui::open<ContestTutorialPopup>(this, this, 10);
+    setTouchEnabled(false);
+}
+
+void ContestHeroSelectPopup::openSkills() {
+    ui::open<ContestSkillListPopup>(this, this, 2)->setHeroList(chosen);
+    setTouchEnabled(false);
+}
+
+void ContestHeroSelectPopup::showAddTicketPopup() {
+    InfomationPopup* dialog = ui::openDialog({this, 2});
+    ui::addLabel(dialog->mainPopup, Text::ContestNoTickets, ui::caption(24).boxed(360, 60), {257, 250});
+    ui::addLabel(dialog->mainPopup, Text::ContestTicketsRefill, ui::text(22, Colors::Maroon).boxed(440, 80),
+                 {257, 170});
+    dialog->addButton(kCloseTag, DialogButtonStyle::Dimmed, Text::Acknowledge);
+}
+
+void ContestHeroSelectPopup::startMatch() {
+    GameData::getInstance()->contestPartySeqs = chosen;
+    if (chosen.empty()) return;
+    if (!contest::spendTicket()) return showAddTicketPopup();
+    contest::saveSelectHero(chosen);
+    Director::getInstance()->fadeToScene(create<ContestScene>(), 0.5f);
+    setTouchEnabled(false);
+}

@@ -1,0 +1,122 @@
+#include "contest/ContestRankPopup.h"
+
+#include "framework/CommonScene.h"
+#include "framework/SoundManager.h"
+#include "restaurant/Owner.h"
+#include "state/Catalog.h"
+#include "state/UserDatabase.h"
+#include "text/common.h"
+#include "text/contest.h"
+
+namespace {
+constexpr const char* kPoll = "checkNetworkData";
+constexpr int kEntriesRead = 50;
+constexpr int kPodiumRanks = 3;
+constexpr int kLastShownRank = 20;
+constexpr Vec2 kPodiumPlaces[kPodiumRanks] = {{220, 400}, {115, 378}, {320, 368}};
+constexpr int kPodiumTagBase = 200;
+constexpr Rect kStrip{24, 130, 555, 178};
+constexpr int kStripPitch = 150;
+constexpr float kOwnScoreX = 170;
+constexpr float kOwnRankX = 420;
+constexpr int kHalfOpaque = 128;
+constexpr ui::Style kHeading = ui::brown(22).outlined(Colors::Blush);
+
+Owner* addAvatar(Node* parent, int dressId, const ui::Place& place) {
+    const catalog::Dress dress = catalog::dress(dressId);
+    Owner* avatar = ui::add(parent, create<Owner>(), place);
+    avatar->setSkin(dress.exists() ? dress.skin() : "cook_mc");
+    return avatar;
+}
+
+} // namespace
+
+bool ContestRankPopup::init() {
+    if (!CommonPopup::init()) return false;
+    addBoard(Text::ContestRankingTitle);
+    setUI();
+    addFootButton(kClosed, Text::Ok);
+
+    const backend::DatabaseReference node = UserDatabase::getInstance()->db2Root().Child("contest/rank");
+    rankingRead = node.OrderByChild("score").LimitToLast(kEntriesRead).GetValue();
+    schedule(kPoll, 0, [this](float dt) { checkNetworkData(dt); });
+    GameUtil::addProgress();
+    return true;
+}
+
+void ContestRankPopup::setUI() {
+    ui::addSprite(mainPopup, "box_ranking_01.png", ui::at(middle(), 320).anchor(Anchor::Bottom));
+    ui::addSprite(mainPopup, "box_ranking_02.png", ui::at(middle(), 126).anchor(Anchor::Bottom));
+    ui::addLabel(mainPopup, Text::ContestLeaders, kHeading.fit(520), {middle(), 554});
+    addDivider(94, Text::ContestOwnRecord, kHeading);
+    for (const float x : {kOwnScoreX, kOwnRankX})
+        ui::addSprite(mainPopup, "txtbox_ranking_04.png", ui::at(x, 30).anchor(Anchor::Bottom));
+    strip = addList(mainPopup, kStrip, {}, ScrollDirection::Horizontal);
+}
+
+void ContestRankPopup::checkNetworkData(float) {
+    if (rankingRead.status() == backend::kFutureStatusPending) return;
+    unschedule(kPoll);
+    GameUtil::destroyProgress();
+    if (const auto* snapshot = rankingRead.result()) setRank(contest::readRanking(snapshot->value()));
+}
+
+void ContestRankPopup::setRank(const std::vector<contestRankData>& ranking) {
+    const int places = std::min<int>(std::ssize(ranking), kLastShownRank) - kPodiumRanks;
+    strip->resetContent({places * kStripPitch, kStrip.height});
+    for (const contestRankData& entry : ranking) {
+        if (entry.rank <= kPodiumRanks)
+            setTopRank(entry);
+        else if (entry.rank <= kLastShownRank)
+            setScroll(entry);
+    }
+    playSound(Sound::HighScore);
+
+    const UserDatabase* database = UserDatabase::getInstance();
+    const int64_t best = database->bestContestScore;
+    setMyRank(best, contest::rankOfScore(ranking, best, database->contestRank));
+}
+
+void ContestRankPopup::setTopRank(const contestRankData& entry) {
+    addAvatar(mainPopup, entry.dress, ui::at(kPodiumPlaces[entry.rank - 1]).tag(kPodiumTagBase + entry.rank))
+        ->startByeAni(true);
+    Sprite* plate = ui::addSprite(mainPopup, "txtbox_ranking_01.png",
+                                  ui::at(410, 540 - 52 * entry.rank - 8).anchor(Anchor::BottomLeft));
+    ui::addLabel(plate, std::to_string(entry.rank), ui::text(18, Colors::Gold),
+                 ui::at(10, 34).anchor(Anchor::Left));
+    ui::addLabel(plate, entry.nick, ui::white(18).fit(130), ui::at(28, 34).anchor(Anchor::Left));
+    ui::addLabel(plate, std::to_string(entry.score), ui::text(16, Colors::Blush).fit(150),
+                 ui::at(84, 3).anchor(Anchor::Bottom));
+}
+
+void ContestRankPopup::setScroll(const contestRankData& entry) {
+    const int place = entry.rank - kPodiumRanks - 1;
+    Sprite* holder = ui::addSprite(strip->contentLayer, "box_ranking_03.png",
+                                   ui::at(5 + kStripPitch * place, 6).anchor(Anchor::BottomLeft));
+    holder->setOpacity(0);
+    const float x = holder->getWidth() / 2;
+    addAvatar(holder, entry.dress, {x, 25});
+
+    ui::addPlate(holder, "txtbox_ranking_02.png", entry.nick, ui::text(16, Colors::Blush),
+                 ui::at(x, 0).anchor(Anchor::Bottom))
+        ->setOpacity(kHalfOpaque);
+    Sprite* plate = ui::addSprite(holder, "txtbox_ranking_03.png", ui::at(x, 170).anchor(Anchor::Top));
+    plate->setOpacity(kHalfOpaque);
+    ui::addLabel(plate, std::to_string(entry.rank), ui::text(20, Colors::Blush), {23, 15});
+    ui::addLabel(plate, std::to_string(entry.score), ui::white(16).fit(88), {91, 15});
+}
+
+void ContestRankPopup::setMyRank(int64_t score, int64_t rank) {
+    addOwnFigure(Text::ContestOwnScore, score, kOwnScoreX);
+    addOwnFigure(Text::ContestOwnRank, rank, kOwnRankX);
+}
+
+void ContestRankPopup::addOwnFigure(int captionText, int64_t value, float x) {
+    ui::addLabel(mainPopup, captionText, kHeading.sized(20).fit(100), ui::at(x - 10, 50).anchor(Anchor::Right));
+    ui::addLabel(mainPopup, value == 0 ? "-" : std::to_string(value), ui::onPicture(20).fit(110),
+                 ui::at(x, 50).anchor(Anchor::Left));
+}
+
+void ContestRankPopup::menuButtonClicked(MenuItem*) {
+    close(kClosed);
+}

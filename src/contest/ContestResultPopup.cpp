@@ -1,0 +1,136 @@
+#include "contest/ContestResultPopup.h"
+
+#include "contest/ContestRewardPopup.h"
+#include "framework/Effects.h"
+#include "framework/SoundManager.h"
+#include "framework/Spines.h"
+#include "goals/BoxOpenPopup.h"
+#include "state/GameData.h"
+#include "state/TextFormat.h"
+#include "state/UserDatabase.h"
+#include "text/common.h"
+#include "text/contest.h"
+
+namespace {
+enum Tag { TagOpenBox = 800, TagLeave = 801 };
+constexpr int kBoxOpened = 803;
+constexpr int kPopupZ = 10;
+
+constexpr float kScoreY = 492;
+constexpr float kChefBonusY = 442;
+constexpr float kCraftBonusY = 392;
+constexpr float kPenaltyY = 342;
+constexpr float kFinalScoreY = 275;
+constexpr float kCountSeconds = 1.3f;
+constexpr float kShareSeconds = 0.5f;
+constexpr ui::Style kHeading = ui::text(22, {110, 0, 50}).outlined(Colors::White);
+} // namespace
+
+Sprite* GameUtil::makeBoxSprite(const std::string& file, float width) {
+    constexpr float kCap = 20;
+    constexpr float kStrip = 2;
+    const auto [w, h] = create<Sprite>(file)->getContentSize();
+    const float stretch = std::max(width, w) - 2 * kCap;
+    auto* box = create<Sprite>();
+    ui::add(box, create<Sprite>(file, Rect{kCap, 0, kStrip, h}))->setScaleX(stretch / kStrip);
+    ui::add(box, create<Sprite>(file, Rect{0, 0, kCap, h}), ui::at(-stretch / 2, 0).anchor(Anchor::Right));
+    ui::add(box, create<Sprite>(file, Rect{w - kCap, 0, kCap, h}), ui::at(stretch / 2, 0).anchor(Anchor::Left));
+    return box;
+}
+
+bool ContestResultPopup::init() {
+    if (!CommonPopup::init()) return false;
+    addBoard(Text::ContestResultTitle);
+    setUI();
+    return true;
+}
+
+void ContestResultPopup::setUI() {
+    addDivider(542, Text::ContestScoring, kHeading);
+    addLine("ui_txtbox_result_01.png", 400, {middle(), kScoreY}, Text::ContestMatchScore, 285);
+    addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kChefBonusY}, Text::ContestChefBonus, 385);
+    addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kCraftBonusY}, Text::ContestCraftBonus, 385);
+    addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kPenaltyY}, Text::ContestPenalty, 385);
+    addLine("ui_txtbox_result_03.png", 400, {middle(), kFinalScoreY}, Text::ContestFinalScore, 285);
+    addDivider(192, Text::Info, kHeading);
+    ui::addLabel(mainPopup, Text::ContestScoringInfo, ui::brown(20).boxed(520, 130).spaced(4), {middle(), 100});
+    addFootButton(TagOpenBox, Text::Reward);
+}
+
+void ContestResultPopup::addLine(const char* picture, float width, Vec2 center, int captionText,
+                                 float captionEnd) {
+    ui::add(mainPopup, GameUtil::makeBoxSprite(picture, width), center);
+    const float room = captionEnd - (center.x - width / 2) - 10;
+    ui::addLabel(mainPopup, captionText, ui::brown(20).fit(room),
+                 ui::at(captionEnd, center.y).anchor(Anchor::Right));
+}
+
+void ContestResultPopup::setPoint(int score, int badDrops, int levelSum, int partySize, int bossLevel) {
+    result = contest::tally(score, badDrops, GameData::getInstance()->chefs);
+    UserDatabase* database = UserDatabase::getInstance();
+    database->saveContestScore(result.finalScore);
+    database->saveContestInfo(levelSum / std::max(partySize, 1), partySize, bossLevel);
+    setTouchEnabled(false);
+    setContents(Step::Score);
+}
+
+void ContestResultPopup::setContents(Step step) {
+    switch (step) {
+    case Step::Score: return countUp(result.score, kScoreY, Step::ChefBonus);
+    case Step::ChefBonus:
+        return showShare("+%.1f%%", result.chefBonus, Colors::Navy, kChefBonusY, Step::CraftBonus);
+    case Step::CraftBonus:
+        return showShare("+%.1f%%", result.craftBonus, Colors::Navy, kCraftBonusY, Step::Penalty);
+    case Step::Penalty:
+        return showShare("-%.1f%%", result.penalty, Colors::Shortage, kPenaltyY, Step::FinalScore);
+    case Step::FinalScore: return countUp(result.finalScore, kFinalScoreY, Step::Grade);
+    case Step::Grade: return award();
+    }
+}
+
+void ContestResultPopup::continueAfter(float seconds, Step next) {
+    runAction(act::sequence(act::delay(seconds), act::call([this, next] { setContents(next); })));
+}
+
+void ContestResultPopup::countUp(int value, float y, Step next) {
+    ui::add(mainPopup, create<ActionNumber>(), ui::at(400, y).scale(0.8f))
+        ->startActionWithoutRemove(0, value, Colors::White, kCountSeconds);
+    playSound(Sound::GetScore);
+    continueAfter(kCountSeconds, next);
+}
+
+void ContestResultPopup::showShare(const char* format, float share, Color color, float y, Step next) {
+    ui::addLabel(mainPopup, formatText(format, share * 100), ui::text(24, color).bold().fit(94), {440, y});
+    continueAfter(kShareSeconds, next);
+}
+
+void ContestResultPopup::award() {
+    setTouchEnabled(true);
+    rewards = contest::drawRewards(result.finalScore);
+    for (const contestRewardData& reward : rewards)
+        contest::addReward(reward);
+    contest::creditQuests(result);
+
+    const std::string grade = contest::getRewardData(result.finalScore).name;
+    ui::add(mainPopup, Spines::createWithFile("eff_ui_ct_result_grade", 2), {135, 386})
+        ->startAnimationContinue("start_" + grade, "loop_" + grade, ChainMode::Loop);
+}
+
+void ContestResultPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == TagLeave) return close(kLeave);
+    item->removeFromParent();
+    addFootButton(TagLeave, Text::Complete);
+    openBox();
+}
+
+void ContestResultPopup::openBox() {
+    setTouchEnabled(false);
+    auto* box = ui::open<BoxOpenPopup>(this, this, kPopupZ);
+    box->setBoxType(BoxType::Contest, contest::getRewardData(result.finalScore).rewardColumn);
+    box->resultCode = kBoxOpened;
+}
+
+void ContestResultPopup::popupCallback(int code, int) {
+    if (code == kBoxOpened) ui::open<ContestRewardPopup>(this, this, kPopupZ)->setReward(rewards);
+    if (code == PopupCallbackCode::Closed) setTouchEnabled(true);
+}

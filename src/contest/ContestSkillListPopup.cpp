@@ -1,0 +1,43 @@
+#include "contest/ContestSkillListPopup.h"
+
+#include "contest/ContestParty.h"
+#include "framework/Icons.h"
+#include "state/TextFormat.h"
+#include "text/contest.h"
+
+namespace {
+constexpr int kDimming = 196;
+constexpr int kColumns = 4;
+constexpr int kPitch = 96;
+} // namespace
+
+bool ContestSkillListPopup::init() {
+    if (!CommonPopup::init()) return false;
+    backLayer->setOpacity(kDimming);
+    setSwallowTouches(true);
+    return true;
+}
+
+void ContestSkillListPopup::setHeroList(const std::vector<int>& seqs) {
+    const std::vector<partySkill> skills = contest::pooledSkills(seqs);
+    const int count = std::ssize(skills);
+    const int lastRow = (count - 1) / kColumns;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 offset{kPitch * (i % kColumns) - 144, kPitch * (i / kColumns) - kPitch / 2 * lastRow};
+        Sprite* icon = ui::addIcon(this, skills[i].passiveId,
+                                   ui::screenCenter(offset).tag(skills[i].passiveId).scale(0.9f));
+        ui::addLabel(icon, formatText("LV.%d", skills[i].level), ui::onPicture(20), {icon->getWidth() / 2, 15});
+    }
+    if (skills.empty()) ui::addLabel(this, Text::ContestNoSkills, ui::light(22).fit(540), ui::screenCenter());
+    for (const int side : {-1, 1})
+        ui::addSprite(this, "frame_terms.png", ui::screenCenter({0, side * (50 * lastRow + 50)}));
+}
+
+void ContestSkillListPopup::onTouchEnded(const Touch&) {
+    close();
+}
+
+bool ContestSkillListPopup::onBackKey() {
+    close();
+    return true;
+}
