@@ -23,7 +23,7 @@ for beat, (text, colour) in enumerate((("3", RED), ("2", ORANGE), ("1", GOLD))):
     a.flash(ring(0, 0, 320, WHITE, 10), start=start, end=start + 0.45)
     a.pop(numeral(text, colour), start=start, end=start + 0.6, grow=0.2)
 a.flash(rays(0, 0, 520, GOLD, 14, 0.8), start=1.95)
-a.pop(circle(0, 0, 104, GREEN, line=6, shade=14) + emoji("🏁", 0, 0, 130, line=4), start=1.95, end=2.6, grow=0.2)
+a.pop(circle(0, 0, 104, GREEN, line=6, shade=14) + emoji("🍳", 0, 0, 130, line=4), start=1.95, end=2.6, grow=0.2)
 a.burst(confetti(18), count=22, radius=270, start=1.95, fall=60, spin=300)
 
 a = signs.animation("timeover", 1.6)

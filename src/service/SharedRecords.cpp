@@ -13,14 +13,34 @@ constexpr int64_t kLatestPlausibleMs = 1'000'000 * kDayMs;
 const std::string kBossType = "2/contest/boss/type";
 const std::string kResetTime = "2/contest/nextContest/resetTime";
 const std::string kRanking = "2/contest/rank";
+const std::string kOwnRanks = "2/contest/rankMine";
 
 void closePeriod(Store& store, int64_t endMs) {
     Variant ranking = store.read(kRanking);
     ranking.mutable_map()["resetDay"] = endMs;
     store.apply({"2/contest/rankLast", std::move(ranking)});
     store.set(kRanking, {});
-    store.set("2/contest/rankMine", {});
     store.set(kBossType, (store.read(kBossType).int64_value() + 1) % kBossTypes);
+}
+
+/// The game reads only the best few scores, so everybody else looks their rank up here. As on the game's own
+/// board, equal scores share a rank and hidden entries have none.
+void publishRanks(Store& store) {
+    const Variant ranking = store.read(kRanking);
+    std::map<int64_t, std::vector<std::string>, std::greater<>> playersByScore;
+    for (const auto& [uid, entry] : ranking.map())
+        if (entry["score"].is_int64() && entry["notshow"].int64_value() == 0)
+            playersByScore[entry["score"].int64_value()].push_back(uid);
+
+    Variant ranks;
+    int rank = 0;
+    for (const auto& [score, players] : playersByScore) {
+        ++rank;
+        for (const std::string& uid : players)
+            ranks.mutable_map()[uid] = Variant::Map{{"rank", rank}};
+    }
+    if (const size_t count = ranks.map().size()) ranks.mutable_map()["rankCnt"] = count;
+    if (ranks != store.read(kOwnRanks)) store.set(kOwnRanks, ranks);
 }
 
 } // namespace
@@ -50,6 +70,7 @@ int64_t keepContestRunning(Store& store, int64_t localNowMs) {
         end += ((localNowMs - end) / kContestPeriodMs + 1) * kContestPeriodMs;
     }
     if (stored != end) store.set(kResetTime, end);
+    publishRanks(store);
     return end;
 }
 

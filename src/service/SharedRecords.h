@@ -12,7 +12,8 @@ constexpr int64_t kContestPeriodMs = 7 * kDayMs;
 /// Puts in the goal lists, a map by node name. A list that the operator has changed is left alone.
 void seedEventGoals(backend::Store& store, const backend::Variant& goals);
 
-/// Opens the first contest period, or the next one when the current one is over. Returns the period's end.
+/// Opens the first contest period, or the next one when the current one is over, and works out every player's
+/// rank. Returns the period's end.
 /// Times are local wall-clock time counted as if it were UTC, which is how the game reads "resetTime".
 int64_t keepContestRunning(backend::Store& store, int64_t localNowMs);
 

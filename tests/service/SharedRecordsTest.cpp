@@ -35,6 +35,14 @@ TEST_F(SharedRecordsTest, ContestRollsOverOncePerAbsence) {
     EXPECT_EQ(device.get(2, "contest/boss/type"), 0);
 }
 
+TEST_F(SharedRecordsTest, EveryShownPlayerGetsARank) {
+    device.set(2, "contest/rank", json(R"({"a":{"score":700},"b":{"score":900},"c":{"score":900},
+        "cheat":{"score":9999,"notshow":1},"odd":"text"})"));
+    keepContestRunning(store, kDayMs);
+    EXPECT_EQ(device.get(2, "contest/rankMine"),
+              json(R"({"a":{"rank":2},"b":{"rank":1},"c":{"rank":1},"rankCnt":3})"));
+}
+
 TEST_F(SharedRecordsTest, MalformedContestRecordsAreMended) {
     device.set(2, "contest",
                json(R"({"boss":"slime","nextContest":{"resetTime":"soon"},"rank":{"me":{"score":1}}})"));

@@ -52,7 +52,7 @@ def tent(w, h):
     yield [stroke(f"M{x} {h - 84}l{(x - w / 2) * 0.18} 84", LIGHT_WOOD, 2) for x in range(0, w, 60)]
     yield mirrored(polygon([(70, h - 660), (110, h - 660), (w / 2 + 150, h), (w / 2 - 170, h)], WHITE, line=0, opacity=0.17), x=w / 2)
     yield ellipse(w / 2, h - 16, 200, 46, CREAM, line=0, opacity=0.7)
-    yield mirrored(bunting(0, w / 2, h - 585, 42, 9), bunting(0, w / 2, h - 740, 36, 9), x=w / 2)
+    yield mirrored(*bunting(0, w / 2, h - 585, 42, 9), *bunting(0, w / 2, h - 740, 36, 9), x=w / 2)
     drape = f"M0 0H120V{h - 640}Q112 {h - 470} 52 {h - 400}Q70 {h - 330} 62 {h - 280}H0z"
     folds = stroke(f"M88 0V{h - 640}Q84 {h - 490} 40 {h - 410}M56 0V{h - 640}Q54 {h - 500} 28 {h - 420}", darker(CURTAIN), 5)
     yield mirrored(path(drape, CURTAIN), folds, rect(-6, h - 408, 66, 15, GOLD, 7), x=w / 2)

@@ -1,0 +1,144 @@
+#include "contest/ContestBottomLayer.h"
+#include "contest/Contest_Slime.h"
+#include "state/GameRandom.h"
+#include "support/ScreenTest.h"
+
+#include <numeric>
+
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+constexpr Vec2 kLeftHalf{100, 600};
+constexpr Vec2 kRightHalf{540, 600};
+
+struct DropBoardTest : ScreenTest, ContestBottomLayerDelegate {
+    DropBoardTest() { newBoard(); }
+
+    void newBoard() {
+        screen->removeAllChildren();
+        scored.clear();
+        board = ui::add(screen, create<ContestBottomLayer>(queues, *this));
+        board->setBottomState(BoardState::Dropping);
+    }
+    void ContestBottomCallback(int kind, int value) override {
+        if (kind == BoardReport::BallScored) scored.push_back(value);
+        drainedReports += kind == BoardReport::Drained;
+    }
+    /// How far the tip is above the horizontal, in degrees.
+    static float lift(BoardSide side) {
+        const float rotation = hands::findPictures("ui_ct_lever.png").at(static_cast<int>(side))->getRotation();
+        return side == BoardSide::Left ? -rotation : rotation;
+    }
+
+    DropQueues queues;
+    ContestBottomLayer* board = nullptr;
+    std::vector<int> scored;
+    int drainedReports = 0;
+};
+
+TEST_F(DropBoardTest, EachHalfOfTheScreenWorksItsFlipper) {
+    for (const auto& [point, pressed, other] : {std::tuple{kLeftHalf, BoardSide::Left, BoardSide::Right},
+                                                {kRightHalf, BoardSide::Right, BoardSide::Left}}) {
+        hands::press(point);
+        hands::wait(0.3);
+        EXPECT_NEAR(lift(pressed), 50, 3);
+        EXPECT_NEAR(lift(other), -20, 3);
+        hands::release();
+        hands::wait(0.3);
+        EXPECT_NEAR(lift(pressed), -20, 3);
+    }
+}
+
+TEST_F(DropBoardTest, BallsRollIntoThePotRightPipeFirst) {
+    queues = {.left = {{DropKind::Bad, 1}}, .right = {{DropKind::Ingredient, 2}, {DropKind::Bonus, 1}}};
+    hands::wait(1);
+    const Vec2 body = toPoints(board->getBalls().at(0)->body->GetPosition());
+    EXPECT_LT(hands::findPictures("ball_01_a.png").at(0)->getWorldBox().center().distance(body), 0.1);
+    hands::wait(8);
+    EXPECT_THAT(scored, ElementsAre(20, -50, 1000));
+}
+
+TEST_F(DropBoardTest, ABallHeldForTenSecondsVanishesUnscored) {
+    queues.right = {{DropKind::Bad, 1}};
+    hands::press(kRightHalf);
+    hands::wait(10);
+    EXPECT_EQ(board->getBalls().size(), 1);
+    hands::wait(1);
+    hands::release();
+    EXPECT_TRUE(board->getBalls().empty());
+    EXPECT_TRUE(scored.empty());
+}
+
+TEST_F(DropBoardTest, DrainingLetsOnlyBonusBallsOutAndReportsOnce) {
+    queues.left = {{DropKind::Ingredient, 1}, {DropKind::Bad, 1}, {DropKind::Bonus, 2}, {DropKind::Bad, 1}};
+    board->setBottomState(BoardState::Draining);
+    hands::wait(1.6);
+    EXPECT_EQ(drainedReports, 0);
+    hands::wait(8);
+    EXPECT_THAT(scored, ElementsAre(2000));
+    EXPECT_EQ(drainedReports, 1);
+}
+
+TEST_F(DropBoardTest, WorkingTheFlippersBeatsLeavingThemAlone) {
+    const auto play = [this](bool attentive) {
+        newBoard();
+        for (int i = 0; i < 40; ++i) {
+            (i % 2 ? queues.left : queues.right).push_back({i % 4 < 2 ? DropKind::Bad : DropKind::Ingredient, 1});
+            for (int frame = 0; frame < 90; ++frame) {
+                hands::step();
+                // One finger, which bats a bad ball once it is on a flipper.
+                for (const IngredientBall* ball : std::vector(board->getBalls())) {
+                    const Vec2 at = toPoints(ball->body->GetPosition());
+                    if (!attentive || ball->value > 0 || at.y > 290 || std::abs(at.x - 320) > 150) continue;
+                    hands::press(at.x < 320 ? kLeftHalf : kRightHalf);
+                    hands::wait(0.1);
+                    hands::release();
+                    frame += 10;
+                    break;
+                }
+            }
+        }
+        hands::wait(10);
+        return std::reduce(scored.begin(), scored.end());
+    };
+    const int idle = play(false);
+    EXPECT_EQ(idle, 20 * 10 - 20 * 50);
+    const int attentive = play(true);
+    RecordProperty("attentive", attentive);
+    EXPECT_GT(attentive, idle / 2);
+}
+
+struct BossTest : ScreenTest, ContestBossDelegate {
+    BossTest() { boss->delegate = this; }
+    void ContestBossCallback(int kind, int level) override { drops.emplace_back(kind, level); }
+
+    Contest_Slime* boss = ui::add(screen, create<Contest_Slime>());
+    std::vector<std::pair<int, int>> drops;
+};
+
+TEST_F(BossTest, ALethalThirdHitDropsTwiceAtTheLevelItMet) {
+    EXPECT_EQ(boss->setHit(1000, false, 50), 286);
+    EXPECT_EQ(boss->setHit(1000, true, 50), 429);
+    EXPECT_TRUE(drops.empty());
+    boss->setHit(1000, false, 50);
+    EXPECT_THAT(drops, ElementsAre(Pair(DropKind::Bonus, 1), Pair(testing::Ne(DropKind::Bonus), 1)));
+    EXPECT_EQ(boss->hp, 4000);
+    EXPECT_TRUE(hands::findLabel("Lv.2"));
+}
+
+TEST_F(BossTest, HugeHitsAndLevelsDoNotOverflow) {
+    EXPECT_EQ(boss->setHit(70'000'000, true, 100), 40'000'000);
+    while (boss->getLevel() < 200)
+        boss->setHit(700'000'000, false, 0);
+    boss->setHit(35'000'000, false, 0);
+    for (Node* node : hands::visibleNodes()) {
+        if (auto* gauge = dynamic_cast<ProgressTimer*>(node)) {
+            EXPECT_NEAR(gauge->getPercentage(), 75, 1);
+        }
+    }
+    EXPECT_EQ(boss->hp, 30'000'000);
+}
+
+} // namespace
