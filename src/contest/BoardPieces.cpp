@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr float kRadiansPerDegree = b2_pi / 180;
-
 struct Material {
     float density;
     float restitution;
@@ -63,7 +61,9 @@ b2PolygonShape leverShape(float inward) {
 }
 
 Sprite* addBallPicture(Node* ball, Vec2 position, int kind) {
-    const std::string look = kind == DropKind::Bad ? "ball_03" : kind == DropKind::Bonus ? "ball_02" : "ball_01";
+    const std::string look = kind == DropKind::Bad     ? "ball_03"
+                             : kind == DropKind::Bonus ? "ball_02"
+                                                       : "ball_01";
     Sprite* base = ui::addSprite(ball, look + "_a.png", ui::at(position).scale(0.6f));
     ui::addIcon(base, contest::randomDropItem(kind), ui::centerOf(base).z(1));
     ui::addSprite(base, look + "_b.png", ui::centerOf(base).z(2));

@@ -68,7 +68,8 @@ void ContestBottomLayer::addFirstGameHint() {
     settings->setBool(SettingKey::ContestGameSeen, true);
 
     const Vec2 top{winSize().width / 2, contest::boardTop()};
-    ui::addLabel(this, Text::ContestFlipperHint, ui::text(22, Colors::Blush).boxed(400, 70), top - Vec2{0, 90});
+    ui::addLabel(this, Text::ContestFlipperHint, ui::text(22, Colors::Blush).boxed(400, 70),
+                 top - Vec2{0, 90});
     for (const int side : {-1, 1})
         ui::addSprite(this, "ui_ct_tuto_game04.png", ui::at(top + Vec2{170 * side, -170}).scale(0.5f))
             ->setFlippedX(side > 0);

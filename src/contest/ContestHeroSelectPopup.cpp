@@ -118,14 +118,16 @@ void ContestHeroSelectPopup::setBoss() {
 
 void ContestHeroSelectPopup::setScroll() {
     const std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList();
-    Node* content = heroList->resetContent({kListView.width, (std::ssize(heroes) - 1) / kListColumns * 100 + 120});
+    Node* content =
+        heroList->resetContent({kListView.width, (std::ssize(heroes) - 1) / kListColumns * 100 + 120});
     if (heroes.empty())
         ui::addLabel(content, Text::ContestNoHeroes, ui::text(22, Colors::Blush).boxed(540, 100),
                      ui::centerOf(content));
     int shown = 0;
     for (const gmHeroData& hero : heroes) {
         if (std::ranges::count(chosen, hero.seq) > 0) continue;
-        addHeroCard(hero, heroList->fromTop(53 + 95 * (shown % kListColumns), 50 + 100 * (shown / kListColumns)));
+        addHeroCard(hero,
+                    heroList->fromTop(53 + 95 * (shown % kListColumns), 50 + 100 * (shown / kListColumns)));
         ++shown;
     }
 }
@@ -164,7 +166,8 @@ void ContestHeroSelectPopup::updateSec(float) {
 void ContestHeroSelectPopup::setRemainTimer(int seconds) {
     ticketLabel->setString(formatText("%d/%d", contest::ticketsHeld(), contest::kMaxTickets));
     countdownLabel->setVisible(seconds > 0);
-    countdownLabel->setString(formatText("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60));
+    countdownLabel->setString(
+        formatText("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60));
 }
 
 void ContestHeroSelectPopup::choose(int seq) {

@@ -34,7 +34,8 @@ Sprite* GameUtil::makeBoxSprite(const std::string& file, float width) {
     auto* box = create<Sprite>();
     ui::add(box, create<Sprite>(file, Rect{kCap, 0, kStrip, h}))->setScaleX(stretch / kStrip);
     ui::add(box, create<Sprite>(file, Rect{0, 0, kCap, h}), ui::at(-stretch / 2, 0).anchor(Anchor::Right));
-    ui::add(box, create<Sprite>(file, Rect{w - kCap, 0, kCap, h}), ui::at(stretch / 2, 0).anchor(Anchor::Left));
+    ui::add(box, create<Sprite>(file, Rect{w - kCap, 0, kCap, h}),
+            ui::at(stretch / 2, 0).anchor(Anchor::Left));
     return box;
 }
 
@@ -53,7 +54,8 @@ void ContestResultPopup::setUI() {
     addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kPenaltyY}, Text::ContestPenalty, 385);
     addLine("ui_txtbox_result_03.png", 400, {middle(), kFinalScoreY}, Text::ContestFinalScore, 285);
     addDivider(192, Text::Info, kHeading);
-    ui::addLabel(mainPopup, Text::ContestScoringInfo, ui::brown(20).boxed(520, 130).spaced(4), {middle(), 100});
+    ui::addLabel(mainPopup, Text::ContestScoringInfo, ui::brown(20).boxed(520, 130).spaced(4),
+                 {middle(), 100});
     addFootButton(TagOpenBox, Text::Reward);
 }
 

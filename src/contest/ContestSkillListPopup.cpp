@@ -26,7 +26,8 @@ void ContestSkillListPopup::setHeroList(const std::vector<int>& seqs) {
         const Vec2 offset{kPitch * (i % kColumns) - 144, kPitch * (i / kColumns) - kPitch / 2 * lastRow};
         Sprite* icon = ui::addIcon(this, skills[i].passiveId,
                                    ui::screenCenter(offset).tag(skills[i].passiveId).scale(0.9f));
-        ui::addLabel(icon, formatText("LV.%d", skills[i].level), ui::onPicture(20), {icon->getWidth() / 2, 15});
+        ui::addLabel(icon, formatText("LV.%d", skills[i].level), ui::onPicture(20),
+                     {icon->getWidth() / 2, 15});
     }
     if (skills.empty()) ui::addLabel(this, Text::ContestNoSkills, ui::light(22).fit(540), ui::screenCenter());
     for (const int side : {-1, 1})

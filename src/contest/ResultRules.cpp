@@ -17,8 +17,9 @@ constexpr float kMaxBonus = 1;
 constexpr float kMaxPenalty = 0.5f;
 
 constexpr Grade kGrades[] = {
-    {1, "f", 0, 1, 4},       {2, "d", 10'000, 1, 5},    {3, "c", 50'000, 2, 5},     {4, "b", 100'000, 2, 6},
-    {5, "a", 500'000, 2, 7}, {6, "s", 2'000'000, 3, 7}, {7, "ss", 5'000'000, 3, 8}, {8, "sss", 10'000'000, 3, 9},
+    {1, "f", 0, 1, 4},          {2, "d", 10'000, 1, 5},       {3, "c", 50'000, 2, 5},
+    {4, "b", 100'000, 2, 6},    {5, "a", 500'000, 2, 7},      {6, "s", 2'000'000, 3, 7},
+    {7, "ss", 5'000'000, 3, 8}, {8, "sss", 10'000'000, 3, 9},
 };
 constexpr int kGradeD = 2;
 constexpr int kGradeC = 3;
@@ -77,7 +78,8 @@ Tally tally(int score, int badDrops, const std::vector<gmChefData>& chefs) {
     Tally result{score, std::min(chefBonus, kMaxBonus), std::min(craftBonus, kMaxBonus),
                  std::min(static_cast<float>(badDrops * kPenaltyPerBadDrop), kMaxPenalty)};
     const auto points = static_cast<float>(score);
-    result.finalScore = saturated(std::fma(points, result.chefBonus + result.craftBonus - result.penalty, points));
+    result.finalScore =
+        saturated(std::fma(points, result.chefBonus + result.craftBonus - result.penalty, points));
     return result;
 }
 

@@ -28,7 +28,8 @@ struct DropBoardTest : ScreenTest, ContestBottomLayerDelegate {
     }
     /// How far the tip is above the horizontal, in degrees.
     static float lift(BoardSide side) {
-        const float rotation = hands::findPictures("ui_ct_lever.png").at(static_cast<int>(side))->getRotation();
+        const float rotation =
+            hands::findPictures("ui_ct_lever.png").at(static_cast<int>(side))->getRotation();
         return side == BoardSide::Left ? -rotation : rotation;
     }
 
@@ -85,7 +86,8 @@ TEST_F(DropBoardTest, WorkingTheFlippersBeatsLeavingThemAlone) {
     const auto play = [this](bool attentive) {
         newBoard();
         for (int i = 0; i < 40; ++i) {
-            (i % 2 ? queues.left : queues.right).push_back({i % 4 < 2 ? DropKind::Bad : DropKind::Ingredient, 1});
+            (i % 2 ? queues.left : queues.right)
+                .push_back({i % 4 < 2 ? DropKind::Bad : DropKind::Ingredient, 1});
             for (int frame = 0; frame < 90; ++frame) {
                 hands::step();
                 // One finger, which bats a bad ball once it is on a flipper.

@@ -49,13 +49,15 @@ TEST(ContestRules, TicketsComeBackEveryEightHours) {
     const struct {
         int held, hoursWaited;
         TicketStock after;
-    } cases[] = {{2, 20, {3, 0}}, {0, 17, {2, 16 * kHourMs}}, {2, 7, {2, 0}}, {1, -9, {1, 0}}, {5, 99, {5, 0}}};
+    } cases[] = {
+        {2, 20, {3, 0}}, {0, 17, {2, 16 * kHourMs}}, {2, 7, {2, 0}}, {1, -9, {1, 0}}, {5, 99, {5, 0}}};
     for (const auto& [held, hoursWaited, after] : cases)
         EXPECT_EQ(refilled({held, 0}, hoursWaited * kHourMs), after) << held << " after " << hoursWaited;
 }
 
 TEST(ContestRules, RankingIsDenseAndSkipsHiddenAndBrokenEntries) {
-    const auto ranking = readRanking(json(R"({"a":{"score":700,"nick":"Ann"},"b":{"score":900},"c":{"score":900},
+    const auto ranking =
+        readRanking(json(R"({"a":{"score":700,"nick":"Ann"},"b":{"score":900},"c":{"score":900},
         "d":{"score":9999,"notshow":1},"e":"text","f":{"score":"high","nick":5}})"));
     std::vector<std::pair<int, int64_t>> ranks;
     for (const contestRankData& entry : ranking)
@@ -93,12 +95,16 @@ TEST_F(ContestStateTest, EveryKindOfRewardOutlastsARestart) {
                                     inventory->getItemCnt(ObjectId::Statue4Fragment),
                                     inventory->getItemCnt(ObjectId::Statue5Fragment)};
     };
-    const std::map<int, int> holdingOf{
-        {RewardType::Gold, 0},         {RewardType::Gem, 1},
-        {RewardType::Medal, 2},        {RewardType::Contract, 3},
-        {RewardType::PremiumContract, 4}, {RewardType::LesserTotem, 5},
-        {RewardType::GreaterTotem, 5}, {RewardType::ContractFragment, 6},
-        {RewardType::Statue4Fragment, 7}, {RewardType::Statue5Fragment, 8}};
+    const std::map<int, int> holdingOf{{RewardType::Gold, 0},
+                                       {RewardType::Gem, 1},
+                                       {RewardType::Medal, 2},
+                                       {RewardType::Contract, 3},
+                                       {RewardType::PremiumContract, 4},
+                                       {RewardType::LesserTotem, 5},
+                                       {RewardType::GreaterTotem, 5},
+                                       {RewardType::ContractFragment, 6},
+                                       {RewardType::Statue4Fragment, 7},
+                                       {RewardType::Statue5Fragment, 8}};
 
     std::vector<int64_t> expected = holdings();
     std::set<int> typesSeen;
