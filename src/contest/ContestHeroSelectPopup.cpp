@@ -3,7 +3,6 @@
 #include "contest/ContestParty.h"
 #include "contest/ContestScene.h"
 #include "contest/ContestSkillListPopup.h"
-#include "contest/ContestTickets.h"
 #include "contest/ContestTutorialPopup.h"
 #include "framework/Dialogs.h"
 #include "framework/Icons.h"
@@ -15,6 +14,7 @@
 #include "state/UserDatabase.h"
 #include "text/common.h"
 #include "text/contest.h"
+#include "village/ContestTickets.h"
 
 namespace {
 enum Tag {
@@ -159,12 +159,12 @@ void ContestHeroSelectPopup::setTopContents() {
 }
 
 void ContestHeroSelectPopup::updateSec(float) {
-    contest::refillTickets();
-    setRemainTimer(contest::secondsToNextTicket());
+    refillContestTickets();
+    setRemainTimer(secondsToNextTicket());
 }
 
 void ContestHeroSelectPopup::setRemainTimer(int seconds) {
-    ticketLabel->setString(formatText("%d/%d", contest::ticketsHeld(), contest::kMaxTickets));
+    ticketLabel->setString(formatText("%d/%d", contestTicketsHeld(), kMaxContestTickets));
     countdownLabel->setVisible(seconds > 0);
     countdownLabel->setString(
         formatText("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60));
@@ -232,7 +232,7 @@ void ContestHeroSelectPopup::showAddTicketPopup() {
 void ContestHeroSelectPopup::startMatch() {
     GameData::getInstance()->contestPartySeqs = chosen;
     if (chosen.empty()) return;
-    if (!contest::spendTicket()) return showAddTicketPopup();
+    if (!spendContestTicket()) return showAddTicketPopup();
     contest::saveSelectHero(chosen);
     Director::getInstance()->fadeToScene(create<ContestScene>(), 0.5f);
     setTouchEnabled(false);

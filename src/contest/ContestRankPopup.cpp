@@ -33,7 +33,7 @@ Owner* addAvatar(Node* parent, int dressId, const ui::Place& place) {
 
 bool ContestRankPopup::init() {
     if (!CommonPopup::init()) return false;
-    addBoard(Text::ContestRankingTitle);
+    addBoard(Text::ContestRanking);
     setUI();
     addFootButton(kClosed, Text::Ok);
 

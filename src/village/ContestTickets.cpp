@@ -7,6 +7,7 @@
 #include "state/UserInventory.h"
 #include "text/village.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 TicketRefill ticketRefill(int64_t held, int64_t referenceMs, int64_t nowMs) {
@@ -25,6 +26,24 @@ void refillContestTickets() {
         ticketRefill(inventory->getUserMoney(MoneyType::ContestTicket), reference, data->serverTime);
     if (refill.gained > 0) inventory->addMoney(MoneyType::ContestTicket, refill.gained);
     if (refill.referenceMs != reference) data->setTimerDueTime(TimerId::ContestTicket, refill.referenceMs);
+}
+
+int64_t contestTicketsHeld() {
+    return UserInventory::getInstance()->getUserMoney(MoneyType::ContestTicket);
+}
+
+int secondsToNextTicket() {
+    if (contestTicketsHeld() >= kMaxContestTickets) return 0;
+    const auto* data = GameData::getInstance();
+    const int64_t waitedMs = data->serverTime - data->getTimerDueTime(TimerId::ContestTicket);
+    return static_cast<int>(std::clamp<int64_t>((kTicketPeriodMs - waitedMs) / kSecondMs, 0, INT32_MAX));
+}
+
+bool spendContestTicket() {
+    auto* data = GameData::getInstance();
+    if (contestTicketsHeld() == kMaxContestTickets)
+        data->setTimerDueTime(TimerId::ContestTicket, data->serverTime);
+    return UserInventory::getInstance()->spendMoney(MoneyType::ContestTicket, 1);
 }
 
 bool isRankCalcGap(int64_t gapMs) {

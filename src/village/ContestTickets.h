@@ -18,6 +18,11 @@ struct TicketRefill {
 TicketRefill ticketRefill(int64_t held, int64_t referenceMs, int64_t nowMs);
 /// Grants the tickets that are due, and saves.
 void refillContestTickets();
+int64_t contestTicketsHeld();
+/// 0 when the stock is full.
+int secondsToNextTicket();
+/// False when there is none. Taking one from a full stock starts the wait.
+bool spendContestTicket();
 
 /// For the gap that GameUtil::getRemainTimeGap gives: half an hour either side of the reset.
 bool isRankCalcGap(int64_t gapMs);

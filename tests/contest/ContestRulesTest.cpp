@@ -1,9 +1,9 @@
 #include "contest/ContestParty.h"
 #include "contest/ContestRanking.h"
-#include "contest/ContestTickets.h"
 #include "contest/MatchRules.h"
 #include "contest/ResultRules.h"
 #include "state/StateTest.h"
+#include "village/ContestTickets.h"
 
 using namespace contest;
 
@@ -45,16 +45,6 @@ TEST(ContestRules, GradesAndRewardsFollowTheirTables) {
     EXPECT_EQ(getRewardCnt(1, RewardType::Gold, 0), 100);
 }
 
-TEST(ContestRules, TicketsComeBackEveryEightHours) {
-    const struct {
-        int held, hoursWaited;
-        TicketStock after;
-    } cases[] = {
-        {2, 20, {3, 0}}, {0, 17, {2, 16 * kHourMs}}, {2, 7, {2, 0}}, {1, -9, {1, 0}}, {5, 99, {5, 0}}};
-    for (const auto& [held, hoursWaited, after] : cases)
-        EXPECT_EQ(refilled({held, 0}, hoursWaited * kHourMs), after) << held << " after " << hoursWaited;
-}
-
 TEST(ContestRules, RankingIsDenseAndSkipsHiddenAndBrokenEntries) {
     const auto ranking =
         readRanking(json(R"({"a":{"score":700,"nick":"Ann"},"b":{"score":900},"c":{"score":900},
@@ -71,14 +61,14 @@ using ContestStateTest = StateTest;
 
 TEST_F(ContestStateTest, OnlyATicketFromAFullStockRestartsTheWait) {
     signIn();
-    inventory->addMoney(MoneyType::ContestTicket, 4 - ticketsHeld());
+    inventory->addMoney(MoneyType::ContestTicket, 4 - contestTicketsHeld());
     const int64_t start = data->serverTime;
     for (const int64_t waitStart : {int64_t{0}, start + kHourMs, start + kHourMs, start + kHourMs}) {
-        ASSERT_TRUE(spendTicket());
+        ASSERT_TRUE(spendContestTicket());
         EXPECT_EQ(data->getTimerDueTime(TimerId::ContestTicket), waitStart);
         data->serverTime += kHourMs;
     }
-    EXPECT_FALSE(spendTicket());
+    EXPECT_FALSE(spendContestTicket());
     EXPECT_EQ(secondsToNextTicket(), 5 * 3600);
 }
 
