@@ -5,7 +5,6 @@ from rigs.kit import *
 LEFT, TOP, WIDTH, HEIGHT = -302, -168, 604, 338
 FLOOR = 84
 DOOR = (-250, 10)
-RUG = (0, 111)
 ROOM = rect(LEFT, TOP, WIDTH, HEIGHT, WHITE, 10, line=0)
 ARCH = f"M-292 {FLOOR}V-30a44 44 0 0 1 88 0V{FLOOR}z"
 
@@ -33,7 +32,7 @@ def room():
         x = -158 + i * 34
         y = -146 + 16 * (1 - ((i - 3.5) / 3.5) ** 2)
         yield polygon([(x, y), (x + 30, y), (x + 15, y + 26)], (RED, GOLD, TEAL, BLUE)[i % 4], line=2)
-    yield parchment(46, 58, CREAM, x=-150, y=-62) + emoji("🐲", -127, -38, 30, line=1) + stroke("M-140-16h26", WOOD, 3)
+    yield box(46, 58, CREAM, r=3, line=2, x=-150, y=-62) + emoji("🐲", -127, -38, 30, line=1) + stroke("M-140-16h26", WOOD, 3)
     yield emoji("⚔", 76, -30, 52) + emoji("🛡", 76, -26, 32)
     for y, colours in ((-88, (LEAF, RED, GOLD, BLUE, PURPLE)), (-34, (ORANGE, TEAL, LEAF, PINK, GOLD))):
         yield [bottle(166 + 26 * i, y, colour, 30 + 6 * (i % 2)) for i, colour in enumerate(colours)]

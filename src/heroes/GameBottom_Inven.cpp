@@ -105,7 +105,7 @@ void GameBottom_Inven::fillWithTotems() {
 }
 
 void GameBottom_Inven::showEmptyMessage(int text) {
-    ui::addLabel(hints, text, ui::onPicture(22).boxed(560, 200), {winSize().width / 2, 300});
+    ui::addLabel(hints, text, ui::brown(22).boxed(560, 200), {winSize().width / 2, 300});
 }
 
 void GameBottom_Inven::cellTapped(const Node* cell) {
