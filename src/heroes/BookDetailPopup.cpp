@@ -54,7 +54,7 @@ void BookDetailPopup::showDish(int id) {
 
 void BookDetailPopup::showHero(int id) {
     const catalog::Hero hero = catalog::hero(id);
-    ui::add(mainPopup, ui::makeHero(id), {136, 236});
+    ui::add(mainPopup, ui::makeHero(id, 0.8f), {133, 236});
     itemCard::addHeading(mainPopup, id, Text::HeroesTab);
     heroUi::addGradeStars(mainPopup, hero.grade(), {206, 249}, 28, 1);
     ui::addLabel(mainPopup, hero.species(), itemCard::kDetail.sized(18).fit(150), {450, 248});
@@ -62,8 +62,7 @@ void BookDetailPopup::showHero(int id) {
     for (int i = 0; i < std::ssize(passives); ++i) {
         const float x = 175 + 130 * i;
         heroUi::addPassive(mainPopup, passives[i], {x, 182});
-        if (passives[i] != 0)
-            ui::addLabel(mainPopup, passives[i], ui::onPicture(16, Colors::White).fit(124), {x, 136});
+        if (passives[i] != 0) ui::addLabel(mainPopup, passives[i], ui::brown(17).fit(124), {x, 136});
     }
 }
 

@@ -125,7 +125,7 @@ void GameTop_Inven::showOtherItem() {
 MenuItem* GameTop_Inven::addAction(const char* picture, int tag, float x, const ui::Words& caption,
                                    Color outline) {
     MenuItem* button = ui::addButton(actionMenu, picture, ui::at(x, kActionY).tag(tag), menuCallback());
-    ui::addCaption(button, caption, ui::onPicture(24).outlined(outline));
+    ui::addCaption(button, caption, ui::onPicture(24).outlined(outline).fit(button->getWidth() - 32));
     return button;
 }
 
