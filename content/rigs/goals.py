@@ -16,10 +16,10 @@ BOXES = {"box01": (WOOD, GOLD), "box02": (BLUE, lighter(STEEL, 0.4)), "box03": (
 
 def treasure_box(name, opened):
     color, trim = BOXES[name]
-    drawing = chest(0, -84, 220, color, trim, opened=opened)
+    drawing = chest(0, 4, 220, color, trim, opened=opened)
     if name == "box01" or opened:
         return drawing
-    return drawing + (crown(0, -182, 76) if name == "box03" else gem(0, -134, 40))
+    return drawing + (crown(0, -100, 76) if name == "box03" else gem(0, -46, 40))
 
 
 rig = Rig("eff_ui_boxopen")

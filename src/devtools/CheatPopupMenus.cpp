@@ -59,7 +59,8 @@ MenuItem* makeDishButton(int dishId, bool darkened) {
         icon->setOpacity(60);
         icon->setColor(Color::Black);
     }
-    addName(button, dishId);
+    // The dishes' grids are shrunk the most, so their names are larger and may take two lines.
+    ui::addLabel(button, dishId, kName.sized(18).boxed(button->getWidth(), 44), {button->getWidth() / 2, 4});
     return button;
 }
 

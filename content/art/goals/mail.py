@@ -44,7 +44,7 @@ picture("button_reward_take_all", 168, 48, button, TEAL)
 
 def day_card(w, h, color, header):
     yield box(w, h, color, 12, line=0)
-    yield clipped(box(w, h, WHITE, 12, line=0), rect(0, 0, w, 30, header, line=0))
+    yield clipped(rect(1, 1, w - 2, h - 2, WHITE, 12, line=0), rect(0, 0, w, 30, header, line=0))
     yield box(w, h, None, 12)
 
 

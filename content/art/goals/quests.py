@@ -22,7 +22,7 @@ def claim_button(w, h, ready):
 picture("button_questbar_get", 108, 58, claim_button, True)
 picture("button_questbar_get_off", 108, 58, claim_button, False)
 picture("checkbox_questbar", 32, 32, inset, CREAM, r=8, line=2.5)
-picture("icon_check", 44, 44, sign("check", 24, 19, 36, GREEN, line=2.5))
+picture("icon_check", 44, 44, sign("check", 22, 20, 31, GREEN, line=2.5))
 
 
 @picture("list_achive", 596, 135)
