@@ -17,7 +17,7 @@ constexpr float kLeaveSeconds = 0.4f;
 
 /// More than two fill a row from both ends inwards.
 float prizeX(int index, int count) {
-    constexpr float kMargin = 40;
+    constexpr float kMargin = 50;
     constexpr float kPairOffset = 150;
     const float width = winSize().width;
     const bool left = index % 2 == 0;

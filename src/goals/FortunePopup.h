@@ -1,14 +1,49 @@
 #pragma once
 
-#include "state/ObjectIds.h"
-#include "village/LotPopup.h"
+#include "village/ResidentPopup.h"
 
-/// The Lucky Shrine's wheel.
-class FortunePopup : public LotPopup {
+#include <array>
+
+struct gmTempleItem;
+
+/// The lucky shrine: the daily spin of the wheel, and the building's residents. Reports Closed, and PrizeWon
+/// and GiftGiven of VillagePopupCode.
+class FortunePopup : public ResidentPopup {
 public:
-    bool init() override {
-        if (!LotPopup::init()) return false;
-        addLotWindow(BuildingId::Roulette, BuildingId::Roulette, 100);
-        return true;
-    }
+    bool init() override;
+    /// While off it still keeps touches from the village below.
+    void setTouchEnabled(bool on) override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    bool onBackKey() override;
+    void menuButtonClicked(MenuItem* item) override;
+    void popupCallback(int code, int value) override;
+
+    /// Fills both pages for that lot.
+    void setBuildingId(int lotSeq);
+    /// A place on the ring, which runs clockwise from the top left corner, in the wheel page's space.
+    Vec2 getItemPosition(int index) const;
+
+private:
+    enum Page { WheelPage, ResidentsPage };
+
+    void addWheel();
+    void addSpinButton();
+    bool touchPanel(ShortInfoPopup& tooltip, Vec2 location) const;
+
+    void spin();
+    void moveNext();
+    void moveNextAfter(float seconds);
+    void showPrize(const gmTempleItem& slot, int objectId);
+
+    TabStrip tabs;
+    std::array<Node*, 2> pages{};
+    Sprite* board = nullptr;
+    Sprite* marker = nullptr;
+    MenuItem* spinButton = nullptr;
+    bool busy = false;
+
+    int targetSeq = 0;
+    int stepsDone = 0;
+    int stepsTotal = 0;
 };

@@ -73,7 +73,8 @@ TEST_F(GoalPopups, TheChallengesTabCountsForItsQuest) {
 TEST_F(GoalPopups, AShopBoxGrantsAtOnceAndClosesByItself) {
     const auto box = open<BoxOpenPopup>();
     box->setBoxType(BoxType::Shop, 6);
-    EXPECT_THAT(inventory->totems, AllOf(SizeIs(6), Each(Field(&invenItem::grade, Ge(3))), Each(Field(&invenItem::value, Gt(0)))));
+    EXPECT_THAT(inventory->totems, AllOf(SizeIs(6), Each(Field(&invenItem::grade, Ge(3))),
+                                         Each(Field(&invenItem::value, Gt(0)))));
     hands::tap({320, 500});
     hands::back();
     EXPECT_EQ(screen->touches + screen->backKeys, 0);
@@ -94,7 +95,8 @@ TEST_F(GoalPopups, AContestBoxOnlyReportsItsOpenersCode) {
 
 TEST_F(GoalPopups, TheMailboxShowsAnyMailAndAnnouncesOnlyWhatItPays) {
     for (int type = 1000; type <= 1020; ++type)
-        game->mailbox[type] = backend::Variant::Map{{"rewardType", type}, {"rewardId", 10059999}, {"rewardValue", 3}};
+        game->mailbox[type] =
+            backend::Variant::Map{{"rewardType", type}, {"rewardId", 10059999}, {"rewardValue", 3}};
     open<MailboxPopup>();
     const Vec2 firstButton = hands::findPictures("button_send_on.png").at(0)->getWorldBox().center();
     hands::drag(firstButton, firstButton - Vec2{0, 45});
@@ -137,7 +139,8 @@ TEST_F(GoalPopups, TheMarkerStopsOnThePrizeAndNothingInterruptsIt) {
         tapPicture("button_close.png");
         ASSERT_TRUE(hands::waitUntil([] { return hands::findLabel("Fortune smiles") != nullptr; }, 10));
         const auto place = std::ranges::find(game->wheelOrder, prize.seq) - game->wheelOrder.begin();
-        EXPECT_EQ(hands::findPictures("icon_select_roulette.png").at(0)->getPosition(), shrine->getItemPosition(place));
+        EXPECT_EQ(hands::findPictures("icon_select_roulette.png").at(0)->getPosition(),
+                  shrine->getItemPosition(place));
         EXPECT_EQ(gems() - gemsBefore, prize.type == WheelPrize::Gem ? prize.amount : 0);
         EXPECT_EQ(screen->reports, Reports(isMoneyPrize(prize.type), {VillagePopupCode::PrizeWon, 0}));
 
@@ -161,6 +164,50 @@ TEST_F(GoalPopups, TheWeeksBoardScrollsAndPaysNothing) {
     EXPECT_EQ(gems(), 10);
     hands::back();
     EXPECT_EQ(screen->reports, (Reports{{PopupCallbackCode::Closed, 0}}));
+}
+
+// Set DISHCART_SHOTS to a folder to get a screenshot of each.
+TEST_F(GoalPopups, EveryWindowIsCompleteAndLegibleInEveryLanguage) {
+    const auto missingBefore = missingReports();
+    game->setUserDataInt(UserDataKey::Level, 100);
+    game->setAchievementState(AchievementIndex::ChallengeLevel, 1);
+    game->villageLots.front().npc1 = 10040016;
+    for (const int type :
+         {RewardType::Gem, RewardType::PremiumContract, RewardType::ContractFragment, RewardType::SignOut})
+        game->mailbox[type] = backend::Variant::Map{{"rewardType", type}, {"rewardValue", 5}};
+
+    const auto pressTab = [](CommonPopup* popup, int tag) {
+        hands::tap(popup->mainMenu->getChildByTag(tag));
+    };
+    const auto shrine = [&] {
+        const auto popup = open<FortunePopup>();
+        popup->setBuildingId(game->villageLots.front().villageNum);
+        return popup.get();
+    };
+    const std::map<std::string, std::function<void()>> windows{
+        {"daily", [&] { open<AchievementPopup>(); }},
+        {"repeatable", [&] { pressTab(open<AchievementPopup>(), 301); }},
+        {"challenges", [&] { pressTab(open<AchievementPopup>(), 303); }},
+        {"mail", [&] { open<MailboxPopup>(); }},
+        {"wheel", shrine},
+        {"residents", [&] { pressTab(shrine(), 101); }},
+        {"week", [&] { open<TodayRewardPopup>(); }},
+        {"box", [&] { open<BoxOpenPopup>()->setBoxType(BoxType::Shop, 4), hands::wait(2); }},
+    };
+    for (int language = 0; language < languageType::Count; ++language) {
+        TextData::getInstance()->setCurrentLang(language);
+        for (const auto& [name, show] : windows) {
+            show();
+            for (Node* node : hands::visibleNodes())
+                if (const auto* label = dynamic_cast<Label*>(node)) {
+                    EXPECT_GE(label->getDisplayedFontSize(), 11) << label->getString();
+                }
+            if (const char* folder = std::getenv("DISHCART_SHOTS"))
+                hands::screenshot(formatText("%s/%s-%s.png", folder, TextData::getColumn(language), name));
+            screen->removeAllChildren();
+        }
+    }
+    EXPECT_EQ(missingReports(), missingBefore);
 }
 
 } // namespace

@@ -30,8 +30,12 @@ TEST_F(GoalRules, EachMeasuredQuestFollowsItsOwnDeedAndNoOther) {
         std::function<void()> act;
         std::map<int, int> progress; ///< Of the quests that it changes, by their number.
     };
-    const auto level = [&](UserDataKey key, int value) { return [=, this] { data->setUserDataInt(key, value); }; };
-    const auto money = [&](MoneyType type, int amount) { return [=, this] { inventory->addMoney(type, amount); }; };
+    const auto level = [&](UserDataKey key, int value) {
+        return [=, this] { data->setUserDataInt(key, value); };
+    };
+    const auto money = [&](MoneyType type, int amount) {
+        return [=, this] { inventory->addMoney(type, amount); };
+    };
     const auto stock = [&](int id) { return [=, this] { inventory->addItem(id, 7); }; };
     const auto recipe = [&](int grade) { return [=, this] { data->recipes.push_back({.grade = grade}); }; };
     const auto floor = [&](int map) { return [=, this] { data->setDungeonStage(map, 9); }; };

@@ -37,7 +37,8 @@ TEST_F(Rewards, OnlyWhatAStallSellsHasAnOffersIconAndDescription) {
     const gmEventShopData tomatoes{.itemType = RewardType::Ingredient, .itemValue = 30, .itemId = 10000107};
     EXPECT_EQ(badgeOf(GameUtil::getEventItemIcon(tomatoes)), "30");
     EXPECT_EQ(GameUtil::getEventItemDesc(tomatoes), "Tomato, 30 to the sack.");
-    EXPECT_EQ(badgeOf(GameUtil::getEventItemIcon({.itemType = RewardType::GreaterTotem, .itemValue = 1})), "");
+    EXPECT_EQ(badgeOf(GameUtil::getEventItemIcon({.itemType = RewardType::GreaterTotem, .itemValue = 1})),
+              "");
     EXPECT_EQ(GameUtil::getEventItemIcon({.itemType = RewardType::Medal}), nullptr);
     EXPECT_EQ(GameUtil::getEventItemDesc({.itemType = RewardType::Medal}), "");
 }

@@ -1,0 +1,188 @@
+#include "goals/FortunePopup.h"
+
+#include "framework/Dialogs.h"
+#include "framework/Icons.h"
+#include "framework/SoundManager.h"
+#include "goals/FortuneRules.h"
+#include "goals/TodayRewardPopup.h"
+#include "state/GameData.h"
+#include "state/GameRandom.h"
+#include "text/common.h"
+#include "text/goals.h"
+#include "village/VillageCodes.h"
+
+namespace {
+
+enum Tag {
+    TagWheel = 100,
+    TagResidents = 101,
+    TagSpin = 102,
+    TagMarker = 103,
+    TagBoard = 104,
+    TagDailyGifts = 106
+};
+
+constexpr Vec2 kRing[kWheelSlots] = {{53, 275}, {129, 275}, {203, 275}, {279, 275}, {279, 200}, {279, 125},
+                                     {279, 50}, {203, 50},  {129, 50},  {53, 50},   {53, 125},  {53, 200}};
+constexpr float kSideColumnX = 478;
+constexpr float kCardPitch = 213;
+constexpr Color kSpinColor{53, 118, 26};
+constexpr Color kSpentColor{128, 128, 128};
+
+struct PrizeLook {
+    const char* icon;
+    bool showsAmount;
+};
+
+const PrizeLook& lookOf(int prizeType) {
+    static constexpr PrizeLook kLooks[] = {
+        {"icon_achive_01.png", true},     {"icon_achive_02.png", true},    {"icon_achive_03.png", true},
+        {"icon_contract01.png", false},   {"icon_contract02.png", false},  {"icon_sanctuary_01.png", false},
+        {"icon_sanctuary_02.png", false}, {"icon_sanctuary_03.png", true}, {"icon_sanctuary_04.png", true},
+    };
+    return kLooks[prizeType - WheelPrize::Gold];
+}
+
+std::vector<int> residentsOf(const gmVillageData& lot) {
+    std::vector<int> ids{lot.npc1, lot.npc2, lot.npc3, lot.npc4};
+    std::erase(ids, 0);
+    return ids;
+}
+
+} // namespace
+
+bool FortunePopup::init() {
+    if (!ResidentPopup::init()) return false;
+    addWindow("popup_heroupgrade.png", Text::FortuneTitle, 50);
+    const float middle = frameSize().width / 2;
+    tabs = addTabs({Text::FortuneTab, Text::Residents}, TagWheel);
+    for (const Page page : {WheelPage, ResidentsPage}) {
+        pages[page] = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
+                                    ui::at(middle, 13).anchor(Anchor::Bottom).z(1));
+        tabs.setPage(page, pages[page]);
+    }
+    tabs.select(WheelPage);
+
+    addWheel();
+    const auto [width, height] = pages[ResidentsPage]->getContentSize();
+    addResidentList(pages[ResidentsPage], {0, 8, width, height - 20});
+    addTooltip(mainPopup, ui::at(middle, 330).z(mainMenu->getLocalZOrder()),
+               [this](ShortInfoPopup& tooltip, Vec2 location) { return touchPanel(tooltip, location); });
+    return true;
+}
+
+void FortunePopup::addWheel() {
+    Node* page = pages[WheelPage];
+    board = ui::addSprite(page, "box_roulette.png", ui::at(180, page->getHeight() / 2).tag(TagBoard));
+    ui::addPlate(page, "txtbox_roulette_info.png", Text::FortuneInfo,
+                 ui::text(20, Colors::Mist).boxed(208, 54), {kSideColumnX, 308});
+    ui::addSprite(page, "img_roulette_prizes.png", {kSideColumnX, 187});
+    marker = ui::addSprite(page, "icon_select_roulette.png", ui::at(getItemPosition(0)).tag(TagMarker));
+
+    GameData* data = GameData::getInstance();
+    for (int index = 0; index < kWheelSlots; ++index) {
+        const gmTempleItem& slot = *data->getTempleItem(data->wheelOrder[index]);
+        Sprite* tile = ui::addSprite(page, "icon_bg.png", ui::at(getItemPosition(index)).scale(0.65f));
+        ui::addSprite(tile, lookOf(slot.type).icon, ui::centerOf(tile));
+        if (lookOf(slot.type).showsAmount) ui::addCountBadge(tile, slot.amount)->setScale(1.15f);
+    }
+}
+
+Vec2 FortunePopup::getItemPosition(int index) const {
+    const Rect box = board->getBoundingBox();
+    return Vec2{box.x, box.y} + kRing[index];
+}
+
+void FortunePopup::setBuildingId(int lotSeq) {
+    const gmVillageData* lot = GameData::getInstance()->getVillageData(lotSeq);
+    if (!lot) return;
+    addSpinButton();
+    listResidents(residentsOf(*lot), kCardPitch);
+}
+
+void FortunePopup::addSpinButton() {
+    spinButton = ui::addButton(ui::addMenu(pages[WheelPage]),
+                               {"button_roulette_free.png", "", "button_roulette_free_off.png"},
+                               ui::at(kSideColumnX, 62).tag(TagSpin), menuCallback());
+    ui::addCaption(spinButton->getNormalImage(), Text::FortuneSpin, ui::caption(26).colored(kSpinColor));
+    ui::addCaption(spinButton->getDisabledImage(), Text::FortuneSpin, ui::caption(26).colored(kSpentColor));
+    spinButton->setEnabled(hasFreeSpin());
+}
+
+void FortunePopup::setTouchEnabled(bool on) {
+    busy = !on;
+    mainMenu->setEnabled(on);
+}
+
+bool FortunePopup::onTouchBegan(const Touch& touch) {
+    return busy || ResidentPopup::onTouchBegan(touch);
+}
+
+void FortunePopup::onTouchEnded(const Touch& touch) {
+    if (!busy) ResidentPopup::onTouchEnded(touch);
+}
+
+bool FortunePopup::onBackKey() {
+    return busy || ResidentPopup::onBackKey();
+}
+
+bool FortunePopup::touchPanel(ShortInfoPopup& tooltip, Vec2 location) const {
+    const Node* card = tabs.selected() == ResidentsPage ? npcScroll->rowAt(location) : nullptr;
+    const Node* dish = card ? ui::taggedChildAt(card, card->convertToNodeSpace(location)) : nullptr;
+    if (!dish || prefixOf(dish->getTag()) != ObjectIdPrefix::Food) return false;
+    tooltip.setContents(dish->getTag());
+    return true;
+}
+
+void FortunePopup::menuButtonClicked(MenuItem* item) {
+    switch (item->getTag()) {
+    case TagWheel:
+    case TagResidents: playSound(Sound::Button); return tabs.select(item->getTag() - TagWheel);
+    case TagSpin: return spin();
+    case TagDailyGifts: ui::open<TodayRewardPopup>(this, this, 10); return; // No button has this tag.
+    default: return ResidentPopup::menuButtonClicked(item);
+    }
+}
+
+void FortunePopup::popupCallback(int code, int value) {
+    ResidentPopup::popupCallback(code, value);
+    if (code == PopupCallbackCode::TalkFinished) setTouchEnabled(false); // Until the recipe's reveal closes.
+}
+
+// The spin is spent now and paid when the marker stops, so quitting in between loses the prize.
+void FortunePopup::spin() {
+    playSound(Sound::GetBag);
+    targetSeq = wheelSlotFor(GameRandom::unit());
+    stepsTotal = wheelStepsTo(targetSeq);
+    stepsDone = 0;
+    takeSpin();
+    spinButton->setEnabled(false);
+    setTouchEnabled(false);
+    moveNextAfter(0.01f);
+}
+
+void FortunePopup::moveNextAfter(float seconds) {
+    marker->runAction(act::sequence(act::delay(seconds), act::call([this] { moveNext(); })));
+}
+
+void FortunePopup::moveNext() {
+    if (stepsDone < stepsTotal) {
+        marker->setPosition(getItemPosition(++stepsDone % kWheelSlots));
+        return moveNextAfter(wheelStepDelay(stepsDone, stepsTotal, GameRandom::between(7, 9)));
+    }
+    const gmTempleItem slot = *GameData::getInstance()->getTempleItem(targetSeq);
+    showPrize(slot, payWheelPrize(slot));
+    if (!isMoneyPrize(slot.type)) return;
+    playSound(Sound::Coin);
+    report(VillagePopupCode::PrizeWon);
+}
+
+void FortunePopup::showPrize(const gmTempleItem& slot, int objectId) {
+    InfomationPopup* dialog = ui::openDialog({this, 2});
+    ui::addLabel(dialog->mainPopup, Text::FortuneWon, ui::brown(24).outlined(Colors::Blush).fit(440),
+                 {257, 255});
+    Sprite* icon =
+        objectId != 0 ? GameUtil::getGameIcon(objectId, true) : create<Sprite>(lookOf(slot.type).icon);
+    ui::addCountBadge(ui::add(dialog->mainPopup, icon, {257, 170}), slot.amount);
+    dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Confirm, Text::Ok);
+}
