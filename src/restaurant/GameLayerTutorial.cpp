@@ -33,7 +33,7 @@ Vec2 dungeonButton() {
     return {winSize().width - 50, 50};
 }
 Vec2 firstChef() {
-    return winSize().center() + Vec2{-240, -118};
+    return winSize().center() + Vec2{-240, -165};
 }
 float screenTop() {
     return winSize().height - GameData::getInstance()->bannerHeight;
