@@ -62,7 +62,7 @@ void VillageLayer::setBuilding(bool effect) {
     GameUtil::getSortingBuildingList();
     const int count = lotCount();
     const float offset = scrollLayer->getScrollOffset();
-    Node* content = scrollLayer->resetContent({winSize().width, count / kColumns * kCell.y + 410});
+    Node* content = scrollLayer->resetContent({winSize().width, count / kColumns * kCell.y + 344});
     const auto cell = [&](int index) {
         return ui::at(scrollLayer->fromTop(winSize().width / 2 + kCell.x * (index % kColumns - 1),
                                            kFirstRowFromTop + kCell.y * (index / kColumns)));

@@ -1,0 +1,161 @@
+#include "state/StateTest.h"
+#include "village/Bounties.h"
+#include "village/LotRules.h"
+#include "village/Lots.h"
+#include "village/ShopStock.h"
+
+#include <set>
+
+namespace {
+
+class VillageDeedsTest : public StateTest {
+protected:
+    VillageDeedsTest() { signIn(); }
+
+    void hold(MoneyType type, int64_t amount) {
+        inventory->addMoney(type, amount - inventory->getUserMoney(type));
+    }
+
+    /// Buys a lot, builds on it and returns its number.
+    int build(int type) {
+        const int lot = static_cast<int>(data->villageLots.size()) + 1;
+        hold(MoneyType::Gold, nextLotPrice(lot - 1));
+        EXPECT_TRUE(buyLot());
+        buildOnLot(lot, type);
+        return lot;
+    }
+
+    void storeAndRestart() {
+        device.pump(3);
+        restart();
+    }
+
+    void beginQuest(int number) {
+        data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(number));
+        data->setUserDataInt(UserDataKey::QuestCnt, 0);
+    }
+    int questCount() const { return data->getUserInt(UserDataKey::QuestCnt); }
+};
+
+TEST_F(VillageDeedsTest, AFullVillageHousesEverybodyAndOutlastsARestart) {
+    hold(MoneyType::Gold, 499);
+    EXPECT_FALSE(buyLot());
+    for (const catalog::Building& building : catalog::buildings())
+        while (countBuildings(building.id()) < building.max())
+            build(building.id());
+    hold(MoneyType::Gold, 10'000'000);
+    EXPECT_FALSE(buyLot());
+
+    std::map<int, int64_t> dueTimes;
+    for (const gmVillageData& lot : data->villageLots)
+        dueTimes[lot.villageNum] = lot.targetSec;
+    const int64_t restock = data->serverTime + kHourMs;
+    storeAndRestart();
+
+    ASSERT_EQ(std::ssize(data->villageLots), kMaxLots);
+    std::set<int> villagers{ObjectId::FirstVisitor};
+    std::set<std::string> pictures;
+    for (const gmVillageData& lot : data->villageLots) {
+        EXPECT_EQ(lot.targetSec, dueTimes[lot.villageNum]);
+        pictures.insert(buildingPicture(lot));
+        for (int npcId : residentsOf(lot))
+            EXPECT_TRUE(villagers.insert(npcId).second) << npcId;
+    }
+    EXPECT_EQ(villagers.size(), catalog::npcs().size());
+    EXPECT_EQ(pictures.size(), 11u); // Each kind its own, and four cottages.
+    EXPECT_EQ(data->getTimerDueTime(TimerId::VillageShopRestock), restock);
+    EXPECT_EQ(data->wantedList.size(), 2u);
+    EXPECT_EQ(data->getAchievementValue(AchievementIndex::VillageLots), 12);
+}
+
+TEST_F(VillageDeedsTest, TheFarmsFirstCropIsStoredAsDiscovered) {
+    const int farm = build(BuildingId::IngredientProducer);
+    ASSERT_FALSE(data->isExistOpenedItem(ObjectId::FallbackIngredient));
+    data->serverTime += kDayMs;
+    const int64_t nextCrop = data->serverTime + 15 * kMinuteMs;
+    EXPECT_EQ(collectProduction(farm).amount, 19);
+    storeAndRestart();
+    EXPECT_TRUE(data->isExistOpenedItem(ObjectId::FallbackIngredient));
+    EXPECT_EQ(inventory->getItemCnt(ObjectId::FallbackIngredient), 19);
+    EXPECT_EQ(data->getVillageData(farm)->targetSec, nextCrop);
+}
+
+TEST_F(VillageDeedsTest, EachProducerCountsForItsOwnQuest) {
+    const int cottage = 2, mine = build(BuildingId::GemProducer);
+    for (auto [quest, counted] : {std::pair{17, 2}, {27, 1}}) {
+        beginQuest(quest);
+        for (int lot : {cottage, cottage, mine})
+            collectProduction(lot);
+        EXPECT_EQ(questCount(), counted);
+    }
+}
+
+TEST_F(VillageDeedsTest, AShopSlotIsSoldOnceAndOnlyForItsFullPrice) {
+    build(BuildingId::Shop);
+    beginQuest(61);
+    const gmShopData slot = *data->getShopData(3);
+    hold(MoneyType::Gold, slot.cost - 1);
+    EXPECT_FALSE(buyShopSlot(3));
+    hold(MoneyType::Gold, 2 * slot.cost);
+    EXPECT_TRUE(buyShopSlot(3));
+    storeAndRestart();
+    EXPECT_FALSE(buyShopSlot(3));
+    EXPECT_EQ(gold(), slot.cost);
+    EXPECT_EQ(inventory->getItemCnt(slot.itemId), slot.itemCnt);
+    EXPECT_EQ(questCount(), 1);
+}
+
+TEST_F(VillageDeedsTest, TheBoardGrowsToFiveBounties) {
+    build(BuildingId::BountyBoard);
+    hold(MoneyType::Gem, 1000);
+    while (buyBountySlot()) {
+    }
+    postFirstBounties();
+    EXPECT_EQ(data->wantedList.size(), 5u);
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 400);
+
+    EXPECT_FALSE(skipBountyCooldown(1)) << "there is nothing to skip";
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 400);
+}
+
+TEST_F(VillageDeedsTest, OnlyAWinWithEnoughStarsCountsForTheBountyQuests) {
+    build(BuildingId::BountyBoard);
+    struct Case {
+        int quest, stars, state, counted;
+    };
+    using namespace WantedState;
+    int claims = 0;
+    for (Case c : {Case{56, 1, Won, 0},
+                   {56, 2, Won, 1},
+                   {56, 2, Lost, 0},
+                   {70, 2, Won, 0},
+                   {70, 3, Won, 1},
+                   {85, 3, Won, 0},
+                   {85, 4, Won, 1}}) {
+        beginQuest(c.quest);
+        setBountyStars(1, c.stars);
+        data->getWantedData(1)->state = c.state;
+        claimBounty(1);
+        EXPECT_EQ(questCount(), c.counted) << c.quest << " at " << c.stars;
+        ++claims;
+    }
+    storeAndRestart();
+    EXPECT_EQ(data->getAchievementValue(AchievementIndex::RepeatBounty), claims);
+}
+
+TEST_F(VillageDeedsTest, AHuntOutlastsARestart) {
+    build(BuildingId::BountyBoard);
+    beginQuest(53);
+    const int hero = data->addHero(RecruitKind::Normal);
+    startHunt(2, {hero});
+    saveHunt(2);
+    const gmWantedData before = *data->getWantedData(2);
+    storeAndRestart();
+    EXPECT_EQ(data->getWantedData(2)->state, WantedState::Hunting);
+    EXPECT_EQ(data->getWantedData(2)->targetTime, before.targetTime);
+    EXPECT_EQ(data->getWantedData(2)->resultState, before.resultState);
+    EXPECT_THAT(huntersOf(2), testing::ElementsAre(hero));
+    EXPECT_EQ(questCount(), 1);
+}
+
+} // namespace

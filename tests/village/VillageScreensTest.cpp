@@ -1,0 +1,138 @@
+#include "state/JsonParser.h"
+#include "support/ScreenTest.h"
+#include "village/Bounties.h"
+#include "village/BuildingPopup.h"
+#include "village/NpcListPopup.h"
+#include "village/VillageCodes.h"
+#include "village/VillageLayer.h"
+#include "village/WantedPopup.h"
+
+namespace {
+
+constexpr int kGranny = 10040001;
+
+class VillageScreensTest : public ScreenTest {
+protected:
+    static size_t count(const std::string& picture) { return hands::findPictures(picture).size(); }
+    static void tapPicture(const std::string& picture, size_t index = 0) {
+        hands::tap(hands::findPictures(picture).at(index));
+        hands::wait(0.1);
+    }
+    static bool isOpen(const std::string& className) {
+        return std::ranges::any_of(hands::visibleNodes(),
+                                   [&](Node* node) { return hands::className(*node) == className; });
+    }
+
+    gmNpcData& befriendGranny() {
+        gmNpcData& granny = *game->getNpc(kGranny);
+        granny.active = true;
+        granny.likability = granny.max_like;
+        return granny;
+    }
+
+    gmWantedData& openBoard() {
+        postFirstBounties();
+        ui::open<WantedPopup>(screen, screen, 1);
+        return *game->getWantedData(1);
+    }
+};
+
+TEST_F(VillageScreensTest, TheMarksFollowTheFreeRecruitAndTheWaitingRecipes) {
+    game->getVillageData(2)->targetSec = game->serverTime + kHourMs;
+    game->startTimer(TimerId::FreeRecruit, kHourMs);
+    auto* village = add<VillageLayer>();
+    EXPECT_EQ(count("new_mark.png"), 0u);
+    EXPECT_TRUE(game->getNpc(kGranny)->active);
+
+    befriendGranny();
+    game->startTimer(TimerId::FreeRecruit, 0);
+    hands::wait(1.1);
+    EXPECT_EQ(count("new_mark.png"), 2u);
+    game->addFoodRecipe(catalog::npc(kGranny).recipe());
+    village->popupCallback(VillagePopupCode::GiftGiven, 0);
+    EXPECT_EQ(count("new_mark.png"), 1u);
+}
+
+TEST_F(VillageScreensTest, AVillagerWithNothingToSayStillGivesTheRecipeOnce) {
+    ASSERT_TRUE(JsonParser::createJsonWithText("[]", &game->document(StaticDataDocument::Talk)));
+    const gmNpcData& granny = befriendGranny();
+    ui::open<NpcListPopup>(screen, screen, 1);
+    tapPicture("img_npc_giftbox02.png");
+    EXPECT_TRUE(granny.isRecipe);
+    EXPECT_TRUE(game->isExistRecipe(catalog::npc(kGranny).recipe()));
+
+    hands::wait(2);
+    hands::tap(winSize().center());
+    hands::wait(1);
+    ASSERT_FALSE(isOpen("OpenEventPopup"));
+    tapPicture("img_npc_giftbox03.png");
+    EXPECT_EQ(screen->reports, (Reports{{VillagePopupCode::GiftGiven, 0}}));
+}
+
+TEST_F(VillageScreensTest, APressedFavouriteDishIsExplained) {
+    const int dish = catalog::npc(kGranny).favouriteFoods()[1];
+    game->addFoodRecipe(dish);
+    ui::open<BuildingPopup>(screen, screen, 1)->setBuildingId(2);
+    tapText("Residents");
+    const Node* icon = hands::findPictures("box_npc.png").at(0)->getChildByTag(dish);
+    ASSERT_TRUE(icon);
+    hands::press(icon->getWorldBox().center());
+    hands::wait(0.5);
+    EXPECT_TRUE(hands::findLabel(tr(dish)));
+    hands::release();
+    hands::wait(1);
+    EXPECT_FALSE(hands::findLabel(tr(dish)));
+}
+
+TEST_F(VillageScreensTest, ABountyWithoutAMonsterDoesNotOpen) {
+    ASSERT_TRUE(JsonParser::createJsonWithText("[]", &game->document(StaticDataDocument::Monster)));
+    ASSERT_EQ(openBoard().monsterId, 0);
+    tapPicture("box_town_wanted.png");
+    EXPECT_FALSE(isOpen("WantedDetailPopup"));
+    hands::back();
+    EXPECT_EQ(screen->reports, (Reports{{PopupCallbackCode::Closed, 0}}));
+}
+
+TEST_F(VillageScreensTest, APartyHasFiveHuntersAndIsDroppedOnClosing) {
+    for (int i = 0; i < 7; ++i)
+        game->addHero(RecruitKind::Normal);
+    const auto chosen = [&] { return std::ranges::count(game->heroes, 1, &gmHeroData::wantedPartyTmp); };
+    const gmWantedData& bounty = openBoard();
+    tapPicture("box_town_wanted.png");
+    for (int i = 0; i < 6; ++i)
+        tapText("lv.1");
+    EXPECT_EQ(chosen(), 5);
+    tapPicture("icon_bg.png");
+    EXPECT_EQ(chosen(), 4);
+
+    tapPicture("button_minus.png");
+    EXPECT_EQ(bounty.starCnt, 10);
+    hands::back();
+    EXPECT_EQ(chosen(), 0);
+    EXPECT_EQ(bounty.state, WantedState::Open);
+}
+
+TEST_F(VillageScreensTest, ALostHuntPaysItsConsolationAndOnlyAWonOneTheChallenge) {
+    gmWantedData& bounty = openBoard();
+    for (auto [result, medals, challenge] :
+         {std::tuple{WantedState::Lost, 5, 0}, {WantedState::Won, 22, 1}}) {
+        const int64_t before = UserInventory::getInstance()->getUserMoney(MoneyType::Medal);
+        setBountyStars(1, 10);
+        bounty.state = WantedState::Hunting;
+        bounty.resultState = result;
+        bounty.successRate = 80;
+        bounty.targetTime = 0;
+        hands::wait(1.1);
+        tapText("Claim");
+        tapText("OK");
+        EXPECT_EQ(UserInventory::getInstance()->getUserMoney(MoneyType::Medal) - before, medals);
+        EXPECT_EQ(game->getAchievementValue(AchievementIndex::ChallengeBounty), challenge);
+        ASSERT_EQ(bounty.state, WantedState::CoolingDown);
+
+        bounty.targetTime = 0;
+        hands::wait(1.1);
+        ASSERT_EQ(bounty.state, WantedState::Open);
+    }
+}
+
+} // namespace
