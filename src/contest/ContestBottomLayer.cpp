@@ -153,7 +153,7 @@ void ContestBottomLayer::score(const IngredientBall& ball) {
     delegate.ContestBottomCallback(BoardReport::BallScored, ball.value);
     Spines* splash = ui::addBurst(board, "eff_ui_tournament_blob", "animation", place);
     if (place.x > winSize().width / 2) splash->setScaleX(-1);
-    ui::add(board, create<ActionNumber>(), place + Vec2{0, 50})
+    ui::add(board, create<ActionNumber>(), ui::at(place + Vec2{0, 50}).z(3))
         ->startAction(ball.value < 0 ? NumberKind::ScoreDown : NumberKind::ScoreUp, 0, ball.value);
 }
 

@@ -40,7 +40,7 @@ constexpr BossTexts kBossTexts[] = {{Text::ContestLimeBoss, Text::ContestLimeBos
                                     {Text::ContestSodaBoss, Text::ContestSodaBossInfo}};
 
 Vec2 chosenPlace(int index) {
-    return {135 + 100 * (index % kChosenColumns), 180 - 100 * (index / kChosenColumns)};
+    return {115 + 100 * (index % kChosenColumns), 180 - 100 * (index / kChosenColumns)};
 }
 
 } // namespace
@@ -89,7 +89,7 @@ void ContestHeroSelectPopup::setTopUI() {
     ticketLabel = ui::addLabel(box, "", ui::white(24), {460, 412});
     countdownLabel = ui::addLabel(box, "", ui::brown(16), {460, 385});
     addMenuButton(GameUtil::getSellButtonSprite(Text::ContestSkills), TagSkills,
-                  box->getPosition() + Vec2{530, 36});
+                  box->getPosition() + Vec2{522, 38});
 }
 
 void ContestHeroSelectPopup::checkNetworkData(float) {
@@ -151,10 +151,9 @@ void ContestHeroSelectPopup::setTopContents() {
         const Vec2 place = chosenPlace(i);
         ui::add(chosenLayer, GameUtil::getGameIcon(data->getHero(chosen[i])->heroId, true),
                 ui::at(place).tag(chosen[i]));
-        const Label* points = ui::addLabel(chosenLayer, std::to_string(data->getBattlePoint(chosen[i])),
-                                           ui::caption(20).fit(70), place + Vec2{10, -40});
-        ui::addSprite(chosenLayer, "icon_weapon.png",
-                      ui::at(points->getBoundingBox().x - 2, points->getPositionY()).anchor(Anchor::Right));
+        Sprite* plate = ui::addSprite(chosenLayer, "numbox_icon_normal_01.png", place + Vec2{2, -36});
+        ui::addCaption(plate, std::to_string(data->getBattlePoint(chosen[i])), ui::white(18).fit(56), {6, 0});
+        ui::addSprite(plate, "icon_weapon.png", {2, plate->getHeight() / 2});
     }
 }
 

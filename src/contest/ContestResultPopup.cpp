@@ -114,7 +114,7 @@ void ContestResultPopup::award() {
     contest::creditQuests(result);
 
     const std::string grade = contest::getRewardData(result.finalScore).name;
-    ui::add(mainPopup, Spines::createWithFile("eff_ui_ct_result_grade", 2), {135, 386})
+    ui::add(mainPopup, Spines::createWithFile("eff_ui_ct_result_grade", 2), {135, 396})
         ->startAnimationContinue("start_" + grade, "loop_" + grade, ChainMode::Loop);
 }
 

@@ -39,7 +39,7 @@ bool ContestRewardPopup::init() {
     addMainMenu();
     setSwallowTouches(true);
     const float middle = frameSize().width / 2;
-    ui::addPlate(mainPopup, "txtbox_ct_resultget.png", Text::ContestPrizes, ui::white(22), {middle, 464});
+    ui::addPlate(mainPopup, "txtbox_ct_resultget.png", Text::ContestPrizes, ui::white(22), {middle, 480});
     addMenuButton("button_town_wanted_reward.png", kCloseTag, {middle, 58}, Text::Ok);
     for (int slot = 0; slot < kSlots; ++slot)
         ui::addSprite(mainPopup, "icon_normal.png", slotPlace(slot));

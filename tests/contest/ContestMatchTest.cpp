@@ -1,6 +1,5 @@
 #include "contest/ContestBottomLayer.h"
 #include "contest/Contest_Slime.h"
-#include "state/GameRandom.h"
 #include "support/ScreenTest.h"
 
 #include <numeric>
@@ -107,16 +106,14 @@ TEST_F(DropBoardTest, WorkingTheFlippersBeatsLeavingThemAlone) {
     };
     const int idle = play(false);
     EXPECT_EQ(idle, 20 * 10 - 20 * 50);
-    const int attentive = play(true);
-    RecordProperty("attentive", attentive);
-    EXPECT_GT(attentive, idle / 2);
+    EXPECT_GT(play(true), 0);
 }
 
 struct BossTest : ScreenTest, ContestBossDelegate {
     BossTest() { boss->delegate = this; }
     void ContestBossCallback(int kind, int level) override { drops.emplace_back(kind, level); }
 
-    Contest_Slime* boss = ui::add(screen, create<Contest_Slime>());
+    Contest_Slime* boss = ui::add(screen, create<Contest_Slime>(), ui::screenCenter());
     std::vector<std::pair<int, int>> drops;
 };
 
@@ -135,11 +132,10 @@ TEST_F(BossTest, HugeHitsAndLevelsDoNotOverflow) {
     while (boss->getLevel() < 200)
         boss->setHit(700'000'000, false, 0);
     boss->setHit(35'000'000, false, 0);
-    for (Node* node : hands::visibleNodes()) {
-        if (auto* gauge = dynamic_cast<ProgressTimer*>(node)) {
-            EXPECT_NEAR(gauge->getPercentage(), 75, 1);
-        }
-    }
+    float shown = 0;
+    for (Node* node : hands::visibleNodes())
+        if (auto* gauge = dynamic_cast<ProgressTimer*>(node)) shown = gauge->getPercentage();
+    EXPECT_NEAR(shown, 75, 1);
     EXPECT_EQ(boss->hp, 30'000'000);
 }
 

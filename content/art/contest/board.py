@@ -5,7 +5,7 @@ from art.kit import *
 TILE = "#3f7f7c"
 COPPER = "#dd8b52"
 SOUP = "#ffb347"
-JUNK = "#6b5580"
+JUNK = "#a58cbd"
 # For each look of ball: its inside and its rim.
 BALLS = {1: ("#e9f9d6", GREEN), 2: ("#fff2b0", GOLD), 3: (JUNK, RED)}
 

@@ -31,7 +31,7 @@ def _(w, h):
     yield pill(324, 30, RED, x=218, y=105) + weak_point(234, 120, 30)
     yield stroke(f"M18 203H{w - 18}", SAND, 3, dash="8 8")
     for slot in range(8):
-        x, y = 135 + 100 * (slot % 4), h - 180 + 100 * (slot // 4)
+        x, y = 115 + 100 * (slot % 4), h - 180 + 100 * (slot // 4)
         yield inset(84, 84, x=x - 42, y=y - 42) + lettering(str(slot + 1), x, y, 34, darker(SAND, 0.12), line=0)
 
 
@@ -40,11 +40,7 @@ picture("ui_result_title_02", 380, 60, ribbon)
 picture("popup_ct_tuto", 606, 666, popup, title=0.64, page=DARK_PAGE, margin=9)
 picture("ui_ct_tuto_arrow", 40, 56, sign("right", 20, 28, 46, GOLD, line=3))
 picture("txtbox_ct_resultget", 300, 44, pill)
-
-
-@picture("popup_ct_resultget", 420, 504)
-def _(w, h):
-    return popup(w, h, header=68, title=0.5, margin=12)
+picture("popup_ct_resultget", 420, 516, popup, header=70, title=0, margin=12)
 
 
 @picture("frame_result_01", 540, 36)
@@ -79,4 +75,4 @@ picture("box_ranking_03", 144, 166, inset)
 picture("txtbox_ranking_01", 164, 48, box, NIGHT, r=10, line=0)
 picture("txtbox_ranking_02", 140, 24, pill, "#1c130c")
 picture("txtbox_ranking_03", 140, 30, box, "#1c130c", r=9, line=0)
-picture("txtbox_ranking_04", 236, 40, inset, LIGHT_WOOD, r=20)
+picture("txtbox_ranking_04", 236, 40, inset, SAND, r=20)
