@@ -114,7 +114,7 @@ void ContestRankPopup::setMyRank(int64_t score, int64_t rank) {
 void ContestRankPopup::addOwnFigure(int captionText, int64_t value, float x) {
     ui::addLabel(mainPopup, captionText, kHeading.sized(20).fit(100),
                  ui::at(x - 10, 50).anchor(Anchor::Right));
-    ui::addLabel(mainPopup, value == 0 ? "-" : std::to_string(value), ui::onPicture(20).fit(110),
+    ui::addLabel(mainPopup, value == 0 ? "-" : std::to_string(value), ui::text(20, Colors::Navy).fit(110),
                  ui::at(x, 50).anchor(Anchor::Left));
 }
 
