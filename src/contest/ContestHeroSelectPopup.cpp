@@ -193,6 +193,11 @@ void ContestHeroSelectPopup::onTouchEnded(const Touch& touch) {
     }
 }
 
+// Leaving before the boss is read would leave the "Connecting..." overlay up for good.
+bool ContestHeroSelectPopup::onBackKey() {
+    return isScheduled(kBossPoll) || CommonPopup::onBackKey();
+}
+
 void ContestHeroSelectPopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
     case TagClose: return close();

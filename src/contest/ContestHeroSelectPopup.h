@@ -11,6 +11,7 @@ class ContestHeroSelectPopup : public CommonPopup, public CommonPopupDelegate {
 public:
     bool init() override;
     void onTouchEnded(const Touch& touch) override;
+    bool onBackKey() override;
     void menuButtonClicked(MenuItem* item) override;
     void popupCallback(int code, int value) override;
 
