@@ -13,19 +13,11 @@
 
 namespace {
 
-enum Tag {
-    TagWheel = 100,
-    TagResidents = 101,
-    TagSpin = 102,
-    TagMarker = 103,
-    TagBoard = 104,
-    TagDailyGifts = 106
-};
+enum Tag { TagWheel = 100, TagSpin = 102, TagMarker = 103, TagBoard = 104, TagDailyGifts = 106 };
 
 constexpr Vec2 kRing[kWheelSlots] = {{53, 275}, {129, 275}, {203, 275}, {279, 275}, {279, 200}, {279, 125},
                                      {279, 50}, {203, 50},  {129, 50},  {53, 50},   {53, 125},  {53, 200}};
 constexpr float kSideColumnX = 478;
-constexpr float kCardPitch = 213;
 constexpr Color kSpinColor{53, 118, 26};
 constexpr Color kSpentColor{128, 128, 128};
 
@@ -43,36 +35,17 @@ const PrizeLook& lookOf(int prizeType) {
     return kLooks[prizeType - WheelPrize::Gold];
 }
 
-std::vector<int> residentsOf(const gmVillageData& lot) {
-    std::vector<int> ids{lot.npc1, lot.npc2, lot.npc3, lot.npc4};
-    std::erase(ids, 0);
-    return ids;
-}
-
 } // namespace
 
 bool FortunePopup::init() {
-    if (!ResidentPopup::init()) return false;
-    addWindow("popup_heroupgrade.png", Text::FortuneTitle, 50);
-    const float middle = frameSize().width / 2;
-    tabs = addTabs({Text::FortuneTab, Text::Residents}, TagWheel);
-    for (const Page page : {WheelPage, ResidentsPage}) {
-        pages[page] = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
-                                    ui::at(middle, 13).anchor(Anchor::Bottom).z(1));
-        tabs.setPage(page, pages[page]);
-    }
-    tabs.select(WheelPage);
-
+    if (!LotPopup::init()) return false;
+    addLotWindow(Text::FortuneTitle, Text::FortuneTab, TagWheel);
     addWheel();
-    const auto [width, height] = pages[ResidentsPage]->getContentSize();
-    addResidentList(pages[ResidentsPage], {0, 8, width, height - 20});
-    addTooltip(mainPopup, ui::at(middle, 330).z(mainMenu->getLocalZOrder()),
-               [this](ShortInfoPopup& tooltip, Vec2 location) { return touchPanel(tooltip, location); });
     return true;
 }
 
 void FortunePopup::addWheel() {
-    Node* page = pages[WheelPage];
+    Node* page = tabBoxes[OwnTab];
     board = ui::addSprite(page, "box_roulette.png", ui::at(180, page->getHeight() / 2).tag(TagBoard));
     ui::addPlate(page, "txtbox_roulette_info.png", Text::FortuneInfo,
                  ui::text(20, Colors::Mist).boxed(208, 54), {kSideColumnX, 308});
@@ -93,15 +66,8 @@ Vec2 FortunePopup::getItemPosition(int index) const {
     return Vec2{box.x, box.y} + kRing[index];
 }
 
-void FortunePopup::setBuildingId(int lotSeq) {
-    const gmVillageData* lot = GameData::getInstance()->getVillageData(lotSeq);
-    if (!lot) return;
-    addSpinButton();
-    listResidents(residentsOf(*lot), kCardPitch);
-}
-
-void FortunePopup::addSpinButton() {
-    spinButton = ui::addButton(ui::addMenu(pages[WheelPage]),
+void FortunePopup::setContents(const gmVillageData&) {
+    spinButton = ui::addButton(ui::addMenu(tabBoxes[OwnTab]),
                                {"button_roulette_free.png", "", "button_roulette_free_off.png"},
                                ui::at(kSideColumnX, 62).tag(TagSpin), menuCallback());
     ui::addCaption(spinButton->getNormalImage(), Text::FortuneSpin, ui::caption(26).colored(kSpinColor));
@@ -115,37 +81,27 @@ void FortunePopup::setTouchEnabled(bool on) {
 }
 
 bool FortunePopup::onTouchBegan(const Touch& touch) {
-    return busy || ResidentPopup::onTouchBegan(touch);
+    return busy || LotPopup::onTouchBegan(touch);
 }
 
 void FortunePopup::onTouchEnded(const Touch& touch) {
-    if (!busy) ResidentPopup::onTouchEnded(touch);
+    if (!busy) LotPopup::onTouchEnded(touch);
 }
 
 bool FortunePopup::onBackKey() {
-    return busy || ResidentPopup::onBackKey();
-}
-
-bool FortunePopup::touchPanel(ShortInfoPopup& tooltip, Vec2 location) const {
-    const Node* card = tabs.selected() == ResidentsPage ? npcScroll->rowAt(location) : nullptr;
-    const Node* dish = card ? ui::taggedChildAt(card, card->convertToNodeSpace(location)) : nullptr;
-    if (!dish || prefixOf(dish->getTag()) != ObjectIdPrefix::Food) return false;
-    tooltip.setContents(dish->getTag());
-    return true;
+    return busy || LotPopup::onBackKey();
 }
 
 void FortunePopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
-    case TagWheel:
-    case TagResidents: playSound(Sound::Button); return tabs.select(item->getTag() - TagWheel);
     case TagSpin: return spin();
     case TagDailyGifts: ui::open<TodayRewardPopup>(this, this, 10); return; // No button has this tag.
-    default: return ResidentPopup::menuButtonClicked(item);
+    default: return LotPopup::menuButtonClicked(item);
     }
 }
 
 void FortunePopup::popupCallback(int code, int value) {
-    ResidentPopup::popupCallback(code, value);
+    LotPopup::popupCallback(code, value);
     if (code == PopupCallbackCode::TalkFinished) setTouchEnabled(false); // Until the recipe's reveal closes.
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "village/ResidentPopup.h"
-
-#include <array>
+#include "village/LotPopup.h"
 
 struct gmTempleItem;
 
 /// The lucky shrine: the daily spin of the wheel, and the building's residents. Reports Closed, and PrizeWon
 /// and GiftGiven of VillagePopupCode.
-class FortunePopup : public ResidentPopup {
+class FortunePopup : public LotPopup {
 public:
     bool init() override;
     /// While off it still keeps touches from the village below.
@@ -19,25 +17,19 @@ public:
     void menuButtonClicked(MenuItem* item) override;
     void popupCallback(int code, int value) override;
 
-    /// Fills both pages for that lot.
-    void setBuildingId(int lotSeq);
     /// A place on the ring, which runs clockwise from the top left corner, in the wheel page's space.
     Vec2 getItemPosition(int index) const;
 
 private:
-    enum Page { WheelPage, ResidentsPage };
-
     void addWheel();
-    void addSpinButton();
-    bool touchPanel(ShortInfoPopup& tooltip, Vec2 location) const;
+    /// Adds the spin button.
+    void setContents(const gmVillageData& lot) override;
 
     void spin();
     void moveNext();
     void moveNextAfter(float seconds);
     void showPrize(const gmTempleItem& slot, int objectId);
 
-    TabStrip tabs;
-    std::array<Node*, 2> pages{};
     Sprite* board = nullptr;
     Sprite* marker = nullptr;
     MenuItem* spinButton = nullptr;
