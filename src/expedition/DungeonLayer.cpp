@@ -25,7 +25,7 @@ constexpr float kListHead = 55; // the top bar covers it
 constexpr float kListFoot = 10;
 
 constexpr ui::Style barCaption(float size) {
-    return ui::brown(size).outlined(Colors::Light).fit(92);
+    return ui::brown(size).outlined(Colors::Light).fit(86);
 }
 
 int slotCount() {

@@ -24,7 +24,7 @@ def gate_leaf(w, h):
 
 @picture("slot_lock", 640, 252)
 def _(w, h):
-    yield mirrored(gate_leaf(w / 2, h), x=w / 2)
+    yield mirrored(joined(gate_leaf(w / 2, h)), x=w / 2)
     yield [glow(x, 106, 170, ORANGE, 0.45) + path(f"M{x - 12} 122h24l-8 46h-8z", IRON) + flame(x, 102, 46) for x in (110, 530)]
     yield circle(320, 126, 62, COCOA, shade=6), padlock(320, 122, 84)
     yield circle(368, 168, 21, GREEN, shade=4), sign("plus", 368, 167, 22)
@@ -59,7 +59,6 @@ def _(w, h):
     yield pill(280, 30, SAND, x=20, y=h - 161)
     yield inset(104, 126, DARK_WOOD, x=420, y=12)
     yield inset(w - 32, 104, SAND, x=16, y=h - 116)
-    yield group(star(36, h - 64, 26, TAN, line=0), opacity=0.9)
 
 
 picture("icon_partyset_bag", 64, 60, sack(32, 30, 56))

@@ -1,0 +1,144 @@
+#include "expedition/DungeonLayer.h"
+#include "expedition/Dungeons.h"
+#include "expedition/ExpeditionCodes.h"
+#include "expedition/ExpeditionRules.h"
+#include "expedition/ExpeditionTest.h"
+#include "framework/HightlightLayer.h"
+
+namespace {
+
+class DungeonScreen : public ExpeditionTest {
+protected:
+    DungeonScreen() { record().itemCnt = 0; }
+
+    gmDungeonData& record(int dungeonNum = 1) { return *game->getDungeonData(dungeonNum); }
+
+    /// Returns the first slot.
+    Dungeons* open() {
+        layer = add<DungeonLayer>();
+        hands::step();
+        return layer->getSlot(1);
+    }
+
+    static void tapChest(const Dungeons* slot) { hands::tap(slot->convertToWorldSpace({320, -220})); }
+    static int64_t money(MoneyType type) { return UserInventory::getInstance()->getUserMoney(type); }
+
+    DungeonLayer* layer = nullptr;
+};
+
+TEST_F(DungeonScreen, ChestsPayOnce) {
+    game->setUserDataInt(UserDataKey::QuestStep, kChestQuest);
+    Dungeons* slot = open();
+    for (auto [kind, type] : {std::pair{ExpeditionChestKind::Gold, MoneyType::Gold},
+                              {ExpeditionChestKind::Gem, MoneyType::Gem}}) {
+        const int64_t before = money(type);
+        slot->setChest(kind, 14);
+        tapChest(slot);
+        tapChest(slot);
+        EXPECT_EQ(money(type), before + 14);
+    }
+    EXPECT_EQ(game->getUserInt(UserDataKey::QuestCnt), 2);
+}
+
+TEST_F(DungeonScreen, AVideoLeavesALaterFloorsChestAlone) {
+    Dungeons* slot = open();
+    slot->setChest(ExpeditionChestKind::Video, 0);
+    tapChest(slot);
+    ASSERT_TRUE(hands::findLabel("Watch video"));
+
+    slot->setChest(ExpeditionChestKind::Gold, 14);
+    const int64_t gold = money(MoneyType::Gold);
+    const int64_t gems = money(MoneyType::Gem);
+    slot->openAdBox();
+    layer->videoAdsCallback(true);
+    hands::back();
+    tapChest(slot);
+    EXPECT_EQ(money(MoneyType::Gem), gems + kVideoChestGems);
+    EXPECT_EQ(money(MoneyType::Gold), gold + 14);
+}
+
+TEST_F(DungeonScreen, DamagedFloorsAndMapsAreMended) {
+    record().floor = 0;
+    record().dungeonType = 9;
+    open();
+    EXPECT_EQ(std::pair(record().floor, record().dungeonType), std::pair(1, 5));
+}
+
+TEST_F(DungeonScreen, StageOneChosenInCampWithRepeatOnIsFloorOne) {
+    Settings::getInstance()->setBool("__dungeon_repeat1", true);
+    hire(1, 1);
+    record().itemCnt = 21;
+    Dungeons* slot = open();
+    record().floor = 0;
+    layer->popupCallback(DungeonPopupCode::StageChosen, 1);
+    slot->bringBagItem(false);
+    ASSERT_TRUE(hands::waitUntil([&] { return slot->getState() == ExpeditionSlotState::Battle; }, 5));
+    EXPECT_EQ(record().floor, 1);
+}
+
+TEST_F(DungeonScreen, TheTutorialGoesOnWhenTheFirstBagTeachesNothing) {
+    game->setUserDataInt(UserDataKey::TutoStep, 6);
+    open();
+    layer->setTouchEnabled(false);
+    layer->popupCallback(DungeonPopupCode::BagSpotlight, 0);
+    EXPECT_TRUE(layer->isTouchEnabled());
+    EXPECT_TRUE(layer->getChildByTag<HightlightLayer>(7));
+}
+
+TEST_F(DungeonScreen, TimeAwayFillsTheBagUpToItsCapacity) {
+    hire(1, 1);
+    Dungeons* slot = open();
+    const int64_t interval =
+        kSecondMs * offlineInterval(slot->getPartyBattlePoint(), slot->getMonsterBattlePoint());
+    const auto itemsAfter = [&](int64_t awayMs) {
+        record().targetSec = game->serverTime;
+        game->serverTime += awayMs;
+        slot->setReturn();
+        return record().itemCnt;
+    };
+    EXPECT_EQ(itemsAfter(interval - 1), 0);
+    EXPECT_EQ(itemsAfter(-kHourMs), 0);
+    EXPECT_EQ(itemsAfter(6 * interval), 6);
+    EXPECT_EQ(itemsAfter(kDayMs), 20);
+    EXPECT_EQ(itemsAfter(kDayMs), 21);
+}
+
+TEST_F(DungeonScreen, TheEighthSlotIsTheLast) {
+    UserInventory::getInstance()->addMoney(MoneyType::Gold, 4'676'000 - money(MoneyType::Gold) + 5'000'000);
+    open();
+    for (int i = 0; i < 9; ++i)
+        layer->popupCallback(DungeonPopupCode::BuySlot, 0);
+    ASSERT_EQ(game->dungeons.size(), 8u);
+    EXPECT_EQ(money(MoneyType::Gold), 5'000'000);
+    for (int slot = 1; slot <= 8; ++slot)
+        EXPECT_FLOAT_EQ(layer->getSlot(slot)->convertToWorldSpace({}).y,
+                        winSize().height - 55 - 292 * (slot - 1));
+}
+
+TEST_F(DungeonScreen, EightSlotsFightForAnHourAndNoneStalls) {
+    constexpr int kMinutes = 60;
+    constexpr int kFirstThreeSkillHero = 10050077;
+    game->dungeons.clear();
+    for (int slot = 1, member = 0; slot <= kMaxExpeditionSlots; ++slot) {
+        game->dungeons.push_back(
+            {.floor = 500, .dungeonNum = slot, .dungeonType = (slot - 1) % kDungeonMapCount + 1});
+        for (int i = 0; i < 3; ++i, ++member)
+            hire(slot, 60, weaponOfKind(member % 14 + 1), kFirstThreeSkillHero + member % 14);
+    }
+    open();
+
+    const auto missingBefore = missingReports();
+    for (int minute = 0; minute < kMinutes; minute += 2) {
+        layer->setVisible(minute % 4 == 0);
+        layer->bringBagAll();
+        const int64_t since = ++game->serverTime;
+        hands::wait(120);
+        for (const gmDungeonData& slot : game->dungeons)
+            ASSERT_EQ(slot.targetSec, since)
+                << "slot " << slot.dungeonNum << " changed no floor after minute " << minute;
+    }
+    EXPECT_GT(game->getAchievementValue(AchievementIndex::RepeatMonster), 1000);
+    EXPECT_EQ(missingReports(), missingBefore);
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "expedition/ExpeditionTest.h"
+#include "expedition/Heroes.h"
+#include "expedition/Monsters.h"
+#include "expedition/Projectiles.h"
+
+namespace {
+
+constexpr int kFullHp = 100'000;
+constexpr int kPlainMonster = 10110001;
+constexpr int kBow = 8;
+constexpr int kShotgun = 14;
+
+/// Fighters without defence who stand still until a test lets them go.
+class Fight : public ExpeditionTest {
+protected:
+    Heroes* addHero(float x, int weaponKind = 1) {
+        auto* hero = add<Heroes>();
+        hero->setHero(kPlainHero, 1, hire(1, 10, weaponOfKind(weaponKind)));
+        enlist(hero, x, heroes, monsters);
+        return hero;
+    }
+
+    Monsters* addMonster(float x, int type = kPlainMonster) {
+        auto* monster = add<Monsters>();
+        monster->setMonster(type, 1, 1);
+        enlist(monster, x, monsters, heroes);
+        return monster;
+    }
+
+    void enlist(Creature* figure, float x, std::vector<Creature*>& own, std::vector<Creature*>& other) {
+        figure->setPosition(x, 22);
+        figure->hp = figure->maxHp = kFullHp;
+        figure->atk = 57;
+        figure->def = 0;
+        figure->joinBattle(&own, &other, &skills);
+        figure->unscheduleUpdate();
+        own.push_back(figure);
+    }
+
+    static void attackOnce(Creature* attacker) {
+        attacker->checkTarget();
+        attacker->setState(CreatureState::Attacking);
+        hands::wait(2);
+    }
+
+    static int wounds(const Creature* figure) { return kFullHp - figure->hp; }
+
+    std::vector<Creature*> heroes;
+    std::vector<Creature*> monsters;
+    std::vector<partySkill> skills;
+};
+
+TEST_F(Fight, EveryWeaponKindHitsOnceAndComesToRest) {
+    Monsters* dummy = addMonster(400);
+    for (int kind = 1; kind <= 14; ++kind) {
+        Heroes* hero = addHero(200, kind);
+        attackOnce(hero);
+        EXPECT_EQ(wounds(dummy), 57 * kind) << kind;
+        EXPECT_EQ(hero->state, CreatureState::Idle) << kind;
+    }
+}
+
+TEST_F(Fight, EveryMonsterButTheHarmlessOneHitsOnce) {
+    Heroes* dummy = addHero(0);
+    for (const catalog::Monster& type : catalog::monsters()) {
+        dummy->hp = kFullHp;
+        dummy->setPositionX(200);
+        Monsters* monster = addMonster(400, type.id());
+        attackOnce(monster);
+        EXPECT_EQ(wounds(dummy), type.id() == 10110018 ? 0 : 57) << type.id();
+        EXPECT_EQ(monster->state, CreatureState::Idle) << type.id();
+        monster->setHit(kFullHp, false, 0);
+        EXPECT_TRUE(hands::waitUntil([&] { return monster->getRemove(); }, 3)) << type.id();
+    }
+}
+
+TEST_F(Fight, ASplashReachesOnlyThoseWhoStandClose) {
+    const Monsters* victim = addMonster(400);
+    const Monsters* close = addMonster(449);
+    const Monsters* far = addMonster(450);
+    attackOnce(addHero(200, kShotgun));
+    EXPECT_EQ(std::tuple(wounds(victim), wounds(close), wounds(far)), std::tuple(57, 5, 0));
+}
+
+TEST_F(Fight, AnArrowOutlivesItsArcherHarmlessly) {
+    const Monsters* monster = addMonster(600);
+    Heroes* archer = addHero(100, kBow);
+    archer->checkTarget();
+    archer->startAttack();
+    ASSERT_EQ(hands::findPictures("object_arrow.png").size(), 1u);
+    heroes.clear();
+    archer->removeFromParent();
+    hands::wait(2);
+    EXPECT_EQ(wounds(monster), 0);
+    EXPECT_TRUE(hands::findPictures("object_arrow.png").empty());
+}
+
+TEST_F(Fight, AWeaponHandedOverInMidSwingDoesNotFreezeTheHero) {
+    addMonster(400);
+    Heroes* hero = addHero(300);
+    hero->setState(CreatureState::Attacking);
+    game->getHero(hero->recordSeq)->weapon_id = weaponOfKind(kBow);
+    hero->resetData();
+    hands::wait(2);
+    EXPECT_EQ(hero->state, CreatureState::Idle);
+}
+
+TEST_F(Fight, ChargedLightningStunsAllAfterElevenToThirteenAttacks) {
+    skills = {{PassiveId::Lightning}};
+    addMonster(400);
+    const Monsters* bystander = addMonster(2000);
+    Heroes* hero = addHero(300);
+    hero->checkTarget();
+    int attacks = 0;
+    do
+        hero->startAttack();
+    while (++attacks < 20 && skills[0].charge > 0);
+    EXPECT_THAT(attacks, testing::AllOf(testing::Ge(11), testing::Le(13)));
+
+    ASSERT_TRUE(hands::waitUntil([&] { return bystander->stunned; }, 1));
+    EXPECT_EQ(wounds(bystander), 57 * skills[0].value() / 100);
+    hands::wait(1.6);
+    EXPECT_FALSE(bystander->stunned);
+}
+
+TEST_F(Fight, ThePartyHealFindsTheWorstHurtAndSkipsHeroesWithoutHitPoints) {
+    Heroes* healer = addHero(100);
+    Heroes* hollow = addHero(120);
+    Heroes* hurt = addHero(140);
+    hollow->hp = hollow->maxHp = 0;
+    EXPECT_EQ(healer->getLowHpHero(), nullptr);
+
+    healer->hp = kFullHp / 2;
+    hurt->hp = 100;
+    healer->startSkill(PassiveId::PartyHeal, 3);
+    EXPECT_EQ(hurt->hp, 100 + 3 * 57 * catalog::passive(PassiveId::PartyHeal).valueAt(3) / 100);
+    EXPECT_EQ(healer->hp, kFullHp / 2);
+}
+
+TEST_F(Fight, AContestHeroGetsUpAgain) {
+    Heroes* hero = addHero(100);
+    hero->contestMode = true;
+    hero->scheduleUpdate();
+    hero->setHit(kFullHp, false, 0);
+    hands::wait(2.5);
+    EXPECT_EQ(hero->state, CreatureState::Down);
+    EXPECT_NEAR(hero->hp, kFullHp / 2, kFullHp / 50);
+    hands::wait(2.6);
+    EXPECT_EQ(hero->state, CreatureState::Ready);
+}
+
+TEST_F(Fight, ASlimeShotHitsOneHalfOfTheScreen) {
+    const Heroes* left = addHero(320);
+    const Heroes* right = addHero(321);
+    auto* shot = add<ActiveObject_Slimeattack>();
+    shot->setTarget(&heroes);
+    shot->setDamage(30);
+    shot->startMove(0, {320, 500}, {120, 0});
+    hands::wait(3);
+    EXPECT_EQ(std::pair(wounds(left), wounds(right)), std::pair(30, 0));
+}
+
+} // namespace
