@@ -120,8 +120,10 @@ TEST_F(DungeonScreen, EightSlotsFightForAnHourAndNoneStalls) {
     constexpr int kFirstThreeSkillHero = 10050077;
     game->dungeons.clear();
     for (int slot = 1, member = 0; slot <= kMaxExpeditionSlots; ++slot) {
-        game->dungeons.push_back(
-            {.floor = 500, .dungeonNum = slot, .dungeonType = (slot - 1) % kDungeonMapCount + 1});
+        game->dungeons.push_back({.floor = 500,
+                                  .dungeonNum = slot,
+                                  .invenLevel = slot % 2 * kMaxBagLevel,
+                                  .dungeonType = (slot - 1) % kDungeonMapCount + 1});
         for (int i = 0; i < 3; ++i, ++member)
             hire(slot, 60, weaponOfKind(member % 14 + 1), kFirstThreeSkillHero + member % 14);
     }
@@ -131,10 +133,10 @@ TEST_F(DungeonScreen, EightSlotsFightForAnHourAndNoneStalls) {
     for (int minute = 0; minute < kMinutes; minute += 2) {
         layer->setVisible(minute % 4 == 0);
         layer->bringBagAll();
-        const int64_t since = ++game->serverTime;
+        const int64_t since = game->serverTime;
         hands::wait(120);
         for (const gmDungeonData& slot : game->dungeons)
-            ASSERT_EQ(slot.targetSec, since)
+            ASSERT_GT(slot.targetSec, since)
                 << "slot " << slot.dungeonNum << " changed no floor after minute " << minute;
     }
     EXPECT_GT(game->getAchievementValue(AchievementIndex::RepeatMonster), 1000);
