@@ -9,6 +9,7 @@ constexpr int kStunEffectTag = 101;
 constexpr float kPushSeconds = 0.3f;
 constexpr int kSightRange = 10000;
 constexpr Vec2 kNumberOffset{0, 50};
+constexpr float kPlainNumberScale = 0.7f; // leaves the fighters in sight, and lets a crit stand out
 constexpr Vec2 kHealEffectOffset{0, 30};
 } // namespace
 
@@ -59,7 +60,9 @@ void Creature::refreshHpBar() {
 void Creature::showNumber(NumberKind kind, int amount) {
     if (!getParent()) return;
     const int aboveAll = static_cast<int>(winSize().height);
-    ui::add(getParent(), create<ActionNumber>(), ui::at(getPosition() + kNumberOffset).z(aboveAll))
+    const float size = kind == NumberKind::CriticalHit ? 1 : kPlainNumberScale;
+    ui::add(getParent(), create<ActionNumber>(),
+            ui::at(getPosition() + kNumberOffset).z(aboveAll).scale(size))
         ->startAction(kind, 0, amount);
 }
 

@@ -39,8 +39,10 @@ constexpr int kFloorQuest = ObjectId::quest(5);
 
 std::string floorTitle(int map, int floor) {
     const std::string name = tr(mapNameText(map));
-    return TextData::getInstance()->isEnglish() ? formatText("%s %s %d ", name, tr(Text::FloorUnit), floor)
-                                                : formatText("%s %d %s", name, floor, tr(Text::FloorUnit));
+    const std::string unit = tr(Text::FloorUnit);
+    if (TextData::getInstance()->isEnglish()) return formatText("%s %s %d ", name, unit, floor);
+    const bool makesOrdinal = unit.starts_with('.');
+    return formatText(makesOrdinal ? "%s %d%s" : "%s %d %s", name, floor, unit);
 }
 
 float campSpot(size_t member) {

@@ -16,6 +16,8 @@
 
 namespace {
 constexpr int kFlightZ = 3;
+constexpr int kLootZ = 205;         // in front of the fighters, who would hide it
+constexpr Vec2 kFlightEnd{50, 200}; // on the screen, where the loot is listed
 constexpr float kChestY = 18;
 /// A saved count above this is damage rather than loot: a bag stops a few items past 200.
 constexpr int kMostItemsInBag = 9999;
@@ -53,7 +55,8 @@ int Dungeons::getDropItemCnt() const {
 }
 
 void Dungeons::setDropItem(const Monsters* monster) {
-    auto* drop = ui::add(world, create<DropObject>(), monster->getPosition() + Vec2{0, -10});
+    auto* drop =
+        ui::add(world, create<DropObject>(), ui::at(monster->getPosition() + Vec2{0, -10}).z(kLootZ));
     drop->gainCallback = [this](int count, int itemId, int grade) { gainDropItem(count, itemId, grade); };
     drop->setItem(monster->dropItemId, monster->dropCount);
 }
@@ -98,7 +101,7 @@ void Dungeons::emptyBag() {
 
 void Dungeons::flyBagIcons() {
     const Vec2 from = bagIcon->getPosition();
-    const Vec2 to{50, 100 - getPositionY()};
+    const Vec2 to = convertToNodeSpace(kFlightEnd);
     const float stagger = 0.1f / static_cast<float>(bag.size());
     float wait = 0;
     for (const invenItem& entry : bag) {
@@ -139,7 +142,7 @@ void Dungeons::setChest(ExpeditionChestKind kind, int value) {
     world->removeChildByTag(kChestTag);
     if (kind == ExpeditionChestKind::None) return;
     ui::add(world, Spines::createWithFile("eff_ui_dungeon_chest"),
-            ui::at(winSize().width / 2, kChestY).tag(kChestTag))
+            ui::at(winSize().width / 2, kChestY).z(kLootZ).tag(kChestTag))
         ->startAnimation(kind == ExpeditionChestKind::Video ? "animation4" : "animation1", false);
 }
 
