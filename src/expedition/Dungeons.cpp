@@ -75,7 +75,7 @@ void Dungeons::report(int type, int value) {
 void Dungeons::setUI() {
     const float width = winSize().width;
     bagIcon = ui::addSprite(this, "icon_dungeon_01.png", ui::at(35, kButtonY).z(kButtonZ));
-    bagLabel = ui::addLabel(bagIcon, "0/0", ui::onPicture(16), ui::centerOf(bagIcon, {0, -30}));
+    bagLabel = ui::addLabel(bagIcon, "0/0", ui::onPicture(16).fit(66), ui::centerOf(bagIcon, {0, -30}));
     partyButton = ui::addSprite(this, "icon_dungeon_03.png", ui::at(width - 35, kButtonY).z(kButtonZ));
     mapButton = ui::addSprite(this, "icon_dungeon_02.png", ui::at(width - 110, kButtonY).z(kButtonZ));
     const ui::Place title = ui::at(width / 2, kTitleY).z(kButtonZ);

@@ -30,10 +30,13 @@ void readInto(std::vector<Command>& commands, const std::filesystem::path& path,
         line = withoutComment(line);
         if (line.empty()) continue;
         const std::string name = takeWord(line);
-        if (name == "include")
-            readInto(commands, path.parent_path() / line, depth + 1);
-        else
+        if (name != "include") {
             commands.push_back({fmt::format("{}:{}", path.string(), number), name, line});
+            continue;
+        }
+        const std::string included = takeWord(line);
+        for (int times = std::max(std::atoi(line.c_str()), 1); times > 0; --times)
+            readInto(commands, path.parent_path() / included, depth + 1);
     }
 }
 

@@ -17,7 +17,10 @@ def sky(*colors):
 
 
 def hills(y, height, length, color, phase=0):
-    points = [(x, y - height * math.sin(x / length + phase) - height / 3 * math.sin(x / length * 2.3)) for x in range(0, W + 1, 10)]
+    points = [
+        (x, y - height * math.sin(x / length + phase) - height / 3 * math.sin(x / length * 2.3))
+        for x in range(0, W + 1, 10)
+    ]
     return polygon([*points, (W, H), (0, H)], color, line=0)
 
 
@@ -91,7 +94,10 @@ def meadow():
     yield hills(138, 15, 110, "#bfe2bc", 1) + hills(160, 13, 80, "#a8d98c", 3)
     yield [tree(x, y, 38, line=0) for x, y in ((150, 134), (178, 140), (470, 146), (610, 136))]
     yield windmill(330, 176) + hills(184, 6, 70, "#94d070")
-    yield [group(thing("M-20 0Q-20-30 0-32Q20-30 20 0z", "#f2d272", shade=5), x=x, y=194, scale=s) for x, s in ((428, 1), (458, 0.7))]
+    yield [
+        group(thing("M-20 0Q-20-30 0-32Q20-30 20 0z", "#f2d272", shade=5), x=x, y=194, scale=s)
+        for x, s in ((428, 1), (458, 0.7))
+    ]
     yield fence(130, 200, 5), fence(520, 200, 5), round_tree(46, 202, 1.1), round_tree(742, 202, 1.25)
     yield ground("#e9d09a", "#7cc05a", 1)
     yield scatter(2, 20, 200, 208, lambda x, y, d: tuft(x, y, LEAF))
@@ -124,7 +130,13 @@ def woods():
     yield mirrored(stroke("M486 106q5 5 10 0", "#3a3226", 3), x=500) + ellipse(500, 124, 5, 7, "#3a3226", line=0)
     yield scatter(5, 17, 0, 22, lambda x, y, d: circle(x, y, d.uniform(34, 46), "#27584a", line=0))
     yield scatter(6, 17, -14, 4, lambda x, y, d: circle(x, y, d.uniform(28, 38), "#35735a", line=0))
-    for x, scale, color in ((140, 1.15, "#d9776a"), (190, 0.5, "#e8b060"), (385, 0.8, "#9c84cc"), (640, 1.3, "#d9776a"), (580, 0.45, "#9c84cc")):
+    for x, scale, color in (
+        (140, 1.15, "#d9776a"),
+        (190, 0.5, "#e8b060"),
+        (385, 0.8, "#9c84cc"),
+        (640, 1.3, "#d9776a"),
+        (580, 0.45, "#9c84cc"),
+    ):
         yield toadstool(x, 202, scale, color)
     yield ground("#a58d62", "#5aa05a", 4)
     yield scatter(7, 24, 200, 208, lambda x, y, d: tuft(x, y, "#3f8450"))
@@ -168,7 +180,9 @@ def coast():
     yield scatter(9, 20, 138, 180, lambda x, y, d: wavelet(x, y))
     yield [stroke(f"M{x} {y}q6-8 11 0q5-8 11 0", WHITE, 2.5) for x, y in ((170, 66), (200, 54), (510, 68))]
     yield wreck(410, 182) + hills(187, 3, 16, WHITE) + hills(193, 3, 34, "#e6c88c")
-    yield palm(70, 204), palm(690, 204, 1.1, True), palm(745, 204, 0.8), boulder(250, 203, 0.8, "#b7ada0"), boulder(284, 204, 0.45, "#b7ada0")
+    yield palm(70, 204), palm(690, 204, 1.1, True), palm(745, 204, 0.8), boulder(250, 203, 0.8, "#b7ada0"), boulder(
+        284, 204, 0.45, "#b7ada0"
+    )
     yield ground("#f8e3ac", "#f1d79c", 9)
     yield [star(x, 209, 16, "#f5937c", rotate=x, line=1.2) for x in (165, 560)], emoji("🐚", 350, 206, 18, line=1)
 
@@ -184,7 +198,12 @@ def pine(x, y, scale=1):
 
 def crystals(x, y, scale, color):
     shard = thing("M-9 0L-11-40L0-56L11-40L9 0z", color) + flat("M0-53L9-39L7-1H0z", WHITE, 0.4)
-    return group([group(shard, x=a, rotate=a * 1.6, scale=s) for a, s in ((-14, 0.65), (15, 0.75), (0, 1))], x=x, y=y, scale=scale)
+    return group(
+        [group(shard, x=a, rotate=a * 1.6, scale=s) for a, s in ((-14, 0.65), (15, 0.75), (0, 1))],
+        x=x,
+        y=y,
+        scale=scale,
+    )
 
 
 def frostpeak():
@@ -193,7 +212,18 @@ def frostpeak():
     yield [peak(x, 190, w, h, "#a9b9e2", "#f2f6ff") for x, w, h in ((90, 130, 120), (400, 150, 140), (700, 140, 128))]
     yield [peak(x, 195, w, h, "#8fa4d4", WHITE) for x, w, h in ((240, 120, 104), (560, 120, 96))]
     yield hills(180, 8, 70, "#dde9f8", 2)
-    yield [pine(x, y, s) for x, y, s in ((320, 186, 0.45), (350, 190, 0.55), (630, 188, 0.5), (110, 200, 0.8), (45, 204, 1.25), (700, 202, 0.9), (765, 204, 1.3))]
+    yield [
+        pine(x, y, s)
+        for x, y, s in (
+            (320, 186, 0.45),
+            (350, 190, 0.55),
+            (630, 188, 0.5),
+            (110, 200, 0.8),
+            (45, 204, 1.25),
+            (700, 202, 0.9),
+            (765, 204, 1.3),
+        )
+    ]
     yield crystals(215, 204, 0.8, "#9fe0f4"), crystals(500, 204, 1.05, "#9fe0f4")
     yield ground("#e2edfa", WHITE, 12)
     yield scatter(13, 60, 5, 200, lambda x, y, d: circle(x, y, d.uniform(1.2, 2.8), WHITE, line=0, opacity=0.85))
@@ -214,16 +244,23 @@ def volcano(x, y, scale=1):
 
 def basalt(x, y, heights):
     for i, h in enumerate(heights):
-        yield thing(f"M{x + 22 * i} {y}v{-h}l11-6l11 6v{h}z", "#5b4650") + flat(f"M{x + 22 * i + 1} {y - h}l10-5l10 5l-10 5z", "#85646a")
+        yield thing(f"M{x + 22 * i} {y}v{-h}l11-6l11 6v{h}z", "#5b4650") + flat(
+            f"M{x + 22 * i + 1} {y - h}l10-5l10 5l-10 5z", "#85646a"
+        )
 
 
 def caldera():
     yield sky("#4a2540", "#b8483e", "#f8a04c")
-    yield [cloud(x, y, size, "#5d3444", opacity=0.7) for x, y, size in ((400, 40, 110), (480, 26, 130), (170, 70, 90), (690, 66, 100))]
+    yield [
+        cloud(x, y, size, "#5d3444", opacity=0.7)
+        for x, y, size in ((400, 40, 110), (480, 26, 130), (170, 70, 90), (690, 66, 100))
+    ]
     yield hills(156, 14, 36, "#93443f", 1), volcano(370, 186), volcano(650, 186, 0.55)
     yield rect(0, 178, W, 30, gradient("#ffdf6a", "#f2682e"), line=0)
     yield scatter(15, 16, 182, 193, lambda x, y, d: ellipse(x, y, d.uniform(8, 20), 2, "#c8482c", line=0))
-    yield basalt(-4, 204, (96, 120, 74, 40)), basalt(712, 204, (36, 80, 116, 92)), basalt(200, 204, (26, 46)), boulder(545, 204, 0.9, "#5b4650")
+    yield basalt(-4, 204, (96, 120, 74, 40)), basalt(712, 204, (36, 80, 116, 92)), basalt(200, 204, (26, 46)), boulder(
+        545, 204, 0.9, "#5b4650"
+    )
     yield ground("#8a6a66", "#54404a", 15)
     yield scatter(16, 9, 212, 226, lambda x, y, d: stroke(f"M{x} {y}l10 4l9-5l13 4", "#ffab48", 2))
     yield scatter(17, 34, 30, 175, lambda x, y, d: circle(x, y, d.uniform(1, 2.4), GOLD, line=0, opacity=0.8))
@@ -235,12 +272,19 @@ def caldera():
 def column(x, y, h, broken=False):
     marble = "#9cc6d2"
     top = "l8 8l7-14l7 9l8-5v2" if broken else "h30"
-    yield thing(f"M{x - 15} {y}v{-h}{top}v{h}z", marble) + stroke(f"M{x - 7} {y}v{12 - h}M{x + 1} {y}v{12 - h}M{x + 8} {y}v{12 - h}", "#7aa8bc", 2)
-    yield [rect(x - 21, level, 42, 11, marble, 3, **soft(marble)) for level in ([y - 10] if broken else [y - 10, y - h - 8])]
+    yield thing(f"M{x - 15} {y}v{-h}{top}v{h}z", marble) + stroke(
+        f"M{x - 7} {y}v{12 - h}M{x + 1} {y}v{12 - h}M{x + 8} {y}v{12 - h}", "#7aa8bc", 2
+    )
+    yield [
+        rect(x - 21, level, 42, 11, marble, 3, **soft(marble))
+        for level in ([y - 10] if broken else [y - 10, y - h - 8])
+    ]
 
 
 def coral(x, y, scale, color):
-    return group(stroke("M0 0V-44M0-12Q-20-16-20-36M0-22Q18-24 18-48M-18-26l-11-4M16-32l12-5", color, 8), x=x, y=y, scale=scale)
+    return group(
+        stroke("M0 0V-44M0-12Q-20-16-20-36M0-22Q18-24 18-48M-18-26l-11-4M16-32l12-5", color, 8), x=x, y=y, scale=scale
+    )
 
 
 def palace_front(x, y, scale=1, color="#3d7cb0"):
@@ -249,7 +293,10 @@ def palace_front(x, y, scale=1, color="#3d7cb0"):
         rect(a - r * 0.85, -h, r * 1.7, h, color, line=0) + group(flat(dome, lighter(color, 0.14)), x=a, y=-h, scale=r)
         for a, r, h in ((-104, 19, 84), (104, 19, 84), (0, 42, 76))
     ]
-    windows = [flat(f"M{a - r} 0v{-h}a{r} {r} 0 0 1 {2 * r} 0v{h}z", "#ffe9a0", 0.45) for a, r, h in ((0, 15, 38), (-58, 8, 24), (58, 8, 24))]
+    windows = [
+        flat(f"M{a - r} 0v{-h}a{r} {r} 0 0 1 {2 * r} 0v{h}z", "#ffe9a0", 0.45)
+        for a, r, h in ((0, 15, 38), (-58, 8, 24), (58, 8, 24))
+    ]
     return group(rect(-104, -54, 208, 54, darker(color, 0.08), line=0), towers, windows, x=x, y=y, scale=scale)
 
 
@@ -261,9 +308,13 @@ def sunken_palace():
     yield [group(fish, x=x, y=y) for x, y in ((190, 80), (215, 92), (176, 102), (590, 74), (616, 86))]
     yield [stroke(f"M{x} 204q-12-18 0-36t0-36t0-30", "#3fa58c", 7) for x in (14, 122, 650, 788)]
     yield column(70, 204, 150), column(225, 204, 62, True), column(575, 204, 84, True), column(730, 204, 150)
-    yield coral(160, 204, 1, "#f08ca0"), coral(500, 204, 0.7, "#f5b05c"), coral(680, 204, 0.9, "#b592e6"), coral(290, 204, 0.55, "#b592e6")
+    yield coral(160, 204, 1, "#f08ca0"), coral(500, 204, 0.7, "#f5b05c"), coral(680, 204, 0.9, "#b592e6"), coral(
+        290, 204, 0.55, "#b592e6"
+    )
     yield ground("#86b7c4", "#5e97b0", 18)
-    yield scatter(19, 24, 20, 185, lambda x, y, d: circle(x, y, d.uniform(2, 5), "none", line=1.3, stroke="#d8fbff", opacity=0.6))
+    yield scatter(
+        19, 24, 20, 185, lambda x, y, d: circle(x, y, d.uniform(2, 5), "none", line=1.3, stroke="#d8fbff", opacity=0.6)
+    )
 
 
 for number, scenery in enumerate((meadow, woods, coast, frostpeak, caldera, sunken_palace), 1):

@@ -9,7 +9,9 @@ def medallion(w, h, color, symbol):
 
 picture("icon_dungeon_01", 58, 58, medallion, CREAM, sack(29, 27, 40))
 picture("icon_dungeon_02", 58, 58, medallion, CREAM, emoji("🗺", 29, 28, 35, line=1.5))
-picture("icon_dungeon_03", 58, 58, medallion, CREAM, emoji("⚔", 29, 27, 36, line=1.5) + emoji("🛡", 29, 32, 24, line=1.5))
+picture(
+    "icon_dungeon_03", 58, 58, medallion, CREAM, emoji("⚔", 29, 27, 36, line=1.5) + emoji("🛡", 29, 32, 24, line=1.5)
+)
 picture("txtbox_title_dungeon", 276, 36, pill, COCOA, line=3)
 picture("icon_menu_getall", 64, 56, sack(19, 24, 34, TAN) + sack(46, 24, 34, TAN) + sack(32, 32, 44))
 
@@ -18,14 +20,19 @@ def gate_leaf(w, h):
     """The left half of the gate that closes a slot."""
     yield clipped(rect(0, 0, w, h, INK), planks(w, h, DARK_WOOD, 42))
     for y in (h * 0.16, h * 0.84):
-        yield rect(0, y - 11, w, 22, IRON, line=2.5, shade=4), [circle(x, y - 1, 4, STEEL, line=1.5) for x in range(30, int(w), 52)]
+        yield rect(0, y - 11, w, 22, IRON, line=2.5, shade=4), [
+            circle(x, y - 1, 4, STEEL, line=1.5) for x in range(30, int(w), 52)
+        ]
     yield rect(1.5, 1.5, w - 1.5, h - 3, "none")
 
 
 @picture("slot_lock", 640, 252)
 def _(w, h):
     yield mirrored(joined(gate_leaf(w / 2, h)), x=w / 2)
-    yield [glow(x, 106, 170, ORANGE, 0.45) + path(f"M{x - 12} 122h24l-8 46h-8z", IRON) + flame(x, 102, 46) for x in (110, 530)]
+    yield [
+        glow(x, 106, 170, ORANGE, 0.45) + path(f"M{x - 12} 122h24l-8 46h-8z", IRON) + flame(x, 102, 46)
+        for x in (110, 530)
+    ]
     yield circle(320, 126, 62, COCOA, shade=6), padlock(320, 122, 84)
     yield circle(368, 168, 21, GREEN, shade=4), sign("plus", 368, 167, 22)
 

@@ -20,15 +20,49 @@ shot("seed", 30, droplet(0, 0, 18, GOLD, 2.5), gloss("M-3 1v3", 2))
 shot("coinattack", 36, coin(0, 0, 30))
 shot("bullet_heart", 42, glow(0, 0, 42, PINK), heart(0, 0, 30, "#f76f9a"))
 shot("bullet_water08", 42, droplet(0, 0, 32, "#6fcdf2", 2.5), gloss("M-6 3q0 5 4 7"))
-shot("shot_10110040", 36, circle(0, 0, 12, "#a4dc48", shade=4), circle(11, -10, 4, "#a4dc48", line=2), gloss("M-6-3q2-4 6-4"))
-shot("shot_10110038", 42, circle(0, 3, 14, "#463d66", shade=4), stroke("M3-11q2-5 8-4", TAN, 3), sparkle(12, -14, 13, GOLD), gloss("M-8 0q2-5 6-6"))
-shot("shot", 54, flame(0, -8, 36), rect(-6, 4, 12, 18, CREAM, 4), path("M-19 9C-18-14 18-14 19 9z", RED, shade=4), circle(-6, 0, 3, CREAM, line=0), circle(7, 2, 2.5, CREAM, line=0))
-shot("cannon_atkball_w", 40, circle(0, 0, 16, DARK_WOOD, shade=5), [circle(x, y, 2.4, INK, line=0) for x, y in around(-3, -3, 5, 3)], scale=4)
+shot(
+    "shot_10110040",
+    36,
+    circle(0, 0, 12, "#a4dc48", shade=4),
+    circle(11, -10, 4, "#a4dc48", line=2),
+    gloss("M-6-3q2-4 6-4"),
+)
+shot(
+    "shot_10110038",
+    42,
+    circle(0, 3, 14, "#463d66", shade=4),
+    stroke("M3-11q2-5 8-4", TAN, 3),
+    sparkle(12, -14, 13, GOLD),
+    gloss("M-8 0q2-5 6-6"),
+)
+shot(
+    "shot",
+    54,
+    flame(0, -8, 36),
+    rect(-6, 4, 12, 18, CREAM, 4),
+    path("M-19 9C-18-14 18-14 19 9z", RED, shade=4),
+    circle(-6, 0, 3, CREAM, line=0),
+    circle(7, 2, 2.5, CREAM, line=0),
+)
+shot(
+    "cannon_atkball_w",
+    40,
+    circle(0, 0, 16, DARK_WOOD, shade=5),
+    [circle(x, y, 2.4, INK, line=0) for x, y in around(-3, -3, 5, 3)],
+    scale=4,
+)
 
 
 def frying_pan(y, squash=1):
     pan = stroke("M-44-8L-112-44", DARK_WOOD, 12, outline=3) + path("M-56-18H56L46 8H-46z", IRON, shade=6)
-    return group(pan, ellipse(0, -18, 56, 9, "#454b54"), ellipse(2, -19, 24, 5, WHITE, line=0), ellipse(2, -21, 8, 5, GOLD, line=0), y=y, scale=(1, squash))
+    return group(
+        pan,
+        ellipse(0, -18, 56, 9, "#454b54"),
+        ellipse(2, -19, 24, 5, WHITE, line=0),
+        ellipse(2, -21, 8, 5, GOLD, line=0),
+        y=y,
+        scale=(1, squash),
+    )
 
 
 def speed_lines(y):
@@ -37,7 +71,9 @@ def speed_lines(y):
 
 def clang(reach, opacity):
     stars = [star(x, y, 24, GOLD, rotate=x) for x, y in around(0, 0, reach * 0.85, 6, 30)]
-    return group(group(ring(0, 0, reach * 2, CREAM, 7), scale=(1, 0.4)), group(stars, scale=(1, 0.8)), y=-66, opacity=opacity)
+    return group(
+        group(ring(0, 0, reach * 2, CREAM, 7), scale=(1, 0.4)), group(stars, scale=(1, 0.8)), y=-66, opacity=opacity
+    )
 
 
 # The smash: a frying pan from the sky. The origin is the victim's feet.

@@ -18,14 +18,28 @@ def effect(name, shown_at=1):
 
 def blast(a, size, start=0, **on):
     a.flash(glow(0, 0, size * 1.5, GOLD), at=(0, -size * 0.2), start=start, **on)
-    a.burst([puff(0, 0, size * 0.42, colour, 2) for colour in (ORANGE, STONE, RED)], 7, size * 0.5, (0, -10), start, arc=(-190, 10), **on)
-    a.flash(badge(size, size, GOLD, 9, x=-size / 2, y=-size / 2), at=(0, -size * 0.2), start=start, sizes=(0.4, 1), **on)
+    a.burst(
+        [puff(0, 0, size * 0.42, colour, 2) for colour in (ORANGE, STONE, RED)],
+        7,
+        size * 0.5,
+        (0, -10),
+        start,
+        arc=(-190, 10),
+        **on,
+    )
+    a.flash(
+        badge(size, size, GOLD, 9, x=-size / 2, y=-size / 2), at=(0, -size * 0.2), start=start, sizes=(0.4, 1), **on
+    )
     a.burst(streak(0, 0, 26, CREAM), 9, size * 0.8, (0, -20), start, arc=(-180, 0), aim=True, **on)
 
 
 def bolt(start, end, seed, width=8):
     dice, steps = random.Random(seed), 8
-    along = lambda axis, i: start[axis] + (end[axis] - start[axis]) * i / steps + (dice.uniform(-15, 15) if 0 < i < steps else 0)
+    along = (
+        lambda axis, i: start[axis]
+        + (end[axis] - start[axis]) * i / steps
+        + (dice.uniform(-15, 15) if 0 < i < steps else 0)
+    )
     d = "M" + "L".join(f"{along(0, i):.1f} {along(1, i):.1f}" for i in range(steps + 1))
     return stroke(d, SKY, width * 2.4, 0.45) + stroke(d, SPARK, width) + stroke(d, WHITE, width / 2.5)
 
@@ -48,7 +62,12 @@ rig, on = effect("effect_meteor")
 a = rig.animation("animation", 0.75)
 a.flash(ellipse(0, 0, 60, 12, RED, line=0, opacity=0.6), end=0.6)
 craters = [circle(x, y, r, COCOA, line=0) for x, y, r in ((-8, -4, 6), (9, 6, 5), (6, -11, 3))]
-rock = a.sprite(group(flame(0, -30, 120), flame(0, -14, 76, GOLD), rotate=-45) + circle(0, 0, 25, DARK_WOOD, shade=6) + joined(craters), end=0.48)
+rock = a.sprite(
+    group(flame(0, -30, 120), flame(0, -14, 76, GOLD), rotate=-45)
+    + circle(0, 0, 25, DARK_WOOD, shade=6)
+    + joined(craters),
+    end=0.48,
+)
 a.move(rock, {0: (-190, -205), 0.48: (0, -25)}, "in").scale(rock, {0: 0.3, 0.3: 1})
 blast(a, 150, 0.46)
 
@@ -68,7 +87,9 @@ a = rig.animation("animation2", 0.5)
 a.flash(glow(0, 0, 260, SPARK, 0.6), at=(200, -30), sizes=(0.9, 1.4), **on)
 for i, x in enumerate((110, 220, 330)):
     for flicker in range(3):
-        a.sprite(bolt((0, -170), (0, 0), 3 * i + flicker), at=(x, 38), start=0.11 * flicker, end=0.11 * flicker + 0.1, **on)
+        a.sprite(
+            bolt((0, -170), (0, 0), 3 * i + flicker), at=(x, 38), start=0.11 * flicker, end=0.11 * flicker + 0.1, **on
+        )
     a.burst(streak(0, 0, 22, SPARK), 5, 70, (x, 34), arc=(-180, 0), aim=True, **on)
     a.fade(a.sprite(cloud(0, 0, 130, "#5c5f86"), at=(x, -150), **on), {0.3: 1, 0.5: 0})
 
@@ -88,7 +109,13 @@ a.burst(rect(-6, -5, 12, 10, STONE, 3, line=2), 8, 100, arc=(-150, -30), fall=70
 rig, on = effect("eff_skill_dark_ring", 4)
 a = rig.animation("animation", 0.5)
 a.pulse(glow(0, 0, 76, PURPLE), **on)
-a.pulse(ring(0, 0, 34, "#3c2668", 10) + ring(0, 0, 34, "#c9a4ff", 3) + joined(sparkle(x, y, 15, PINK) for x, y in around(0, 0, 19, 3)), spin=120, **on)
+a.pulse(
+    ring(0, 0, 34, "#3c2668", 10)
+    + ring(0, 0, 34, "#c9a4ff", 3)
+    + joined(sparkle(x, y, 15, PINK) for x, y in around(0, 0, 19, 3)),
+    spin=120,
+    **on,
+)
 
 rig, on = effect("eff_hit_poison", 4)
 a = rig.animation("animation", 0.6)

@@ -19,7 +19,9 @@ def chest_appears(name, *colours, mark=""):
     a = rig.animation(name, 0.7)
     a.pop(glow(0, 0, 110, GOLD, 0.6) + rays(0, 0, 110, CREAM, opacity=0.6), CHEST, 0.3)
     box = a.sprite(chest(0, -28, 70, *colours) + mark)
-    a.move(box, {0: (0, -150), 0.3: (0, 0), 0.42: (0, -16), 0.54: (0, 0)}, ["in", "out", "in"]).fade(box, {0: 0, 0.1: 1})
+    a.move(box, {0: (0, -150), 0.3: (0, 0), 0.42: (0, -16), 0.54: (0, 0)}, ["in", "out", "in"]).fade(
+        box, {0: 0, 0.1: 1}
+    )
     a.burst(puff(0, 0, 24, CREAM), 6, 60, start=0.3, arc=(-190, 10))
 
 
