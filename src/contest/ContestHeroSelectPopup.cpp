@@ -7,7 +7,6 @@
 #include "framework/Dialogs.h"
 #include "framework/Icons.h"
 #include "framework/Sorting.h"
-#include "framework/SortingPopup.h"
 #include "state/GameData.h"
 #include "state/SettingKeys.h"
 #include "state/TextFormat.h"
@@ -15,21 +14,13 @@
 #include "text/common.h"
 #include "text/contest.h"
 #include "village/ContestTickets.h"
+#include "village/Countdown.h"
 
 namespace {
-enum Tag {
-    TagClose = CommonPopup::kCloseTag,
-    TagStart = 1100,
-    TagSort = 1101,
-    TagSkills = 1106,
-    TagTutorial = 1107
-};
+enum Tag { TagStart = 1100, TagSkills = 1106, TagTutorial = 1107 };
 
 constexpr const char* kBossPoll = "checkNetworkData";
-constexpr Rect kListView{26, 102, 582, 240};
-constexpr int kListColumns = 6;
 constexpr int kChosenColumns = 4;
-constexpr float kChosenReach = 50;
 
 struct BossTexts {
     int name;
@@ -46,14 +37,9 @@ Vec2 chosenPlace(int index) {
 } // namespace
 
 bool ContestHeroSelectPopup::init() {
-    if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::ContestEntryTitle, belowBanner());
-    const float middle = frameSize().width / 2;
+    if (!HeroPickerPopup::init()) return false;
+    addPickerWindow(Text::ContestEntryTitle, Text::ContestEntryHint, TagStart);
     addMenuButton("icon_info_gacha.png", TagTutorial, {210, 800});
-    addMenuButton("button_make.png", TagStart, {middle, 48}, Text::Start, ui::caption(24));
-    ui::addSprite(mainPopup, "frame_terms.png", {middle, -60});
-    ui::addLabel(mainPopup, Text::ContestEntryHint, ui::white(20).fit(600), {middle, -35});
-    addHeroList();
     setTopUI();
 
     updateSec(0);
@@ -67,17 +53,6 @@ bool ContestHeroSelectPopup::init() {
         openTutorial();
     }
     return true;
-}
-
-void ContestHeroSelectPopup::addHeroList() {
-    const float middle = frameSize().width / 2;
-    const Sprite* box = ui::addSprite(mainPopup, "box_town_wanted_character_list.png",
-                                      ui::at(middle, 90).anchor(Anchor::Bottom));
-    const float top = box->getPositionY() + box->getHeight();
-    ui::addSprite(mainPopup, "frame_hero_list.png", {middle, top - 54});
-    GameUtil::setHeroSortingButtonLabel(
-        addMenuButton(GameUtil::getSortingHeroButtonSprite(), TagSort, {middle + 190, top - 29}));
-    heroList = addList(mainPopup, kListView, [this](Node* card, Vec2) { choose(card->getTag()); });
 }
 
 void ContestHeroSelectPopup::setTopUI() {
@@ -117,31 +92,17 @@ void ContestHeroSelectPopup::setBoss() {
 }
 
 void ContestHeroSelectPopup::setScroll() {
-    const std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList();
-    Node* content =
-        heroList->resetContent({kListView.width, (std::ssize(heroes) - 1) / kListColumns * 100 + 120});
-    if (heroes.empty())
-        ui::addLabel(content, Text::ContestNoHeroes, ui::text(22, Colors::Blush).boxed(540, 100),
-                     ui::centerOf(content));
-    int shown = 0;
-    for (const gmHeroData& hero : heroes) {
-        if (std::ranges::count(chosen, hero.seq) > 0) continue;
-        addHeroCard(hero,
-                    heroList->fromTop(53 + 95 * (shown % kListColumns), 50 + 100 * (shown / kListColumns)));
-        ++shown;
-    }
-}
-
-void ContestHeroSelectPopup::addHeroCard(const gmHeroData& hero, Vec2 position) {
-    const catalog::Hero type = catalog::hero(hero.heroId);
-    Sprite* card = ui::add(heroList->contentLayer, GameUtil::getGameIconWithGrade(hero.heroId, hero.grade),
-                           ui::at(position).tag(hero.seq));
-    for (int star = 0; star < type.grade(); ++star)
-        ui::addSprite(card, "rare_star.png", ui::at(20 + 14 * star, 74).scale(0.6f).z(2));
-    ui::addPlate(card, "numbox_icon_normal_01.png", formatText("lv.%d", hero.lv), ui::white(18),
-                 ui::centerOf(card, {0, -30}).z(2));
-    if (HeroSpecies::beatsSlime(type.species(), GameData::getInstance()->contestSlimeType))
-        ui::addSprite(card, "icon_wanted_weakpoint.png", ui::at(74, 50).z(2));
+    if (!bossKnown) return;
+    std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList();
+    const ui::Words whenEmpty = heroes.empty() ? ui::Words(Text::ContestNoHeroes) : "";
+    std::erase_if(heroes,
+                  [this](const gmHeroData& hero) { return std::ranges::count(chosen, hero.seq) > 0; });
+    listHeroes(heroes, whenEmpty);
+    for (const gmHeroData& hero : heroes)
+        if (HeroSpecies::beatsSlime(catalog::hero(hero.heroId).species(),
+                                    GameData::getInstance()->contestSlimeType))
+            ui::addSprite(scrollLayer->contentLayer->getChildByTag(hero.seq), "icon_wanted_weakpoint.png",
+                          ui::at(74, 50).z(2));
 }
 
 void ContestHeroSelectPopup::setTopContents() {
@@ -165,32 +126,23 @@ void ContestHeroSelectPopup::updateSec(float) {
 void ContestHeroSelectPopup::setRemainTimer(int seconds) {
     ticketLabel->setString(formatText("%d/%d", contestTicketsHeld(), kMaxContestTickets));
     countdownLabel->setVisible(seconds > 0);
-    countdownLabel->setString(
-        formatText("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60));
+    countdownLabel->setString(hoursClock(seconds));
 }
 
-void ContestHeroSelectPopup::choose(int seq) {
+void ContestHeroSelectPopup::heroTapped(int seq) {
     if (std::ssize(chosen) >= contest::kMaxPartySize || !GameData::getInstance()->getHero(seq)) return;
     chosen.push_back(seq);
     showChoice();
 }
 
 void ContestHeroSelectPopup::showChoice() {
-    const float offset = heroList->getScrollOffset();
     setScroll();
-    heroList->setScrollOffset(offset);
     setTopContents();
 }
 
 void ContestHeroSelectPopup::onTouchEnded(const Touch& touch) {
-    CommonPopup::onTouchEnded(touch);
-    if (heroList->getIsTouchInContentLayer(touch.startLocation)) return;
-    const Vec2 point = chosenLayer->convertToNodeSpace(touch.location);
-    for (int i = 0; i < std::ssize(chosen); ++i) {
-        if (point.distance(chosenPlace(i)) >= kChosenReach) continue;
-        chosen.erase(chosen.begin() + i);
-        return showChoice();
-    }
+    HeroPickerPopup::onTouchEnded(touch);
+    if (std::erase(chosen, memberTapped(chosenLayer, touch)) > 0) showChoice();
 }
 
 // Leaving before the boss is read would leave the "Connecting..." overlay up for good.
@@ -200,19 +152,16 @@ bool ContestHeroSelectPopup::onBackKey() {
 
 void ContestHeroSelectPopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
-    case TagClose: return close();
     case TagStart: return startMatch();
     case TagSkills: return openSkills();
     case TagTutorial: return openTutorial();
-    case TagSort: ui::add(this, create<HeroSortingPopup>(), ui::at(50, 45).z(100))->delegate = this;
+    default: return HeroPickerPopup::menuButtonClicked(item);
     }
 }
 
-void ContestHeroSelectPopup::popupCallback(int code, int) {
+void ContestHeroSelectPopup::popupCallback(int code, int value) {
     if (code == PopupCallbackCode::Closed) setTouchEnabled(true);
-    if (code < HeroSortCode::First || code > HeroSortCode::Last) return;
-    GameUtil::setHeroSortingButtonLabel(mainMenu->getChildByTag(TagSort));
-    if (bossKnown) setScroll();
+    HeroPickerPopup::popupCallback(code, value);
 }
 
 void ContestHeroSelectPopup::openTutorial() {

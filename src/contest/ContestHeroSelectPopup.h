@@ -1,13 +1,11 @@
 #pragma once
 
-#include "framework/CommonPopup.h"
 #include "platform/backend/Database.h"
-
-struct gmHeroData;
+#include "village/HeroPickerPopup.h"
 
 /// The door to a match: the tickets, this period's boss and the choice of heroes. Reports Closed, unless a
 /// match starts and replaces the scene.
-class ContestHeroSelectPopup : public CommonPopup, public CommonPopupDelegate {
+class ContestHeroSelectPopup : public HeroPickerPopup {
 public:
     bool init() override;
     void onTouchEnded(const Touch& touch) override;
@@ -17,17 +15,15 @@ public:
 
 private:
     void setTopUI();
-    void addHeroList();
     void checkNetworkData(float dt);
     void setBoss();
-    void setScroll();
-    void addHeroCard(const gmHeroData& hero, Vec2 position);
+    void setScroll() override;
     void setTopContents();
 
     void updateSec(float dt);
     void setRemainTimer(int seconds);
 
-    void choose(int seq);
+    void heroTapped(int seq) override;
     void showChoice();
     void openTutorial();
     void openSkills();
@@ -36,7 +32,6 @@ private:
 
     Node* chosenLayer = nullptr;
     Node* bossLayer = nullptr;
-    ScrollLayer* heroList = nullptr;
     Label* countdownLabel = nullptr;
     Label* ticketLabel = nullptr;
     std::vector<int> chosen; ///< Seqs, in the order they were picked.

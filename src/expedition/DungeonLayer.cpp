@@ -3,6 +3,7 @@
 
 #include "expedition/Dungeons.h"
 #include "expedition/ExpeditionRules.h"
+#include "framework/BottomBar.h"
 #include "framework/GainItemPopup.h"
 #include "framework/SoundManager.h"
 #include "restaurant/RestaurantCodes.h"
@@ -23,10 +24,6 @@ constexpr int kFirstRowZ = 1000;
 constexpr float kTileSize = 126;
 constexpr float kListHead = 55; // the top bar covers it
 constexpr float kListFoot = 10;
-
-constexpr ui::Style barCaption(float size) {
-    return ui::brown(size).outlined(Colors::Light).fit(86);
-}
 
 int slotCount() {
     return static_cast<int>(GameData::getInstance()->dungeons.size());
@@ -137,40 +134,17 @@ void DungeonLayer::setTopUI() {
 }
 
 void DungeonLayer::setBottomUI() {
-    Sprite* bar = ui::addSprite(
-        this, "ui_mainmenu_bg.png",
-        ui::at(winSize().width / 2, GameData::getInstance()->screenBaseY).anchor(Anchor::Top).z(kBottomBarZ));
-    bar->setScaleX(winSize().width / bar->getWidth());
-    bottomMenu = ui::addMenu(this, kBottomBarZ);
-    addSideButton(TagRestaurant, "icon_menu_wagon.png", Text::Truck, false);
-    addSideButton(TagVillage, "ui_icon_menu_side01.png", Text::Village, true);
-    addBringAllButton();
-}
-
-void DungeonLayer::addSideButton(int tag, const char* icon, int caption, bool onRight) {
-    auto* plate = create<Sprite>("ui_mainmenu_side.png");
-    plate->setFlippedX(onRight);
-    const ui::Place corner = onRight ? ui::at(winSize().width, 0).anchor(Anchor::BottomRight)
-                                     : ui::at(0, 0).anchor(Anchor::BottomLeft);
-    MenuItem* button = ui::addButton(bottomMenu, plate, corner.tag(tag),
-                                     [this](MenuItem* item) { menuButtonClicked(item); });
-    const float shift = onRight ? 10 : -10;
-    ui::addSprite(button, icon, ui::centerOf(button, {shift, 0}))->setFlippedX(onRight);
-    ui::addLabel(button, caption, barCaption(20), ui::centerOf(button, {shift, -20}));
-}
-
-void DungeonLayer::addBringAllButton() {
-    const ui::Place place =
-        ui::at(winSize().width / 2 - 50, GameData::getInstance()->screenBaseY).anchor(Anchor::TopLeft);
-    MenuItem* button = bringAllButton =
-        ui::addButton(bottomMenu, {"ui_mainmenu_menu02.png", "", "ui_mainmenu_menu02_select.png"},
-                      place.tag(TagBringAll), [this](MenuItem* item) { menuButtonClicked(item); });
-    const Vec2 top{button->getWidth() / 2, button->getHeight()};
-    ui::addSprite(button, "icon_menu_getall.png", ui::centerOf(button, {0, 36}));
-    ui::addLabel(button, Text::CollectAll, barCaption(18), top + Vec2{0, -82});
-    if (!ownsBringAll())
-        ui::addSprite(button, "icon_lock.png", ui::at(top + Vec2{0, -37}).scale(0.6f).tag(kLockIconTag));
-    button->setVisible(slotCount() > 1);
+    const MenuCallback onTap = [this](MenuItem* item) { menuButtonClicked(item); };
+    bottomMenu = ui::addBottomBar(this, kBottomBarZ);
+    ui::addSideButton(bottomMenu, ui::BarSide::Left, TagRestaurant, "icon_menu_wagon.png", Text::Truck,
+                      onTap);
+    ui::addSideButton(bottomMenu, ui::BarSide::Right, TagVillage, "ui_icon_menu_side01.png", Text::Village,
+                      onTap);
+    bringAllButton =
+        ui::addBarButton(bottomMenu, 0, TagBringAll, "icon_menu_getall.png", Text::CollectAll, onTap);
+    bringAllButton->setDisabledImage(create<Sprite>("ui_mainmenu_menu02_select.png"));
+    if (!ownsBringAll()) ui::addBarLock(bringAllButton, kLockIconTag);
+    bringAllButton->setVisible(slotCount() > 1);
 }
 
 void DungeonLayer::showCollectAllButton() {

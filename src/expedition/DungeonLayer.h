@@ -54,8 +54,6 @@ private:
     static Rect getDungeonRect(Vec2 rowPosition);
     void setTopUI();
     void setBottomUI();
-    void addSideButton(int tag, const char* icon, int caption, bool onRight);
-    void addBringAllButton();
     void startDungeonBattle();
     void menuButtonClicked(MenuItem* item);
     void returnToforegroundCallback();

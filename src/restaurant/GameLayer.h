@@ -111,7 +111,6 @@ private:
     MenuItem* addTopButton(int tag, const ui::ButtonLook& look, Vec2 place);
     void setBottomMenu();
     void addTabButton(int panel);
-    void addSideButton(int tag, const char* icon, int text);
     void updateFeverTicketButton();
     void checkTopMenuButtonShow();
     MenuItem* hudButton(int tag) const;

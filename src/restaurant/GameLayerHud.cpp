@@ -1,3 +1,4 @@
+#include "framework/BottomBar.h"
 #include "framework/Effects.h"
 #include "framework/Figures.h"
 #include "framework/Icons.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr ui::Style kTopCaption = ui::text(18, {255, 205, 72}).outlined(Colors::Ink).fit(68);
 constexpr int kTabTexts[BottomPanel::Count] = {Text::Kitchen, Text::ItemsTab, Text::HeroesTab, Text::Shop};
-constexpr ui::Style kTabCaption = ui::brown(20).outlined(Colors::Light).fit(88);
 
 // The values of UserDataKey::BuyGetBagAll.
 constexpr int kRefundOwed = 1;
@@ -138,15 +138,14 @@ void GameLayer::reloadTopUI(bool bannerRemoved) {
 }
 
 void GameLayer::setBottomMenu() {
-    Sprite* backdrop =
-        ui::addSprite(this, "ui_mainmenu_bg.png",
-                      ui::at(winSize().width / 2, 100).anchor(Anchor::Top).z(ScreenZ::BottomMenu));
-    backdrop->setScaleX(winSize().width / backdrop->getWidth());
-    bottomMenu = ui::addMenu(this, ScreenZ::BottomMenu);
+    const MenuCallback onTap = [this](MenuItem* item) { menuButtonClicked(item); };
+    bottomMenu = ui::addBottomBar(this, ScreenZ::BottomMenu);
     for (int panel = 0; panel < BottomPanel::Count; ++panel)
         addTabButton(panel);
-    addSideButton(Tag::Village, "ui_icon_menu_side01.png", Text::Village);
-    addSideButton(Tag::Dungeon, "ui_icon_menu_side02.png", Text::Dungeon);
+    ui::addSideButton(bottomMenu, ui::BarSide::Left, Tag::Village, "ui_icon_menu_side01.png", Text::Village,
+                      onTap);
+    ui::addSideButton(bottomMenu, ui::BarSide::Right, Tag::Dungeon, "ui_icon_menu_side02.png", Text::Dungeon,
+                      onTap);
 }
 
 void GameLayer::addTabButton(int panel) {
@@ -158,20 +157,7 @@ void GameLayer::addTabButton(int panel) {
             ui::at(winSize().width / 2 - 200 + 100 * panel, 100)
                 .anchor(Anchor::TopLeft)
                 .tag(Tag::KitchenTab + panel));
-    ui::addLabel(tab, kTabTexts[panel], kTabCaption, {tab->getWidth() / 2, tab->getHeight() - 84});
-}
-
-void GameLayer::addSideButton(int tag, const char* icon, int text) {
-    const bool right = tag == Tag::Dungeon;
-    auto* face = create<Sprite>("ui_mainmenu_side.png");
-    face->setFlippedX(right);
-    const ui::Place corner = right ? ui::at(winSize().width, 0).anchor(Anchor::BottomRight)
-                                   : ui::at(0, 0).anchor(Anchor::BottomLeft);
-    MenuItem* button =
-        ui::addButton(bottomMenu, face, corner.tag(tag), [this](MenuItem* item) { menuButtonClicked(item); });
-    const float outwards = right ? 10 : -10;
-    ui::addSprite(button, icon, ui::centerOf(button, {outwards, 0}));
-    ui::addLabel(button, text, kTabCaption, ui::centerOf(button, {outwards, -20}));
+    ui::addLabel(tab, kTabTexts[panel], ui::kBarCaption, {tab->getWidth() / 2, tab->getHeight() - 84});
 }
 
 MenuItem* GameLayer::hudButton(int tag) const {

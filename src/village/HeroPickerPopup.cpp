@@ -17,9 +17,9 @@ void addHeroIcon(Node* content, const gmHeroData& hero, Vec2 position) {
     Sprite* icon = ui::add(content, GameUtil::getGameIconWithGrade(hero.heroId, hero.grade),
                            ui::at(position).tag(hero.seq));
     for (int i = 0; i < catalog::hero(hero.heroId).grade(); ++i)
-        ui::addSprite(icon, "rare_star.png", ui::at(20 + 14 * i, 74).scale(0.6f));
+        ui::addSprite(icon, "rare_star.png", ui::at(20 + 14 * i, 74).scale(0.6f).z(2));
     ui::addPlate(icon, "numbox_icon_normal_01.png", formatText("lv.%d", hero.lv), ui::white(18),
-                 ui::centerOf(icon, {0, -30}));
+                 ui::centerOf(icon, {0, -30}).z(2));
 }
 } // namespace
 
@@ -70,19 +70,10 @@ void HeroPickerPopup::listHeroes(const std::vector<gmHeroData>& heroList, const 
     scrollLayer->setScrollOffset(offset);
 }
 
-void HeroPickerPopup::addMember(Node* parent, int seq, Vec2 position, float pointsBelow) {
-    auto* data = GameData::getInstance();
-    const gmHeroData* hero = data->getHero(seq);
-    if (!hero) return;
-    ui::add(parent, GameUtil::getGameIcon(hero->heroId, true), ui::at(position).tag(seq));
-    Label* points = ui::makeLabel(std::to_string(data->getBattlePoint(seq)), ui::caption(20).fit(68));
-    ui::add(parent, ui::makeRow({create<Sprite>("icon_weapon.png"), points}, 2),
-            position - Vec2{0, pointsBelow});
-}
-
-int HeroPickerPopup::heroNear(const Node* parent, Vec2 location) {
-    const Vec2 point = parent->convertToNodeSpace(location);
-    for (const Node* child : parent->getChildren())
+int HeroPickerPopup::memberTapped(const Node* party, const Touch& touch) const {
+    if (scrollLayer->containsWorldPoint(touch.startLocation)) return kNoTag;
+    const Vec2 point = party->convertToNodeSpace(touch.location);
+    for (const Node* child : party->getChildren())
         if (child->getTag() >= 0 && point.distance(child->getPosition()) < kReach) return child->getTag();
     return kNoTag;
 }

@@ -22,10 +22,9 @@ protected:
     /// The icons are children of the grid's content, tagged with the heroes' seqs.
     void listHeroes(const std::vector<gmHeroData>& heroList, const ui::Words& whenEmpty);
 
-    /// A chosen hero's icon, tagged with the seq, and its battle point `pointsBelow` under it.
-    static void addMember(Node* parent, int seq, Vec2 position, float pointsBelow);
-    /// The tag of the child that lies within a finger's reach of a screen point, or kNoTag.
-    static int heroNear(const Node* parent, Vec2 location);
+    /// The seq of the chosen hero on whom a touch from outside the grid has ended, or kNoTag. The chosen are
+    /// the tagged children of `party`.
+    int memberTapped(const Node* party, const Touch& touch) const;
 
     ScrollLayer* scrollLayer = nullptr;
 

@@ -1,5 +1,6 @@
 #include "village/VillageLayer.h"
 
+#include "framework/BottomBar.h"
 #include "framework/Dialogs.h"
 #include "framework/Icons.h"
 #include "framework/Sorting.h"
@@ -32,38 +33,6 @@ constexpr int kTalkZ = 100;
 constexpr int kTutorialTalk = 4;
 constexpr float kTileSize = 126;
 constexpr Vec2 kDungeonButton{50, 50};
-constexpr ui::Style kButtonLabel = ui::brown(20).outlined(Colors::Light).fit(90);
-
-struct BarButton {
-    int tag;
-    const char* icon;
-    int label;
-};
-constexpr BarButton kMiddleButtons[] = {{VillageMenuTag::Tavern, "icon_menu_pub.png", Text::Tavern},
-                                        {VillageMenuTag::Bounties, "icon_menu_quest.png", Text::Bounties},
-                                        {VillageMenuTag::Residents, "icon_menu_npc.png", Text::Residents}};
-constexpr BarButton kLeftButton{VillageMenuTag::Dungeon, "ui_icon_menu_side02.png", Text::Dungeon};
-constexpr BarButton kRightButton{VillageMenuTag::Restaurant, "icon_menu_wagon.png", Text::Truck};
-
-void addMiddleButton(Menu* menu, const BarButton& look, MenuCallback onTap) {
-    const Vec2 corner{winSize().width / 2 - 150 + 100 * look.tag, GameData::getInstance()->screenBaseY};
-    MenuItem* button = ui::addButton(menu, {"ui_mainmenu_menu02.png", "ui_mainmenu_menu02_select.png"},
-                                     ui::at(corner).anchor(Anchor::TopLeft).tag(look.tag), std::move(onTap));
-    ui::addSprite(button, look.icon, ui::centerOf(button, {0, 36}));
-    ui::addLabel(button, look.label, kButtonLabel,
-                 ui::at(button->getWidth() / 2, button->getHeight() - 82).z(1));
-}
-
-void addSideButton(Menu* menu, const BarButton& look, bool onRight, MenuCallback onTap) {
-    auto* frame = create<Sprite>("ui_mainmenu_side.png");
-    frame->setFlippedX(onRight);
-    const ui::Place corner = onRight ? ui::at(winSize().width, 0).anchor(Anchor::BottomRight)
-                                     : ui::at(0, 0).anchor(Anchor::BottomLeft);
-    MenuItem* button = ui::addButton(menu, frame, corner.tag(look.tag), std::move(onTap));
-    const float outward = onRight ? 10 : -10;
-    ui::addSprite(button, look.icon, ui::centerOf(button, {outward, 0}))->setFlippedX(onRight);
-    ui::addLabel(button, look.label, kButtonLabel, ui::centerOf(button, {outward, -20}).z(1));
-}
 
 void showNewMark(Node* button, bool shown) {
     if (shown)
@@ -111,23 +80,23 @@ void VillageLayer::setTopUI() {
 }
 
 void VillageLayer::setBottomUI() {
-    const Vec2 top{winSize().width / 2, GameData::getInstance()->screenBaseY};
-    Sprite* bar = ui::addSprite(this, "ui_mainmenu_bg.png", ui::at(top).anchor(Anchor::Top).z(kBarZ));
-    bar->setScaleX(winSize().width / bar->getWidth());
-
-    bottomMenu = ui::addMenu(this, kBarZ);
-    addSideButton(bottomMenu, kLeftButton, false, menuCallback());
-    addSideButton(bottomMenu, kRightButton, true, menuCallback());
-    for (const BarButton& look : kMiddleButtons)
-        addMiddleButton(bottomMenu, look, menuCallback());
+    namespace Button = VillageMenuTag;
+    const MenuCallback onTap = menuCallback();
+    bottomMenu = ui::addBottomBar(this, kBarZ);
+    ui::addSideButton(bottomMenu, ui::BarSide::Left, Button::Dungeon, "ui_icon_menu_side02.png",
+                      Text::Dungeon, onTap);
+    ui::addSideButton(bottomMenu, ui::BarSide::Right, Button::Restaurant, "icon_menu_wagon.png", Text::Truck,
+                      onTap);
+    ui::addBarButton(bottomMenu, -100, Button::Tavern, "icon_menu_pub.png", Text::Tavern, onTap);
+    MenuItem* bounties =
+        ui::addBarButton(bottomMenu, 0, Button::Bounties, "icon_menu_quest.png", Text::Bounties, onTap);
+    ui::addBarButton(bottomMenu, 100, Button::Residents, "icon_menu_npc.png", Text::Residents, onTap);
     ui::addButton(bottomMenu, GameUtil::getSortingButtonSprite(),
-                  ui::at(top + Vec2{260, 30}).tag(VillageMenuTag::Sort), menuCallback());
+                  ui::at(winSize().width / 2 + 260, 130).tag(Button::Sort), onTap);
 
     if (countBuildings(BuildingId::BountyBoard) > 0) return;
-    auto* bounties = bottomMenu->getChildByTag<MenuItem>(VillageMenuTag::Bounties);
     bounties->setEnabled(false);
-    ui::addSprite(bounties, "icon_lock.png",
-                  ui::at(bounties->getWidth() / 2, bounties->getHeight() - 37).scale(0.6f).tag(TagLock));
+    ui::addBarLock(bounties, TagLock);
 }
 
 void VillageLayer::unlockBountyButton() {

@@ -22,6 +22,13 @@ void dropSelection() {
         hero.wantedPartyTmp = hero.wantedParty;
 }
 
+void addHunter(Node* parent, int seq, Vec2 position) {
+    auto* data = GameData::getInstance();
+    ui::add(parent, GameUtil::getGameIcon(data->getHero(seq)->heroId, true), ui::at(position).tag(seq));
+    Label* points = ui::makeLabel(std::to_string(data->getBattlePoint(seq)), ui::caption(20).fit(68));
+    ui::add(parent, ui::makeRow({create<Sprite>("icon_weapon.png"), points}, 2), position - Vec2{0, 62});
+}
+
 void addRewardCount(Node* parent, int count, Vec2 position) {
     ui::addPlate(parent, "numbox_icon_normal_01.png", std::to_string(count), ui::white(18),
                  ui::at(position).scale(0.9f));
@@ -77,7 +84,7 @@ void WantedDetailPopup::setTopContents() {
     const gmWantedData* bounty = GameData::getInstance()->getWantedData(wantedSeq);
     if (!bounty) return;
     for (int i = 0; i < std::ssize(partyList); ++i)
-        addMember(topLayer, partyList[i], {119 + 100 * i, 552}, 62);
+        addHunter(topLayer, partyList[i], {119 + 100 * i, 552});
 
     const auto chance = std::min<int64_t>(100, huntChance(getTotalBattlePoint(), bounty->battlePoint));
     ui::add(topLayer, create<ProgressTimer>("gauge_town_wanted_character.png"), kGauge)
@@ -102,8 +109,7 @@ int WantedDetailPopup::getTotalBattlePoint() const {
 
 void WantedDetailPopup::onTouchEnded(const Touch& touch) {
     HeroPickerPopup::onTouchEnded(touch);
-    if (scrollLayer->containsWorldPoint(touch.startLocation)) return;
-    const int seq = heroNear(topLayer, touch.location);
+    const int seq = memberTapped(topLayer, touch);
     if (std::erase(partyList, seq) > 0) partyChanged(seq, 0);
 }
 
