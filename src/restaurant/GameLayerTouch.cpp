@@ -108,7 +108,7 @@ void GameLayer::tapLandmark(Vec2 point) {
         openPopup<TownListPopup>(ScreenZ::TopPopup);
     } else if (world->getChildByTag(RestaurantTag::Merchant) && kMerchantArea.containsPoint(point)) {
         auto* stall = openPopup<DarkVilEventPopup>(ScreenZ::TopPopup);
-        stall->setShopState(villageType, false);
+        stall->setShopState(villageType);
         stall->checkFirstEventDialogue();
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "framework/CommonPopup.h"
+#include "shell/TextEntryPopup.h"
 
-/// Redeems a coupon code. Reports Closed.
-class CouponPopup : public CommonPopup {
+/// Sends a coupon code to the game server and hands out what it answers. Reports Closed, or Ok after any answer.
+class CouponPopup : public TextEntryPopup, public NetworkDelegate {
 public:
     bool init() override;
-    void menuButtonClicked(MenuItem* item) override;
+    void networkCallback(int requestType, int state, int type, int value) override;
+
+private:
+    void submit(const std::string& text) override;
 };

@@ -1,0 +1,84 @@
+#include "shop/DarkVilBuyPopup.h"
+
+#include "framework/Effects.h"
+#include "framework/SoundManager.h"
+#include "goals/BoxOpenPopup.h"
+#include "shop/EventRules.h"
+#include "shop/EventStalls.h"
+#include "shop/RewardTypes.h"
+#include "state/GameData.h"
+#include "text/common.h"
+#include "text/shop.h"
+
+namespace {
+enum Tag { TagClose = CommonPopup::kCloseTag, TagBuy = 1 };
+constexpr int kGainZ = 10;
+} // namespace
+
+bool DarkVilBuyPopup::init() {
+    if (!CommonPopup::init()) return false;
+    addMainPopup("popup_message.png");
+    addMainMenu();
+    addCloseButton(22, 10);
+    setSwallowTouches(true);
+    ui::addSprite(mainPopup, "frame_eventshop_info.png", {312, 232});
+    shop::addEventPurse(mainPopup, event, ui::at(frameSize().width / 2, frameSize().height + 60).z(1));
+    return true;
+}
+
+void DarkVilBuyPopup::setItemShopData(int index, Vec2 position) {
+    offer = GameData::getInstance()->getEventShopData(event, index);
+    effectPosition = position;
+
+    Sprite* frame = ui::addSprite(mainPopup, "icon_normal.png", {92, 232});
+    ui::add(frame, GameUtil::getEventItemIcon(offer), ui::centerOf(frame));
+    ui::addLabel(mainPopup, GameUtil::getEventItemText(offer.itemType, offer.itemId),
+                 ui::onPicture(22, Colors::White).fit(290), {312, 254});
+    ui::addLabel(mainPopup, GameUtil::getEventItemDesc(offer), ui::brown(20).boxed(440, 80),
+                 {frameSize().width / 2, 138});
+    addStock();
+    addCost();
+    addMenuButton(shop::canBuyOffer(event, offer) ? "button_eventshop_info_buy.png" : "button_eventshop_info_buy_off.png",
+                  TagBuy, {392, 60}, Text::TradeOffer);
+}
+
+void DarkVilBuyPopup::addStock() {
+    Sprite* box = ui::addSprite(mainPopup, "txtbox_eventshop_info_stock.png", {312, 210});
+    const float middle = box->getHeight() / 2;
+    ui::addLabel(box, Text::OfferBought, ui::brown(18), ui::at(14, middle).anchor(Anchor::Left));
+    ui::addLabel(box, std::to_string(offer.buyCur) + "/" + std::to_string(offer.buyMax), ui::brown(18),
+                 ui::at(box->getWidth() - 14, middle).anchor(Anchor::Right));
+}
+
+void DarkVilBuyPopup::addCost() {
+    Sprite* box = ui::addSprite(mainPopup, "txtbox_job_change_cost.png", {160, 60});
+    const float middle = box->getHeight() / 2;
+    ui::addLabel(box, Text::Cost, ui::light(22).fit(100), ui::at(20, middle).anchor(Anchor::Left));
+    ui::addPrice(box, SeasonalEvent::currency(event), offer.cost, ui::onPicture(22),
+                 ui::at(box->getWidth() - 16, middle).anchor(Anchor::Right), 1);
+}
+
+void DarkVilBuyPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == TagClose) return close();
+    if (!shop::buyOffer(event, offer)) return;
+    showGain();
+    close(kBought);
+}
+
+void DarkVilBuyPopup::showGain() {
+    Node* stall = getParent();
+    const ui::Place place = ui::at(stall->convertToNodeSpace(effectPosition)).z(kGainZ);
+    switch (offer.itemType) {
+    case RewardType::GreaterTotem: ui::open<BoxOpenPopup>(stall, delegate, kGainZ)->setBoxType(BoxType::EventShop, 1); break;
+    case RewardType::Gem:
+        ui::addGain(stall, GainKind::Gem, offer.itemValue, place);
+        SoundManager::getInstance()->playEffectCoin();
+        break;
+    case RewardType::Contract: ui::addGain(stall, GainKind::Contract, offer.itemValue, place); break;
+    case RewardType::PremiumContract: ui::addGain(stall, GainKind::PremiumContract, offer.itemValue, place); break;
+    case RewardType::EtcItem:
+    case RewardType::Ingredient:
+    case RewardType::FeverTicket:
+    case RewardType::ContractFragment: ui::addItemGain(stall, offer.itemId, offer.itemValue, place); break;
+    }
+}

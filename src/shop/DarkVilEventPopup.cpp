@@ -1,0 +1,198 @@
+#include "shop/DarkVilEventPopup.h"
+
+#include "framework/Dialogs.h"
+#include "framework/SoundManager.h"
+#include "platform/engine/Settings.h"
+#include "shell/Purchases.h"
+#include "shop/DarkVilBuyPopup.h"
+#include "shop/DarkVilEventRewardPopup.h"
+#include "shop/EventRules.h"
+#include "shop/EventStalls.h"
+#include "shop/PackagePopup.h"
+#include "shop/ShopCards.h"
+#include "shop/ShopRules.h"
+#include "state/GameData.h"
+#include "state/SettingKeys.h"
+#include "state/UserInventory.h"
+#include "text/common.h"
+#include "text/shop.h"
+
+namespace {
+constexpr int kBuyCostume = 6;
+constexpr int kPackageCard = 0;
+constexpr int kFirstVisitTalk = 37;
+constexpr int kDialogZ = 10;
+constexpr int kTalkZ = 100;
+constexpr Color kCooldownRed{110, 0, 50};
+} // namespace
+
+bool DarkVilEventPopup::init() {
+    if (!CommonPopup::init()) return false;
+    if (const int stored = GameData::getVillageType(); SeasonalEvent::isValid(stored)) village = stored;
+    addMainPopup("popup_heroupgrade.png");
+    addMainMenu();
+    addCloseButton();
+    setSwallowTouches(true);
+
+    const float middle = frameSize().width / 2;
+    tabs = addTabs({BuildingId::Shop, Text::StallGoalsTab, Text::StallOffersTab}, TagFirstTab);
+    for (int tab = 0; tab < TabCount; ++tab) {
+        pages[tab] = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
+                                   ui::at(middle, 13).anchor(Anchor::Bottom).z(1));
+        tabs.setPage(tab, pages[tab]);
+    }
+    addGoodsPage(pages[GoodsTab]);
+    if (shop::isEventRunning(village)) {
+        addGoalsPage(pages[GoalsTab]);
+        addOffersPage(pages[OffersTab]);
+    }
+    coinCounter = shop::addEventPurse(mainPopup, village, ui::at(middle, 336).z(1));
+    setState(GoodsTab);
+    return true;
+}
+
+void DarkVilEventPopup::setShopState(int type) {
+    if (!SeasonalEvent::isValid(type)) return;
+    village = type;
+    addPopupTitle(shop::stallOf(village).titleText);
+}
+
+void DarkVilEventPopup::checkFirstEventDialogue() {
+    Settings* settings = Settings::getInstance();
+    if (settings->getInt(SettingKey::EventStallSeen) != 0 || !shop::isEventRunning(SeasonalEvent::Dark)) return;
+    setTouchEnabled(false);
+    ui::startTalk({this, kTalkZ}, kFirstVisitTalk);
+    settings->setInt(SettingKey::EventStallSeen, 1);
+    settings->flush();
+}
+
+void DarkVilEventPopup::setState(int tab) {
+    tabs.select(tab);
+    if (Node* info = mainMenu->getChildByTag(TagGoalsInfo)) info->setVisible(tab == GoalsTab);
+    if (Node* info = mainMenu->getChildByTag(TagRewardsInfo)) info->setVisible(tab == OffersTab);
+    coinCounter->getParent()->setVisible(tab != GoodsTab);
+}
+
+void DarkVilEventPopup::openTab(int tab) {
+    tab == GoodsTab || shop::isEventRunning(village) ? setState(tab) : explainLockedTab();
+}
+
+void DarkVilEventPopup::explainLockedTab() {
+    GameData* data = GameData::getInstance();
+    const int64_t cooldown = data->getTimerRemaining(SeasonalEvent::cooldownTimer(village));
+    const bool otherRuns = data->getCurrentEvent() != SeasonalEvent::None;
+    const bool resting = !otherRuns && cooldown > 0;
+    const int reason = otherRuns ? Text::OtherFestivalRuns
+                       : resting ? Text::FestivalResting
+                                 : shop::stallOf(village).lockedText;
+    InfomationPopup* dialog = ui::ask({this, kDialogZ}, reason, Text::Understood, PopupCallbackCode::Closed);
+    if (resting) ui::addLabel(dialog->mainPopup, shop::cooldownText(cooldown), ui::text(22, kCooldownRed), {257, 155});
+}
+
+void DarkVilEventPopup::showGoalsHelp() {
+    ui::showMessage({this, kDialogZ}, Text::FestivalGoalsHelp);
+}
+
+void DarkVilEventPopup::setEventCoinCnt() {
+    coinCounter->setString(shop::eventCoinText(village));
+}
+
+void DarkVilEventPopup::menuButtonClicked(MenuItem* item) {
+    switch (item->getTag()) {
+    case TagClose: return close();
+    case TagGoalsInfo: return showGoalsHelp();
+    case TagRewardsInfo:
+        if (shop::isEventRunning(village)) ui::open<DarkVilEventRewardPopup>(this, this, kDialogZ, village);
+        return;
+    default: return openTab(item->getTag() - TagFirstTab);
+    }
+}
+
+void DarkVilEventPopup::popupCallback(int code, int value) {
+    if (code == PopupCallbackCode::TalkNextLine) return;
+    setTouchEnabled(true);
+    switch (code) {
+    case DarkVilBuyPopup::kBought: refreshOffers(); return setEventCoinCnt();
+    case kBuyCostume: return buyCostume(value);
+    case PackageDarkvilPopup::kBought: return refreshGoods();
+    }
+}
+
+void DarkVilEventPopup::onTouchEnded(const Touch& touch) {
+    CommonPopup::onTouchEnded(touch);
+    const int tab = tabs.selected();
+    if (tab == GoodsTab || !shop::isEventRunning(village)) return;
+    const Vec2 point = pages[tab]->convertToNodeSpace(touch.location);
+    tab == GoalsTab ? goalsPageTapped(point) : offersPageTapped(point);
+}
+
+void DarkVilEventPopup::addGoodsPage(Node* page) {
+    ui::addSprite(page, "box_event_shop2.png", ui::centerOf(page, {0, -22}));
+    ui::addPlate(page, "txtbox_event_shop2_topinfo.png", Text::StallGoodsHeading, ui::brown(18),
+                 ui::at(page->getWidth() / 2, page->getHeight() - 12).anchor(Anchor::Top));
+    goodsList = addList(
+        page, {12, 14, 582, 334}, [this](Node* card, Vec2) { goodsCardTapped(card->getTag()); },
+        ScrollDirection::Horizontal);
+    refreshGoods();
+}
+
+void DarkVilEventPopup::refreshGoods() {
+    const float place = goodsList->getScrollOffset();
+    shop::CardShelf shelf(goodsList, 1 + shop::kCostumesPerStall, 143);
+    for (int index = 0; index <= shop::kCostumesPerStall; ++index)
+        setItemPanel(shelf.add(index == kPackageCard ? shop::CardKind::Store : shop::CardKind::Goods, index), index);
+    goodsList->setScrollOffset(place);
+}
+
+void DarkVilEventPopup::setItemPanel(Node* card, int index) {
+    if (index == kPackageCard) {
+        const shop::EventStall& stall = shop::stallOf(village);
+        shop::addCardPicture(card, stall.packagePicture);
+        shop::addCardTitle(card, shop::CardKind::Store, stall.packageText);
+        shop::addCardFooter(card, GameUtil::getInappPrice(shop::productOfPackage(stall.package)));
+    } else {
+        const int number = (village - SeasonalEvent::Dark) * shop::kCostumesPerStall + index;
+        shop::addCardPicture(card, "img_eventshop_skin" + std::to_string(number) + ".png");
+        shop::addCardTitle(card, shop::CardKind::Goods, costumeOf(index));
+        shop::addCardPrice(card, MoneyType::Gem, GameData::getInstance()->getDressPrice(costumeOf(index)));
+    }
+    if (!getBuyFlag(index)) return;
+    Sprite* cover = ui::addSprite(card, "card_inappshop_buy.png", ui::centerOf(card));
+    ui::addLabel(cover, Text::AlreadyYours, ui::onPicture(24, Colors::White).fit(170), {cover->getWidth() / 2, 26});
+}
+
+bool DarkVilEventPopup::getBuyFlag(int index) const {
+    const GameData* data = GameData::getInstance();
+    return index == kPackageCard ? data->getBuyPackageFlag(shop::stallOf(village).package)
+                                 : data->isExistDress(costumeOf(index));
+}
+
+int DarkVilEventPopup::costumeOf(int index) const {
+    return shop::stallOf(village).firstCostume + index - 1;
+}
+
+void DarkVilEventPopup::goodsCardTapped(int index) {
+    if (getBuyFlag(index)) return;
+    if (index != kPackageCard) return addBuyCostumePopup(index);
+    ui::open<PackageDarkvilPopup>(this, this, kDialogZ)->setPackage(village);
+}
+
+void DarkVilEventPopup::addBuyCostumePopup(int index) {
+    const GameData* data = GameData::getInstance();
+    const int dress = costumeOf(index);
+    const ui::Price price{MoneyType::Gem, data->getDressPrice(dress)};
+    InfomationPopup* dialog = ui::openDialog({this, kDialogZ}, dress);
+    ui::addLabel(dialog->mainPopup, Text::CostumeQuestion, ui::caption(24).fit(440), {257, 250});
+    ui::addLabel(dialog->mainPopup, data->getDressDesc(dress), ui::text(20, Colors::Navy).boxed(420, 64), {257, 195});
+    ui::addPriceLine(dialog, price);
+    ui::addPayButton(dialog, price, kBuyCostume);
+}
+
+void DarkVilEventPopup::buyCostume(int dressId) {
+    GameData* data = GameData::getInstance();
+    if (!UserInventory::getInstance()->spendMoney(MoneyType::Gem, data->getDressPrice(dressId))) return;
+    data->addDress(dressId, true);
+    SoundManager::getInstance()->playEffectCoin();
+    report(PopupCallbackCode::Closed); // The restaurant shows the new balance.
+    refreshGoods();
+}

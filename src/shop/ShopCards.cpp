@@ -1,0 +1,210 @@
+#include "shop/ShopCards.h"
+
+#include "framework/Formatting.h"
+#include "framework/ScrollLayer.h"
+#include "shell/Device.h"
+#include "shell/Purchases.h"
+#include "shop/ShopRules.h"
+#include "state/GameData.h"
+#include "state/TextData.h"
+#include "text/common.h"
+#include "text/shop.h"
+
+namespace shop {
+namespace {
+
+enum ChildTag { TagState = 0, TagNewMark = 1 };
+
+constexpr float kCardPitch = 210;
+constexpr float kShopCardY = 190;
+constexpr float kTitleY = 250;
+constexpr float kFooterY = 24;
+constexpr Color kStoreTitle{255, 195, 225};
+constexpr ui::Style kFooter = ui::text(22, Colors::Blush).fit(170);
+constexpr const char* kOpenOtherGame = "Open";
+
+/// The part of each gem pack that its card shows as an extra.
+constexpr std::array kGemPackBonus{0, 50, 200, 900, 2000, 5000};
+
+std::string numbered(const char* stem, int number) {
+    return stem + std::to_string(number) + ".png";
+}
+
+std::string amountTitle(int amount, int word) {
+    const std::string number = GameUtil::long2comma(amount);
+    return TextData::getInstance()->isEnglish() ? number + " " + tr(word) : tr(word) + " " + number;
+}
+
+void addSticker(Node* card, const ui::Words& words, const ui::Style& style, Vec2 rightEnd) {
+    ui::addLabel(card, words, style.outlined(Colors::Blush, 4), ui::at(rightEnd).anchor(Anchor::Right));
+}
+
+/// The amount without its bonus, and the bonus below it.
+void addAmount(Node* card, int total, int bonus, const ui::Style& style, float y) {
+    addSticker(card, GameUtil::long2comma(total - bonus), style, {170, y});
+    if (bonus > 0)
+        addSticker(card, "+" + GameUtil::long2comma(bonus), style.sized(style.size - 2), {180, y - 30});
+}
+
+void addState(Node* card, const ui::Words& state, bool isNew) {
+    addCardFooter(card, state)->setTag(TagState);
+    if (isNew) ui::addSprite(card, "new_mark.png", ui::at(card->getWidth() - 16, 268).tag(TagNewMark));
+}
+
+void dress(Node* card, CardKind kind, const std::string& picture, const ui::Words& title) {
+    addCardPicture(card, picture);
+    addCardTitle(card, kind, title);
+}
+
+Sprite* addGoodsCard(CardShelf& shelf, int tag, const std::string& picture, const ui::Words& title) {
+    Sprite* card = shelf.add(CardKind::Goods, tag);
+    dress(card, CardKind::Goods, picture, title);
+    return card;
+}
+
+void fillMedalPage(ScrollLayer* list) {
+    CardShelf shelf(list, std::ssize(kMedalGoods), kShopCardY);
+    for (int tag = 0; const MedalGoods& goods : kMedalGoods)
+        addCardPrice(addGoodsCard(shelf, tag++, goods.picture, goods.nameText), MoneyType::Medal, goods.price);
+}
+
+void fillGoldPage(ScrollLayer* list) {
+    CardShelf shelf(list, std::ssize(kGoldDeals), kShopCardY);
+    for (int tag = 0; tag < std::ssize(kGoldDeals); ++tag) {
+        const GemDeal& deal = kGoldDeals[tag];
+        Sprite* card = addGoodsCard(shelf, tag, numbered("img_inappshop_gold", tag + 1),
+                                    amountTitle(deal.gold, Text::RewardGold));
+        addAmount(card, deal.gold, deal.bonus, ui::text(28, Colors::Maroon), 100);
+        addCardPrice(card, MoneyType::Gem, deal.price);
+    }
+}
+
+void dressGiftCard(Node* card, int tag) {
+    dress(card, CardKind::Store, "img_inappshop_gem1.png",
+          tag == GemCard::Free ? Text::FreeGemCard : Text::VideoGemsCard);
+    addState(card, "", secondsLeft(kTimedGifts[tag].timer) == 0);
+}
+
+void dressGemPackCard(Node* card, int pack) {
+    const int product = InappProduct::FirstGems + pack;
+    const InappGrant& goods = GameUtil::getInappGrant(product);
+    dress(card, CardKind::Store, numbered("img_inappshop_gem", pack + 1),
+          amountTitle(goods.gems, Text::RewardGems));
+    addAmount(card, goods.gems, kGemPackBonus[pack], ui::text(24, Colors::Umber), 124);
+    if (goods.removesBanner)
+        addSticker(card, "+" + tr(Text::NoBannerAds), ui::text(18, Colors::Umber).fit(166), {184, 66});
+    addCardFooter(card, GameUtil::getInappPrice(product));
+}
+
+void dressCrossPromoCard(Node* card) {
+    ui::addSprite(card, "ad_pelmor_01.png", ui::centerOf(card, {0, -4}).scale(0.33f));
+    addCardTitle(card, CardKind::Store, "1000 Gems");
+    addSticker(card, "AD", ui::text(20, Colors::Umber), {card->getWidth() - 10, 64});
+    if (!GameUtil::isInstallPelmorGame())
+        addState(card, "Download", true);
+    else if (!GameData::getInstance()->getDataFlag(DataFlag::CrossPromoGems))
+        addState(card, Text::TakeForFree, true);
+    else
+        addState(card, kOpenOtherGame, false);
+}
+
+void fillGemPage(ScrollLayer* list) {
+    CardShelf shelf(list, GemCard::Count, kShopCardY);
+    for (int tag : gemCardOrder()) {
+        Sprite* card = shelf.add(CardKind::Store, tag);
+        if (tag == GemCard::CrossPromo)
+            dressCrossPromoCard(card);
+        else if (tag >= GemCard::FirstPack)
+            dressGemPackCard(card, tag - GemCard::FirstPack);
+        else
+            dressGiftCard(card, tag);
+    }
+}
+
+int packagePictureNumber(int package) {
+    switch (package) {
+    case PackageIndex::Starter: return 3;
+    case PackageIndex::FiveHero: return 4;
+    case PackageIndex::Premium: return 5;
+    default: return 7;
+    }
+}
+
+void addPackageCard(CardShelf& shelf, int tag, int package) {
+    // Spanish names take two lines, and have a card with a deeper head.
+    const bool longName = TextData::getInstance()->isSpanish();
+    Sprite* card = longName ? shelf.add("card_inappshop3.png", tag) : shelf.add(CardKind::Goods, tag);
+    dress(card, CardKind::Store, numbered("img_inappshop_pack", packagePictureNumber(package)),
+          GameUtil::getInappPackName(package));
+    addCardFooter(card, GameUtil::getInappPrice(productOfPackage(package)));
+    if (isOnSale(package)) ui::addSprite(card, "icon_sale_50.png", ui::at(40, card->getHeight() - 86).z(1));
+}
+
+void fillPackagePage(ScrollLayer* list) {
+    const std::vector<int> packages = packagesOnOffer();
+    CardShelf shelf(list, PackageCard::FirstPackage + static_cast<int>(packages.size()), kShopCardY);
+    addCardPrice(addGoodsCard(shelf, PackageCard::SmallBundle, "img_inappshop_pack1.png", Text::SmallBundleCard),
+                 MoneyType::Gem, kBundleDeals[PackageCard::SmallBundle].price);
+    addCardPrice(addGoodsCard(shelf, PackageCard::LargeBundle, "img_inappshop_pack2.png", Text::LargeBundleCard),
+                 MoneyType::Gem, kBundleDeals[PackageCard::LargeBundle].price);
+    addCardFooter(addGoodsCard(shelf, PackageCard::Fever, "img_inappshop_pack6.png", Text::FeverPack),
+                  GameUtil::getInappPrice(InappProduct::FeverTickets));
+    for (int tag = PackageCard::FirstPackage; int package : packages)
+        addPackageCard(shelf, tag++, package);
+}
+
+} // namespace
+
+CardShelf::CardShelf(ScrollLayer* list, int cardCount, float y)
+    : content(list->resetContent({kCardPitch * cardCount, list->getHeight()})), y(y) {}
+
+Sprite* CardShelf::add(CardKind kind, int tag) {
+    return add(kind == CardKind::Store ? "card_inappshop.png" : "card_inappshop2.png", tag);
+}
+
+Sprite* CardShelf::add(const char* background, int tag) {
+    return ui::addSprite(content, background, ui::at(kCardPitch * (count++ + 0.5f), y).tag(tag));
+}
+
+void addCardPicture(Node* card, const std::string& picture) {
+    ui::addSprite(card, picture, ui::centerOf(card));
+}
+
+void addCardTitle(Node* card, CardKind kind, const ui::Words& title) {
+    const ui::Style style = kind == CardKind::Store ? ui::text(20, kStoreTitle).outlined(Colors::Umber)
+                                                    : ui::text(20, Colors::Gold).outlined(Colors::Maroon);
+    ui::addLabel(card, title, style.boxed(182, 48), {card->getWidth() / 2, kTitleY});
+}
+
+Label* addCardFooter(Node* card, const ui::Words& words) {
+    return ui::addLabel(card, words, kFooter, {card->getWidth() / 2, kFooterY});
+}
+
+void addCardPrice(Node* card, MoneyType money, int price) {
+    ui::addPrice(card, money, price, kFooter, {card->getWidth() / 2, kFooterY}, 0.7f);
+}
+
+void fillShopPage(ScrollLayer* list, int page) {
+    switch (page) {
+    case ShopPage::Medals: return fillMedalPage(list);
+    case ShopPage::Gold: return fillGoldPage(list);
+    case ShopPage::Gems: return fillGemPage(list);
+    case ShopPage::Packages: return fillPackagePage(list);
+    }
+}
+
+void showGiftWait(Node* card, int seconds) {
+    card->getChildByTag<Label>(TagState)->setString(seconds == 0 ? tr(Text::TakeForFree)
+                                                                 : giftCountdown(seconds));
+}
+
+void removeCardMark(Node* card) {
+    card->removeChildByTag(TagNewMark);
+}
+
+void showCrossPromoTaken(Node* card) {
+    card->getChildByTag<Label>(TagState)->setString(kOpenOtherGame);
+    removeCardMark(card);
+}
+
+} // namespace shop
