@@ -20,10 +20,6 @@ void Slider::setPercent(float percent) {
     knob->setPositionX(travel * (getPercent() / 100 - 0.5f));
 }
 
-void Slider::setFill(float percent) {
-    bar->setPercentage(percent);
-}
-
 float Slider::getPercent() const {
     return bar->getPercentage();
 }

@@ -13,8 +13,6 @@ public:
 
     /// Moves bar and knob without telling anybody.
     void setPercent(float percent);
-    /// Moves the bar alone.
-    void setFill(float percent);
     float getPercent() const;
     /// A disabled knob cannot be picked up.
     void setEnabled(bool on) { enabled = on; }

@@ -16,15 +16,23 @@ namespace {
 /// The game server's answers.
 enum State { Accepted = 0, NoAnswer = -1, UnknownCode = -2, AlreadyUsed = -3 };
 
-CouponOutcome giveMoney(MoneyType money, int amount, int text) {
-    UserInventory::getInstance()->addMoney(money, amount);
-    return {.message = tr(text), .coinSound = money != MoneyType::ContestTicket};
-}
-
-CouponOutcome giveContracts(int kind, int count) {
-    GameData::getInstance()->addHeroCoupon(kind, count);
-    return {.message = tr(Text::CouponContracts), .coinSound = true};
-}
+/// A reward that a coupon grants just as a mail does.
+struct PlainReward {
+    int type;
+    int text; ///< 0 for no message.
+    bool coinSound = false;
+};
+constexpr PlainReward kPlainRewards[] = {
+    {RewardType::Gold, Text::CouponGold, true},
+    {RewardType::Gem, Text::GemsReceived, true},
+    {RewardType::Medal, Text::CouponMedals, true},
+    {RewardType::Contract, Text::CouponContracts, true},
+    {RewardType::PremiumContract, Text::CouponContracts, true},
+    {RewardType::RemoveBanner, Text::CouponNoBanner},
+    {RewardType::ContestTicket, Text::CouponTickets},
+    {RewardType::FeverTicket, 0},
+    {RewardType::SignOut, 0},
+};
 
 CouponOutcome givePumpkins(int count) {
     if (count > 0 && UserInventory::getInstance()->addItem(ObjectId::Pumpkin, count)) {
@@ -38,20 +46,15 @@ CouponOutcome givePumpkins(int count) {
 
 CouponOutcome grant(int type, int value) {
     GameData* data = GameData::getInstance();
-    switch (type) {
-    case RewardType::Gold: return giveMoney(MoneyType::Gold, value, Text::CouponGold);
-    case RewardType::Gem: return giveMoney(MoneyType::Gem, value, Text::GemsReceived);
-    case RewardType::Medal: return giveMoney(MoneyType::Medal, value, Text::CouponMedals);
-    case RewardType::ContestTicket: return giveMoney(MoneyType::ContestTicket, value, Text::CouponTickets);
-    case RewardType::Contract: return giveContracts(HeroCoupon::Normal, value);
-    case RewardType::PremiumContract: return giveContracts(HeroCoupon::Premium, value);
-    case RewardType::Pumpkin: return givePumpkins(value);
-    case RewardType::RemoveBanner: data->removeBannerByCoupon(); return {.message = tr(Text::CouponNoBanner)};
-    case RewardType::FeverTicket: UserInventory::getInstance()->addItem(ObjectId::FeverTicket, value); return {};
-    case RewardType::WipeProgress: data->wipeProgress(); return {.wiped = true};
-    case RewardType::SignOut: data->logOutReplaceTitle(); return {};
-    default: return {.message = tr(Text::CouponUnsupported)};
+    if (type == RewardType::Pumpkin) return givePumpkins(value);
+    if (type == RewardType::WipeProgress) {
+        data->wipeProgress();
+        return {.wiped = true};
     }
+    const auto reward = std::ranges::find(kPlainRewards, type, &PlainReward::type);
+    if (reward == std::end(kPlainRewards)) return {.message = tr(Text::CouponUnsupported)};
+    data->grantReward(type, 0, value);
+    return {.message = reward->text != 0 ? tr(reward->text) : "", .coinSound = reward->coinSound};
 }
 
 } // namespace

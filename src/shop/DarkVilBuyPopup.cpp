@@ -5,7 +5,7 @@
 #include "goals/BoxOpenPopup.h"
 #include "shop/EventRules.h"
 #include "shop/EventStalls.h"
-#include "shop/RewardTypes.h"
+#include "shop/Rewards.h"
 #include "state/GameData.h"
 #include "text/common.h"
 #include "text/shop.h"

@@ -7,7 +7,7 @@
 #include "shop/DarkVilEventPopup.h"
 #include "shop/EventRules.h"
 #include "shop/EventStalls.h"
-#include "shop/RewardTypes.h"
+#include "shop/Rewards.h"
 #include "state/GameData.h"
 #include "state/UserDatabase.h"
 #include "text/common.h"

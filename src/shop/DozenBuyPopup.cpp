@@ -13,7 +13,7 @@
 
 namespace {
 enum Tag { TagClose = CommonPopup::kCloseTag, TagBuy = 7, TagMinus = 500, TagPlus = 501 };
-constexpr Vec2 kBar{257, 146};
+constexpr Vec2 kBar{257, 132};
 constexpr float kKnobTravel = 300;
 constexpr Vec2 kToStepButton{200, 0};
 } // namespace
@@ -24,7 +24,7 @@ bool DozenBuyPopup::init() {
     addMainMenu();
     addCloseButton(22, 10);
     setSwallowTouches(true);
-    ui::addSprite(mainPopup, "frame_medal_shop.png", {kBar.x, 200});
+    ui::addSprite(mainPopup, "frame_medal_shop.png", {kBar.x, 248});
     addQuantityGauge();
 
     Sprite* priceBox = ui::addSprite(mainPopup, "txtbox_job_change_cost.png", {166, 60});
@@ -37,7 +37,7 @@ bool DozenBuyPopup::init() {
 
 void DozenBuyPopup::addQuantityGauge() {
     Sprite* track = ui::addSprite(mainPopup, "gauge_amount_control_bg.png", {kBar.x, kBar.y + 10});
-    countLabel = ui::addLabel(track, "", ui::text(20, Colors::Blush), {track->getWidth() / 2, 58});
+    countLabel = ui::addLabel(track, "", ui::text(20, Colors::Blush), {track->getWidth() / 2, 62});
     addMenuButton("button_minus.png", TagMinus, kBar - kToStepButton);
     addMenuButton("button_plus.png", TagPlus, kBar + kToStepButton);
     slider = addSlider(mainPopup, "gauge_amount_control.png", "gauge_material_button.png", kKnobTravel, kBar);

@@ -23,7 +23,6 @@ constexpr std::array<EventRewards, SeasonalEvent::Count> eventRewardList{
     rewards(10010049, 10050092, 10050093), rewards(10010054, 10050095, 10050096),
     rewards(10010057, 10050097, 10050098), rewards(10010067, 10050100, 10050101)};
 
-/// Whatever the offer shows.
 constexpr int kFragmentsPerOffer = 5;
 
 /// What had to be spent in all for that many rewards.
@@ -31,19 +30,13 @@ int spentFor(int event, int claimed) {
     return claimed > 0 ? GameUtil::getEventRewardItem(event, claimed - 1).need : 0;
 }
 
-void grant(int rewardType, int id, int count) {
-    GameData* data = GameData::getInstance();
-    UserInventory* inventory = UserInventory::getInstance();
-    switch (rewardType) {
-    case RewardType::Gem: inventory->addMoney(MoneyType::Gem, count); break;
-    case RewardType::Contract: data->addHeroCoupon(HeroCoupon::Normal, count); break;
-    case RewardType::PremiumContract: data->addHeroCoupon(HeroCoupon::Premium, count); break;
-    case RewardType::Recipe: data->addFoodRecipe(id); break;
-    case RewardType::Hero: data->addHeroById(id); break;
-    case RewardType::EtcItem: inventory->addItem(id, 1); break;
-    case RewardType::Ingredient: inventory->addItem(id, count); break;
-    case RewardType::FeverTicket: inventory->addItem(ObjectId::FeverTicket, 1); break;
-    case RewardType::ContractFragment: inventory->addItem(ObjectId::ContractFragment, kFragmentsPerOffer); break;
+/// Some offers give a fixed number, whatever they show.
+int grantedCount(const gmEventShopData& offer) {
+    switch (offer.itemType) {
+    case RewardType::EtcItem:
+    case RewardType::FeverTicket: return 1;
+    case RewardType::ContractFragment: return kFragmentsPerOffer;
+    default: return offer.itemValue;
     }
 }
 
@@ -83,7 +76,11 @@ int claimEventReward(int event) {
     const RewardProgress progress = rewardProgress(event);
     if (!progress.canClaim()) return 0;
     const EventRewardItem reward = GameUtil::getEventRewardItem(event, progress.step);
-    grant(reward.rewardType, reward.id, 1);
+    GameData* data = GameData::getInstance();
+    if (reward.rewardType == RewardType::Recipe)
+        data->addFoodRecipe(reward.id);
+    else
+        data->grantReward(reward.rewardType, reward.id, 1);
     UserDatabase::getInstance()->saveEventLog(event, 0, 0, reward.step);
     return reward.id;
 }
@@ -99,7 +96,7 @@ bool buyOffer(int event, const gmEventShopData& offer) {
     database->saveEventLog(event, 0, offer.cost, 0);
     UserInventory::getInstance()->addMoney(SeasonalEvent::currency(event), -offer.cost);
     database->saveEventShopBuyCnt(event, offer.seq, 1);
-    grant(offer.itemType, offer.itemId, offer.itemValue);
+    GameData::getInstance()->grantReward(offer.itemType, offer.itemId, grantedCount(offer));
     return true;
 }
 

@@ -65,6 +65,18 @@ Sprite* makeIcon(const RewardLook& look, int id) {
 
 namespace GameUtil {
 
+int getItemType(int id) {
+    switch (const ObjectIdPrefix kind = prefixOf(id)) {
+    case ObjectIdPrefix::Ingredient: return ObjectId::BasicIngredient;
+    case ObjectIdPrefix::Food:
+    case ObjectIdPrefix::Hero:
+    case ObjectIdPrefix::Totem:
+    case ObjectIdPrefix::Reveal:
+    case ObjectIdPrefix::EtcItem: return makeObjectId(kind, 1);
+    default: return 0;
+    }
+}
+
 std::string getEventItemText(int rewardType, int id) {
     const int name = lookOf(rewardType).name;
     if (name == kItsId) return TextData::getInstance()->hasText(id) ? tr(id) : "";
@@ -89,6 +101,13 @@ std::string getEventItemDesc(const gmEventShopData& offer) {
     const int text = lookOf(offer.itemType).offerText;
     if (offer.itemType == RewardType::Ingredient) return tr(text, tr(offer.itemId), offer.itemValue);
     return text != 0 ? tr(text) : "";
+}
+
+void makeMail(backend::Variant::Map& mail, const std::string& text, int rewardType, int rewardId, int rewardValue) {
+    mail = {{"mailText", text}};
+    if (rewardType != rewardId) mail["rewardType"] = rewardType;
+    if (rewardId != 0) mail["rewardId"] = rewardId;
+    if (rewardValue != 0) mail["rewardValue"] = rewardValue;
 }
 
 } // namespace GameUtil

@@ -1,12 +1,17 @@
 // How a reward (a RewardType, an object's id and a count) is named and drawn. GameData::grantReward pays one.
 #pragma once
 
+#include "platform/backend/Variant.h"
+
 #include <string>
 
 class Sprite;
 struct gmEventShopData;
 
 namespace GameUtil {
+
+/// The first id of an object's kind; 0 for a kind that is never a reward.
+int getItemType(int id);
 
 /// Empty for a type that has no name, and for an object that does not exist.
 std::string getEventItemText(int rewardType, int id);
@@ -18,5 +23,8 @@ Sprite* getMailItemIcon(int rewardType, int id, int count, bool withBackground);
 Sprite* getEventItemIcon(const gmEventShopData& offer);
 /// Empty for such a type.
 std::string getEventItemDesc(const gmEventShopData& offer);
+
+/// Makes `mail` the stored form of a mail.
+void makeMail(backend::Variant::Map& mail, const std::string& text, int rewardType, int rewardId, int rewardValue);
 
 } // namespace GameUtil

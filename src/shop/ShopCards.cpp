@@ -8,6 +8,7 @@
 #include "state/GameData.h"
 #include "state/TextData.h"
 #include "text/common.h"
+#include "text/rewards.h"
 #include "text/shop.h"
 
 namespace shop {
