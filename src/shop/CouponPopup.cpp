@@ -32,8 +32,9 @@ void CouponPopup::submit(const std::string& text) {
     const Config& config = Config::get();
     NetworkModule* network = NetworkModule::getInstance();
     network->delegate = this;
-    network->sendCoupon(UserDatabase::getInstance()->getUid(),
-                        shop::couponToSend(text, config.getString(promoCouponTrigger), config.getString(promoCouponCode)));
+    network->sendCoupon(
+        UserDatabase::getInstance()->getUid(),
+        shop::couponToSend(text, config.getString(promoCouponTrigger), config.getString(promoCouponCode)));
 }
 
 void CouponPopup::networkCallback(int /*requestType*/, int state, int type, int value) {

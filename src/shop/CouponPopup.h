@@ -1,8 +1,9 @@
 #pragma once
 
-#include "shell/TextEntryPopup.h"
+#include "framework/TextEntryPopup.h"
 
-/// Sends a coupon code to the game server and hands out what it answers. Reports Closed, or Ok after any answer.
+/// Sends a coupon code to the game server and hands out what it answers. Reports Closed, or Ok after any
+/// answer.
 class CouponPopup : public TextEntryPopup, public NetworkDelegate {
 public:
     bool init() override;

@@ -38,7 +38,8 @@ void DarkVilBuyPopup::setItemShopData(int index, Vec2 position) {
                  {frameSize().width / 2, 138});
     addStock();
     addCost();
-    addMenuButton(shop::canBuyOffer(event, offer) ? "button_eventshop_info_buy.png" : "button_eventshop_info_buy_off.png",
+    addMenuButton(shop::canBuyOffer(event, offer) ? "button_eventshop_info_buy.png"
+                                                  : "button_eventshop_info_buy_off.png",
                   TagBuy, {392, 60}, Text::TradeOffer);
 }
 
@@ -69,13 +70,17 @@ void DarkVilBuyPopup::showGain() {
     Node* stall = getParent();
     const ui::Place place = ui::at(stall->convertToNodeSpace(effectPosition)).z(kGainZ);
     switch (offer.itemType) {
-    case RewardType::GreaterTotem: ui::open<BoxOpenPopup>(stall, delegate, kGainZ)->setBoxType(BoxType::EventShop, 1); break;
+    case RewardType::GreaterTotem:
+        ui::open<BoxOpenPopup>(stall, delegate, kGainZ)->setBoxType(BoxType::EventShop, 1);
+        break;
     case RewardType::Gem:
         ui::addGain(stall, GainKind::Gem, offer.itemValue, place);
         SoundManager::getInstance()->playEffectCoin();
         break;
     case RewardType::Contract: ui::addGain(stall, GainKind::Contract, offer.itemValue, place); break;
-    case RewardType::PremiumContract: ui::addGain(stall, GainKind::PremiumContract, offer.itemValue, place); break;
+    case RewardType::PremiumContract:
+        ui::addGain(stall, GainKind::PremiumContract, offer.itemValue, place);
+        break;
     case RewardType::EtcItem:
     case RewardType::Ingredient:
     case RewardType::FeverTicket:

@@ -59,7 +59,8 @@ void DarkVilEventPopup::setShopState(int type) {
 
 void DarkVilEventPopup::checkFirstEventDialogue() {
     Settings* settings = Settings::getInstance();
-    if (settings->getInt(SettingKey::EventStallSeen) != 0 || !shop::isEventRunning(SeasonalEvent::Dark)) return;
+    if (settings->getInt(SettingKey::EventStallSeen) != 0 || !shop::isEventRunning(SeasonalEvent::Dark))
+        return;
     setTouchEnabled(false);
     ui::startTalk({this, kTalkZ}, kFirstVisitTalk);
     settings->setInt(SettingKey::EventStallSeen, 1);
@@ -86,7 +87,8 @@ void DarkVilEventPopup::explainLockedTab() {
                        : resting ? Text::FestivalResting
                                  : shop::stallOf(village).lockedText;
     InfomationPopup* dialog = ui::ask({this, kDialogZ}, reason, Text::Understood, PopupCallbackCode::Closed);
-    if (resting) ui::addLabel(dialog->mainPopup, shop::cooldownText(cooldown), ui::text(22, kCooldownRed), {257, 155});
+    if (resting)
+        ui::addLabel(dialog->mainPopup, shop::cooldownText(cooldown), ui::text(22, kCooldownRed), {257, 155});
 }
 
 void DarkVilEventPopup::showGoalsHelp() {
@@ -140,7 +142,8 @@ void DarkVilEventPopup::refreshGoods() {
     const float place = goodsList->getScrollOffset();
     shop::CardShelf shelf(goodsList, 1 + shop::kCostumesPerStall, 143);
     for (int index = 0; index <= shop::kCostumesPerStall; ++index)
-        setItemPanel(shelf.add(index == kPackageCard ? shop::CardKind::Store : shop::CardKind::Goods, index), index);
+        setItemPanel(shelf.add(index == kPackageCard ? shop::CardKind::Store : shop::CardKind::Goods, index),
+                     index);
     goodsList->setScrollOffset(place);
 }
 
@@ -158,7 +161,8 @@ void DarkVilEventPopup::setItemPanel(Node* card, int index) {
     }
     if (!getBuyFlag(index)) return;
     Sprite* cover = ui::addSprite(card, "card_inappshop_buy.png", ui::centerOf(card));
-    ui::addLabel(cover, Text::AlreadyYours, ui::onPicture(24, Colors::White).fit(170), {cover->getWidth() / 2, 26});
+    ui::addLabel(cover, Text::AlreadyYours, ui::onPicture(24, Colors::White).fit(170),
+                 {cover->getWidth() / 2, 26});
 }
 
 bool DarkVilEventPopup::getBuyFlag(int index) const {
@@ -183,7 +187,8 @@ void DarkVilEventPopup::addBuyCostumePopup(int index) {
     const ui::Price price{MoneyType::Gem, data->getDressPrice(dress)};
     InfomationPopup* dialog = ui::openDialog({this, kDialogZ}, dress);
     ui::addLabel(dialog->mainPopup, Text::CostumeQuestion, ui::caption(24).fit(440), {257, 250});
-    ui::addLabel(dialog->mainPopup, data->getDressDesc(dress), ui::text(20, Colors::Navy).boxed(420, 64), {257, 195});
+    ui::addLabel(dialog->mainPopup, data->getDressDesc(dress), ui::text(20, Colors::Navy).boxed(420, 64),
+                 {257, 195});
     ui::addPriceLine(dialog, price);
     ui::addPayButton(dialog, price, kBuyCostume);
 }

@@ -67,8 +67,9 @@ void DarkVilEventPopup::addGoalsPage(Node* page) {
 
     const int earned = UserDatabase::getInstance()->getEventLog(village, EventLogKey::Gained);
     ui::addLabel(page, Text::FestivalEarned, ui::caption(18).boxed(140, 50), {100, 56});
-    ProgressTimer* gauge = ui::addGauge(page, "gauge_eventquest_complete_bg.png", "gauge_eventquest_complete.png",
-                                        ui::percentOf(earned, SeasonalEvent::MaxEarnings), {345, 56});
+    ProgressTimer* gauge =
+        ui::addGauge(page, "gauge_eventquest_complete_bg.png", "gauge_eventquest_complete.png",
+                     ui::percentOf(earned, SeasonalEvent::MaxEarnings), {345, 56});
     ui::addCaption(gauge->getParent(), fraction(earned, SeasonalEvent::MaxEarnings), ui::caption(18));
     addMenuButton(kInfoButton, TagGoalsInfo, {560, 70});
 }
@@ -83,9 +84,11 @@ void DarkVilEventPopup::addOffersPage(Node* page) {
 }
 
 void DarkVilEventPopup::addRewardArea(Node* page) {
-    Sprite* box = ui::addSprite(page, "box_eventshop_bot.png", ui::at(page->getWidth() / 2, 15).anchor(Anchor::Bottom));
+    Sprite* box =
+        ui::addSprite(page, "box_eventshop_bot.png", ui::at(page->getWidth() / 2, 15).anchor(Anchor::Bottom));
     ui::addPlate(box, "txtbox_eventgauge.png", Text::Reward, ui::brown(18), {80, 88});
-    ui::addPlate(box, "txtbox_eventgaugeinfo.png", Text::FestivalRewardNote, ui::brown(18).boxed(390, 44), {228, 37});
+    ui::addPlate(box, "txtbox_eventgaugeinfo.png", Text::FestivalRewardNote, ui::brown(18).boxed(390, 44),
+                 {228, 37});
     rewardGauge = ui::addGauge(box, "gauge_event_reward_bg.png", "gauge_event_reward.png", 0, {290, 88});
     rewardLabel = ui::addCaption(rewardGauge->getParent(), "", ui::caption(16));
     ui::addPlate(page, "button_eventreward_off.png", Text::Receive, ui::onPicture(16, Colors::White),
@@ -109,9 +112,10 @@ void DarkVilEventPopup::refreshRewardArea() {
     rewardGauge->setPercentage(ui::percentOf(progress.spent, progress.need));
     rewardLabel->setString(fraction(progress.spent, progress.need));
     page->getChildByTag<Sprite>(kClaimTag)->setTexture(progress.canClaim() ? "button_eventreward_on.png"
-                                                                            : "button_eventreward_off.png");
+                                                                           : "button_eventreward_off.png");
     if (rewardIcon) page->removeChild(rewardIcon);
-    rewardIcon = ui::add(page, makeNextRewardIcon(village, progress), ui::at(kClaimButton.x, 98).z(1).scale(0.82f));
+    rewardIcon =
+        ui::add(page, makeNextRewardIcon(village, progress), ui::at(kClaimButton.x, 98).z(1).scale(0.82f));
 }
 
 void DarkVilEventPopup::goalsPageTapped(Vec2 point) {

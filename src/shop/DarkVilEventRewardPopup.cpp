@@ -40,6 +40,7 @@ void DarkVilEventRewardPopup::addReward(int step, bool claimed) {
 void DarkVilEventRewardPopup::onTouchEnded(const Touch& touch) {
     const Node* icon = ui::taggedChildAt(track, track->convertToNodeSpace(touch.location));
     if (!icon) return;
-    ui::open<BookDetailPopup>(this, this, kDetailZ)->setItem(GameUtil::getEventRewardItem(event, icon->getTag()).id);
+    ui::open<BookDetailPopup>(this, this, kDetailZ)
+        ->setItem(GameUtil::getEventRewardItem(event, icon->getTag()).id);
     setTouchEnabled(false);
 }

@@ -63,13 +63,13 @@ void DozenBuyPopup::setOnePrice(int price) {
     maxCount = static_cast<int>(std::clamp<int64_t>(affordable, 0, std::numeric_limits<int>::max() / price));
     count = std::min(maxCount, 1);
     slider->setEnabled(maxCount > 0);
-    buyButton = addMenuButton(maxCount > 0 ? "button_eventshop_info_buy.png" : "button_eventshop_info_buy_off.png",
-                              TagBuy, {400, 60}, "", ui::caption(20).boxed(154, 52));
+    buyButton =
+        addMenuButton(maxCount > 0 ? "button_eventshop_info_buy.png" : "button_eventshop_info_buy_off.png",
+                      TagBuy, {400, 60}, "", ui::caption(20).boxed(154, 52));
     setCntPriceLabel();
 }
 
 void DozenBuyPopup::setCntPriceLabel() {
-    slider->setFill(ui::percentOf(count, maxCount));
     ui::setCaption(buyButton, maxCount > 0 ? tr(Text::BuyCount, count) : tr(Text::TooFewMedals));
     countLabel->setString(tr(Text::PieceCount, count));
     priceLabel->setString(GameUtil::long2comma(count * unitPrice));

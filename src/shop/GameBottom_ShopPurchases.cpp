@@ -64,7 +64,8 @@ void GameBottom_Shop::cardTapped(int tag) {
 
 void GameBottom_Shop::gemCardTapped(int tag) {
     if (tag == GemCard::CrossPromo) return takeCrossPromoGems();
-    if (tag >= GemCard::FirstPack) return GameUtil::buyInapp(InappProduct::FirstGems + tag - GemCard::FirstPack);
+    if (tag >= GemCard::FirstPack)
+        return GameUtil::buyInapp(InappProduct::FirstGems + tag - GemCard::FirstPack);
     if (shop::secondsLeft(shop::kTimedGifts[tag].timer) > 0) return;
     tag == GemCard::Free ? takeFreeGem() : askForVideo();
 }
@@ -85,8 +86,8 @@ void GameBottom_Shop::askForVideo() {
     ui::addLabel(dialog->mainPopup, Text::VideoGemsQuestion, ui::brown(24).boxed(440, 90), {257, 220});
     Label* reward = ui::makeLabel(tr(Text::VideoGemsReward, shop::kTimedGifts[GemCard::Video].gems),
                                   ui::text(24, Colors::Maroon));
-    ui::add(dialog->mainPopup, ui::makeRow({reward, halfSize(create<Sprite>(ui::moneyIcon(MoneyType::Gem)))}, 4),
-            {257, 150});
+    ui::add(dialog->mainPopup,
+            ui::makeRow({reward, halfSize(create<Sprite>(ui::moneyIcon(MoneyType::Gem)))}, 4), {257, 150});
     dialog->addButton(WatchVideo, DialogButtonStyle::Confirm, Text::WatchVideo);
     suspendTouches();
 }
@@ -97,7 +98,8 @@ void GameBottom_Shop::askForBundle(int card) {
     InfomationPopup* dialog = ui::openDialog({this, kPopupZ});
     addOffer(dialog, words.question,
              {halfSize(create<Sprite>("icon_contract02.png")), ui::makeLabel(words.contracts, kGoodsLine),
-              halfSize(create<Sprite>(ui::moneyIcon(MoneyType::Gold))), ui::makeLabel(words.gold, kGoodsLine)});
+              halfSize(create<Sprite>(ui::moneyIcon(MoneyType::Gold))),
+              ui::makeLabel(words.gold, kGoodsLine)});
     ui::addPriceLine(dialog, price);
     ui::addPayButton(dialog, price, BuySmallBundle + card);
     suspendTouches();
@@ -177,7 +179,8 @@ void GameBottom_Shop::buyBundle(int card) {
 void GameBottom_Shop::medalGoodsBought(int count) {
     report(GameBottomCode::MoneyChanged);
     if (buyItemType == MedalCard::TotemBox) // Touches resume when the box reports.
-        return ui::open<BoxOpenPopup>(this, this, kPopupZ)->setBoxType(BoxType::Shop, shop::kTotemsPerBox * count);
+        return ui::open<BoxOpenPopup>(this, this, kPopupZ)
+            ->setBoxType(BoxType::Shop, shop::kTotemsPerBox * count);
     showGain(ShopPage::Medals, buyItemType,
              buyItemType == MedalCard::Contract ? GainKind::Contract : GainKind::PremiumContract, count);
     resumeTouches();

@@ -35,13 +35,15 @@ PackagePoster beginnerPoster() {
             Text::BeginnerTitle,
             Colors::Navy,
             {{tr(Text::RewardGems) + " " + std::to_string(goods.gems), Colors::Navy},
-             {"+" + tr(Text::PremiumContract) + " " + tr(Text::PieceCount, goods.premiumContracts), Colors::Umber},
+             {"+" + tr(Text::PremiumContract) + " " + tr(Text::PieceCount, goods.premiumContracts),
+              Colors::Umber},
              {Text::StarterGold, Colors::Maroon},
              {"+" + tr(Text::RewardMedals) + " " + std::to_string(goods.medals), Colors::Umber}}};
 }
 
 PackagePoster eventPoster(const char* picture, int title, int hero, int truck, int remark) {
-    return {picture, title, kPlum, {{hero, Colors::Umber}, {truck, Colors::Maroon}, {remark, Colors::Maroon}}};
+    return {
+        picture, title, kPlum, {{hero, Colors::Umber}, {truck, Colors::Maroon}, {remark, Colors::Maroon}}};
 }
 
 PackagePoster posterOf(int package) {
@@ -54,10 +56,11 @@ PackagePoster posterOf(int package) {
                 {{Text::NoBannerAds, Navy}, {Text::StarterGems, Umber}, {Text::StarterGold, Maroon}}};
     case PackageIndex::SecondStarter: return beginnerPoster();
     case PackageIndex::FiveHero:
-        return {"img_5starpackage.png",
-                Text::FiveHeroTitle,
-                Brown,
-                {{Text::FiveHeroContract, Maroon}, {Text::FiveHeroMoney, Umber}, {Text::FiveHeroNoAds, Maroon}}};
+        return {
+            "img_5starpackage.png",
+            Text::FiveHeroTitle,
+            Brown,
+            {{Text::FiveHeroContract, Maroon}, {Text::FiveHeroMoney, Umber}, {Text::FiveHeroNoAds, Maroon}}};
     case PackageIndex::Premium:
         return {"img_5starpackage2.png",
                 Text::PremiumTitle,
@@ -86,7 +89,8 @@ void addPackageRow(Node* parent, int package, Vec2 top) {
     Sprite* row = ui::addSprite(parent, poster.picture, ui::at(top).anchor(Anchor::Top).tag(package));
     ui::addLabel(row, poster.title, ui::white(28).outlined(poster.titleOutline, 4).fit(420), {305, 275});
     for (int index = 0; const PackageLine& line : poster.lines) {
-        ui::addLabel(row, line.words, ui::text(index == 0 ? 28 : 24, line.color).outlined(Colors::Blush, 4).fit(310),
+        ui::addLabel(row, line.words,
+                     ui::text(index == 0 ? 28 : 24, line.color).outlined(Colors::Blush, 4).fit(310),
                      ui::at(586, 220 - 38 * index).anchor(Anchor::Right));
         ++index;
     }
@@ -127,7 +131,8 @@ void PackageListPopup::buy(int package) {
 
 void PackageListPopup::networkCallback(int requestType, int state, int, int) {
     NetworkModule::getInstance()->delegate = nullptr;
-    if (requestType == networkRequestType::PurchaseGranted && state == NetworkModule::kStateOk) close(boughtCode);
+    if (requestType == networkRequestType::PurchaseGranted && state == NetworkModule::kStateOk)
+        close(boughtCode);
 }
 
 void PackageListPopup::menuButtonClicked(MenuItem*) {
@@ -166,5 +171,6 @@ bool PackageDarkvilPopup::init() {
 
 void PackageDarkvilPopup::setPackage(int event) {
     const int package = shop::stallOf(event).package;
-    showPackages(GameData::getInstance()->getBuyPackageFlag(package) ? std::vector<int>{} : std::vector{package});
+    showPackages(GameData::getInstance()->getBuyPackageFlag(package) ? std::vector<int>{}
+                                                                     : std::vector{package});
 }

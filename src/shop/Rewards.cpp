@@ -103,7 +103,8 @@ std::string getEventItemDesc(const gmEventShopData& offer) {
     return text != 0 ? tr(text) : "";
 }
 
-void makeMail(backend::Variant::Map& mail, const std::string& text, int rewardType, int rewardId, int rewardValue) {
+void makeMail(backend::Variant::Map& mail, const std::string& text, int rewardType, int rewardId,
+              int rewardValue) {
     mail = {{"mailText", text}};
     if (rewardType != rewardId) mail["rewardType"] = rewardType;
     if (rewardId != 0) mail["rewardId"] = rewardId;

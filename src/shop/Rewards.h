@@ -25,6 +25,7 @@ Sprite* getEventItemIcon(const gmEventShopData& offer);
 std::string getEventItemDesc(const gmEventShopData& offer);
 
 /// Makes `mail` the stored form of a mail.
-void makeMail(backend::Variant::Map& mail, const std::string& text, int rewardType, int rewardId, int rewardValue);
+void makeMail(backend::Variant::Map& mail, const std::string& text, int rewardType, int rewardId,
+              int rewardValue);
 
 } // namespace GameUtil

@@ -66,7 +66,8 @@ Sprite* addGoodsCard(CardShelf& shelf, int tag, const std::string& picture, cons
 void fillMedalPage(ScrollLayer* list) {
     CardShelf shelf(list, std::ssize(kMedalGoods), kShopCardY);
     for (int tag = 0; const MedalGoods& goods : kMedalGoods)
-        addCardPrice(addGoodsCard(shelf, tag++, goods.picture, goods.nameText), MoneyType::Medal, goods.price);
+        addCardPrice(addGoodsCard(shelf, tag++, goods.picture, goods.nameText), MoneyType::Medal,
+                     goods.price);
 }
 
 void fillGoldPage(ScrollLayer* list) {
@@ -144,10 +145,12 @@ void addPackageCard(CardShelf& shelf, int tag, int package) {
 void fillPackagePage(ScrollLayer* list) {
     const std::vector<int> packages = packagesOnOffer();
     CardShelf shelf(list, PackageCard::FirstPackage + static_cast<int>(packages.size()), kShopCardY);
-    addCardPrice(addGoodsCard(shelf, PackageCard::SmallBundle, "img_inappshop_pack1.png", Text::SmallBundleCard),
-                 MoneyType::Gem, kBundleDeals[PackageCard::SmallBundle].price);
-    addCardPrice(addGoodsCard(shelf, PackageCard::LargeBundle, "img_inappshop_pack2.png", Text::LargeBundleCard),
-                 MoneyType::Gem, kBundleDeals[PackageCard::LargeBundle].price);
+    addCardPrice(
+        addGoodsCard(shelf, PackageCard::SmallBundle, "img_inappshop_pack1.png", Text::SmallBundleCard),
+        MoneyType::Gem, kBundleDeals[PackageCard::SmallBundle].price);
+    addCardPrice(
+        addGoodsCard(shelf, PackageCard::LargeBundle, "img_inappshop_pack2.png", Text::LargeBundleCard),
+        MoneyType::Gem, kBundleDeals[PackageCard::LargeBundle].price);
     addCardFooter(addGoodsCard(shelf, PackageCard::Fever, "img_inappshop_pack6.png", Text::FeverPack),
                   GameUtil::getInappPrice(InappProduct::FeverTickets));
     for (int tag = PackageCard::FirstPackage; int package : packages)

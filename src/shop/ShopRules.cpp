@@ -78,7 +78,8 @@ std::vector<int> gemCardOrder() {
 std::vector<int> packagesOnOffer() {
     const auto bought = [](int package) { return GameData::getInstance()->getBuyPackageFlag(package); };
     std::vector<int> packages{PackageIndex::Starter, PackageIndex::SecondStarter,
-                              bought(PackageIndex::FiveHero) ? PackageIndex::Premium : PackageIndex::FiveHero};
+                              bought(PackageIndex::FiveHero) ? PackageIndex::Premium
+                                                             : PackageIndex::FiveHero};
     std::erase_if(packages, bought);
     return packages;
 }
