@@ -22,7 +22,7 @@ bool DarkVilBuyPopup::init() {
     addCloseButton(22, 10);
     setSwallowTouches(true);
     ui::addSprite(mainPopup, "frame_eventshop_info.png", {312, 232});
-    shop::addEventPurse(mainPopup, event, ui::at(frameSize().width / 2, frameSize().height + 60).z(1));
+    shop::addEventPurse(mainPopup, event, ui::at(frameSize().width / 2, frameSize().height + 46).z(1));
     return true;
 }
 
