@@ -6,73 +6,87 @@ namespace {
 
 using enum Presence;
 
+constexpr Bounds kGrade{1, 10};
+constexpr Bounds kLevel{1, 9'999};
+constexpr Bounds kSteps{0, 999}; // Upgrades, slots and places.
+constexpr Bounds kCount{0, 1'000'000};
+constexpr Bounds kGauge{-1'000'000, 1'000'000};
+constexpr Bounds kDueTime{0, 100'000'000'000'000}; // Beyond the year 5000.
+
 constexpr RecordField<gmHeroData> kHero[] = {
     {"seq", &gmHeroData::seq},
     {"heroId", &gmHeroData::heroId},
-    {"party", &gmHeroData::party},
-    {"wantedParty", &gmHeroData::wantedParty, Optional},
-    {"lv", &gmHeroData::lv},
+    {"party", &gmHeroData::party, Required, kSteps},
+    {"wantedParty", &gmHeroData::wantedParty, Optional, kSteps},
+    {"lv", &gmHeroData::lv, Required, kLevel},
     {"exp", &gmHeroData::exp},
-    {"grade", &gmHeroData::grade, Optional},
+    {"grade", &gmHeroData::grade, Optional, kGrade},
     {"weapon_id", &gmHeroData::weapon_id},
-    {"weapon_lv", &gmHeroData::weapon_lv},
+    {"weapon_lv", &gmHeroData::weapon_lv, Required, kSteps},
     {"armor_id", &gmHeroData::armor_id},
-    {"armor_lv", &gmHeroData::armor_lv},
-    {"str_lv", &gmHeroData::str_lv},
-    {"hp_lv", &gmHeroData::hp_lv},
+    {"armor_lv", &gmHeroData::armor_lv, Required, kSteps},
+    {"str_lv", &gmHeroData::str_lv, Required, kSteps},
+    {"hp_lv", &gmHeroData::hp_lv, Required, kSteps},
     {"partyTmp", &gmHeroData::party, WriteOnly}, // An unconfirmed choice of party is not kept.
-    {"invenCnt", &gmHeroData::invenCnt, Optional},
+    {"invenCnt", &gmHeroData::invenCnt, Optional, kSteps},
     {"lock", &gmHeroData::lock, Optional},
 };
 
 // UserDatabase::saveNpcData counts in this order.
 constexpr RecordField<gmNpcData> kNpc[] = {
-    {"npcId", &gmNpcData::npcId, Optional},       {"likability", &gmNpcData::likability, Optional},
-    {"max_like", &gmNpcData::max_like, Optional}, {"lineNum", &gmNpcData::lineNum, Optional},
-    {"cooltime", &gmNpcData::cooltime, Optional}, {"itemId", &gmNpcData::itemId, Optional},
-    {"itemCnt", &gmNpcData::itemCnt, Optional},   {"itemGold", &gmNpcData::itemGold, Optional},
+    {"npcId", &gmNpcData::npcId, Optional},
+    {"likability", &gmNpcData::likability, Optional, kCount},
+    {"max_like", &gmNpcData::max_like, Optional, kCount},
+    {"lineNum", &gmNpcData::lineNum, Optional, kSteps},
+    {"cooltime", &gmNpcData::cooltime, Optional, kGauge},
+    {"itemId", &gmNpcData::itemId, Optional},
+    {"itemCnt", &gmNpcData::itemCnt, Optional, kCount},
+    {"itemGold", &gmNpcData::itemGold, Optional},
     {"isRecipe", &gmNpcData::isRecipe, Optional},
 };
 
 constexpr RecordField<invenItem> kStock[] = {
     {"id", &invenItem::id},
     {"cnt", &invenItem::cnt},
-    {"grade", &invenItem::grade},
+    {"grade", &invenItem::grade, Required, kGrade},
 };
 
 constexpr RecordField<gmChefData> kChef[] = {
     {"num", &gmChefData::num},
-    {"level", &gmChefData::level},
-    {"craft_level", &gmChefData::craft_level, Optional},
+    {"level", &gmChefData::level, Required, kSteps},
+    {"craft_level", &gmChefData::craft_level, Optional, kSteps},
     {"makeFoodId", &gmChefData::makeFoodId},
-    {"makeFoodCnt", &gmChefData::makeFoodCnt},
-    {"makeFoodMaxCnt", &gmChefData::makeFoodMaxCnt, Optional},
-    {"invenCnt", &gmChefData::invenCnt, Optional},
-    {"max_gauge", &gmChefData::max_gauge, Optional},
-    {"current_gauge", &gmChefData::current_gauge, Optional},
-    {"targetSec", &gmChefData::targetSec, Optional},
+    {"makeFoodCnt", &gmChefData::makeFoodCnt, Required, kCount},
+    {"makeFoodMaxCnt", &gmChefData::makeFoodMaxCnt, Optional, kCount},
+    {"invenCnt", &gmChefData::invenCnt, Optional, kSteps},
+    {"max_gauge", &gmChefData::max_gauge, Optional, kCount},
+    {"current_gauge", &gmChefData::current_gauge, Optional, kGauge},
+    {"targetSec", &gmChefData::targetSec, Optional, kDueTime},
 };
 
 constexpr RecordField<gmDungeonData> kDungeon[] = {
-    {"dungeonNum", &gmDungeonData::dungeonNum},   {"floor", &gmDungeonData::floor},
-    {"invenLevel", &gmDungeonData::invenLevel},   {"itemCnt", &gmDungeonData::itemCnt},
-    {"dungeonType", &gmDungeonData::dungeonType}, {"targetSec", &gmDungeonData::targetSec, Optional},
+    {"dungeonNum", &gmDungeonData::dungeonNum},
+    {"floor", &gmDungeonData::floor, Required, kLevel},
+    {"invenLevel", &gmDungeonData::invenLevel, Required, kSteps},
+    {"itemCnt", &gmDungeonData::itemCnt, Required, kCount},
+    {"dungeonType", &gmDungeonData::dungeonType},
+    {"targetSec", &gmDungeonData::targetSec, Optional, kDueTime},
 };
 
 constexpr RecordField<gmFoodData> kRecipe[] = {
     {"foodId", &gmFoodData::foodId, Optional},
-    {"masterRate", &gmFoodData::masterRate},
+    {"masterRate", &gmFoodData::masterRate, Required, kCount},
     {"cookType", &gmFoodData::cookType, Defaulted},
-    {"grade", &gmFoodData::grade, Defaulted},
+    {"grade", &gmFoodData::grade, Defaulted, kGrade},
 };
 
 constexpr RecordField<gmRequestData> kLargeOrder[] = {
     {"seq", &gmRequestData::seq},
     {"foodId", &gmRequestData::foodId},
-    {"cnt", &gmRequestData::cnt},
-    {"targetTime", &gmRequestData::targetTime, Optional},
+    {"cnt", &gmRequestData::cnt, Required, kCount},
+    {"targetTime", &gmRequestData::targetTime, Optional, kDueTime},
     {"gold", &gmRequestData::gold},
-    {"medal", &gmRequestData::medal},
+    {"medal", &gmRequestData::medal, Required, kCount},
     {"isArrived", &gmRequestData::isArrived},
     {"faceId", &gmRequestData::faceId},
 };
@@ -84,42 +98,45 @@ constexpr RecordField<gmVillageData> kLot[] = {
     {"npc2", &gmVillageData::npc2},
     {"npc3", &gmVillageData::npc3},
     {"npc4", &gmVillageData::npc4},
-    {"targetSec", &gmVillageData::targetSec},
+    {"targetSec", &gmVillageData::targetSec, Required, kDueTime},
 };
 
 constexpr RecordField<gmTimerData> kTimer[] = {
     {"type", &gmTimerData::type},
-    {"targetSec", &gmTimerData::targetSec},
+    {"targetSec", &gmTimerData::targetSec, Required, kDueTime},
 };
 
 constexpr RecordField<gmWantedData> kBounty[] = {
     {"seq", &gmWantedData::seq},
-    {"coolTime", &gmWantedData::coolTime},
+    {"coolTime", &gmWantedData::coolTime, Required, kCount},
     {"monsterId", &gmWantedData::monsterId},
     {"rewardId", &gmWantedData::rewardId},
-    {"rewardCnt", &gmWantedData::rewardCnt},
-    {"medal", &gmWantedData::medal},
+    {"rewardCnt", &gmWantedData::rewardCnt, Required, kCount},
+    {"medal", &gmWantedData::medal, Required, kCount},
     {"battlePoint", &gmWantedData::battlePoint},
-    {"difficult", &gmWantedData::difficult},
+    {"difficult", &gmWantedData::difficult, Required, kSteps},
     {"state", &gmWantedData::state},
     {"resultState", &gmWantedData::resultState},
-    {"targetTime", &gmWantedData::targetTime},
-    {"starCnt", &gmWantedData::starCnt, Defaulted},
+    {"targetTime", &gmWantedData::targetTime, Required, kDueTime},
+    {"starCnt", &gmWantedData::starCnt, Defaulted, kSteps},
 };
 
 constexpr RecordField<invenItem> kTotem[] = {
     {"seq", &invenItem::seq},
     {"id", &invenItem::id},
     {"cnt", &invenItem::cnt},
-    {"grade", &invenItem::grade},
-    {"value", &invenItem::value},
+    {"grade", &invenItem::grade, Required, kGrade},
+    {"value", &invenItem::value, Required, kCount},
     {"heroSeq", &invenItem::heroSeq},
     {"target", &invenItem::target, Optional},
 };
 
 constexpr RecordField<gmShopData> kShopSlot[] = {
-    {"seq", &gmShopData::seq},   {"itemId", &gmShopData::itemId}, {"itemCnt", &gmShopData::itemCnt},
-    {"cost", &gmShopData::cost}, {"state", &gmShopData::state},
+    {"seq", &gmShopData::seq},
+    {"itemId", &gmShopData::itemId},
+    {"itemCnt", &gmShopData::itemCnt, Required, kCount},
+    {"cost", &gmShopData::cost},
+    {"state", &gmShopData::state},
 };
 
 constexpr RecordField<invenItem> kEtcItem[] = {
@@ -131,8 +148,8 @@ constexpr RecordField<gmEventShopData> kEventOffer[] = {
     {"seq", &gmEventShopData::seq},
     {"itemType", &gmEventShopData::itemType},
     {"itemValue", &gmEventShopData::itemValue},
-    {"buyMax", &gmEventShopData::buyMax},
-    {"buyCur", &gmEventShopData::buyCur},
+    {"buyMax", &gmEventShopData::buyMax, Required, kCount},
+    {"buyCur", &gmEventShopData::buyCur, Required, kCount},
     {"cost", &gmEventShopData::cost},
     {"isOnce", &gmEventShopData::isOnce},
     {"itemId", &gmEventShopData::itemId},
@@ -140,7 +157,7 @@ constexpr RecordField<gmEventShopData> kEventOffer[] = {
 
 constexpr RecordField<eventGoalData> kEventGoal[] = {
     {"seq", &eventGoalData::seq},
-    {"unit", &eventGoalData::unit},
+    {"unit", &eventGoalData::unit, Required, kCount},
     {"max", &eventGoalData::max, Optional},
 };
 

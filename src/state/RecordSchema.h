@@ -4,6 +4,7 @@
 #include "state/GameData.h"
 #include "state/UserInventory.h"
 
+#include <algorithm>
 #include <span>
 
 // How each record is laid out in the database: said once, for both saving and loading.
@@ -16,11 +17,21 @@ enum class Presence {
     WriteOnly, ///< The key is never read.
 };
 
+/// The numbers that a stored value may hold; loading moves any other to the nearer end. The bounds are wider
+/// than what play can reach: they keep arithmetic from overflowing and loops from running without end.
+struct Bounds {
+    int64_t least = 0;
+    int64_t most = 1'000'000'000;
+
+    int64_t hold(const backend::Variant& value) const { return std::clamp(value.int64_value(), least, most); }
+};
+
 template <typename Record>
 struct RecordField {
     const char* name;
     std::variant<int Record::*, int64_t Record::*, float Record::*, bool Record::*, TimerId Record::*> member;
     Presence presence = Presence::Required;
+    Bounds bounds{};
 
     backend::Variant read(const Record& record) const {
         return std::visit([&](auto field) { return toVariant(record.*field); }, member);
@@ -36,14 +47,14 @@ private:
     static backend::Variant toVariant(auto value) { return value; }
 
     template <typename Value>
-    static bool fromVariant(Value& field, const backend::Variant& value) {
+    bool fromVariant(Value& field, const backend::Variant& value) const {
         if (std::is_same_v<Value, bool> ? !value.is_bool() : !value.is_numeric()) return false;
         if constexpr (std::is_same_v<Value, bool>)
             field = value.bool_value();
         else if constexpr (std::is_same_v<Value, float>)
-            field = static_cast<float>(value.double_value());
+            field = static_cast<float>(std::clamp<double>(value.double_value(), bounds.least, bounds.most));
         else
-            field = static_cast<Value>(value.int64_value());
+            field = static_cast<Value>(bounds.hold(value));
         return true;
     }
 };

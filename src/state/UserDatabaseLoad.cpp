@@ -68,10 +68,37 @@ void mendList(Variant::Vector& list, const Variant& stored) {
         if (index < std::ssize(list)) list[index] = element;
 }
 
+constexpr std::pair<UserDataKey, Bounds> kUserValueBounds[] = {
+    {UserDataKey::OpenedDungeon, {1, kDungeonMapCount}},
+    {UserDataKey::DungeonStage, {0, 10'000}},
+    {UserDataKey::LargeOrderCnt, {1, 5}},
+    {UserDataKey::Level, {1, 999}},
+    {UserDataKey::TruckLevel, {0, 3}},
+    {UserDataKey::LastOpen, {0, INT64_MAX}},
+    {UserDataKey::DataFlag, {INT64_MIN, INT64_MAX}},
+};
+
+Bounds boundsOfUserValue(const std::string& key) {
+    for (const auto& [known, bounds] : kUserValueBounds)
+        if (key == GameUtil::getUserDataKeyName(known)) return bounds;
+    return {};
+}
+
+void holdWithin(Bounds bounds, Variant& value) {
+    if (value.is_numeric()) value = bounds.hold(value);
+    if (value.is_vector())
+        for (Variant& element : value.mutable_vector())
+            element = bounds.hold(element);
+}
+
 void loadUserValue(const std::string& key, const Variant& stored) {
     GameData* data = GameData::getInstance();
     Variant& held = data->userMap[key];
-    if (held.is_null() || held.type() == stored.type())
+    if (held.is_null()) { // A key of another version of the game is kept as it is.
+        held = stored;
+        return;
+    }
+    if (held.type() == stored.type())
         held = stored;
     else if (held.is_vector() && stored.is_map())
         mendList(held.mutable_vector(), stored);
@@ -80,6 +107,7 @@ void loadUserValue(const std::string& key, const Variant& stored) {
     else
         logError("Skipped the stored user value \"%s\": wrong type", key.c_str());
 
+    holdWithin(boundsOfUserValue(key), held);
     if (key == GameUtil::getUserDataKeyName(UserDataKey::HeroCouponCnt)) data->checkHeroCouponCnt();
 }
 

@@ -250,6 +250,23 @@ TEST_F(Persistence, DamagedValuesLeaveTheRestIntact) {
     EXPECT_EQ(device.get(1, mine("user", "pack")), json("[1,0,0,0,0,0,1,0]"));
 }
 
+TEST_F(Persistence, ExtremeNumbersAreHeldWithinBoundsAndStayStoredUntilTheRecordChanges) {
+    const Variant hero = json(R"({"heroId":10050001,"lv":-5,"str_lv":4294967297,"invenCnt":1e300})");
+    device.set(1, mine("hero", "1"), hero);
+    device.set(3, mine("foodlist", "10010001"), json(R"({"id":10010001,"cnt":-3,"grade":1})"));
+    device.set(1, mine("user"), json(R"({"truckLevel":2147483647,"heroCouponCnt":[-1,2,0,0,0,0]})"));
+    restart();
+
+    EXPECT_EQ(data->getHero(1)->lv, 1);
+    EXPECT_EQ(data->getHero(1)->str_lv, 999);
+    EXPECT_EQ(data->getHero(1)->invenCnt, 999);
+    EXPECT_EQ(inventory->getItemCnt(10010001), 0);
+    EXPECT_EQ(data->getUserInt(UserDataKey::TruckLevel), 3);
+    EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Normal), 0);
+    EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Premium), 2);
+    EXPECT_EQ(device.get(1, mine("hero", "1")), hero);
+}
+
 TEST_F(Persistence, ALateEchoNeverUndoesANewerChangeOfMoney) {
     // Between the echoes of two writes, the game makes a third.
     Recorder spender;
