@@ -15,6 +15,10 @@ inline constexpr double kPatience = 30;
 
 void addScreenCommands(CommandTable& commands, Application& application);
 void addStoreCommands(CommandTable& commands);
+void addMonkeyCommand(CommandTable& commands, Application& application);
+
+/// Goes to the background, lets the time pass at once, and returns.
+void beAway(Application& application, double seconds);
 
 /// The scene's name, then its popups, labels and menu items with their boxes.
 std::string describeScreen();

@@ -67,15 +67,6 @@ void tapThrough(std::string arguments) {
     }
 }
 
-void beAway(Application& application, double seconds) {
-    Director::getInstance()->input().cancelTouches();
-    application.applicationDidEnterBackground();
-    hands::step();
-    Clock::setVirtual(Clock::nowMs() + static_cast<int64_t>(seconds * 1000));
-    application.applicationWillEnterForeground();
-    hands::wait(0.2);
-}
-
 std::string pictureOf(const MenuItem& item) {
     const auto* sprite = dynamic_cast<Sprite*>(item.getNormalImage());
     return sprite && sprite->getTexture() ? sprite->getTexture()->name() : "";
@@ -137,6 +128,15 @@ void tapSpotlight() {
 }
 
 } // namespace
+
+void beAway(Application& application, double seconds) {
+    Director::getInstance()->input().cancelTouches();
+    application.applicationDidEnterBackground();
+    hands::step();
+    Clock::setVirtual(Clock::nowMs() + static_cast<int64_t>(seconds * 1000));
+    application.applicationWillEnterForeground();
+    hands::wait(0.2);
+}
 
 std::string describeScreen() {
     std::string text = "scene " + hands::sceneName() + '\n';

@@ -1,12 +1,17 @@
 #include "driver/Commands.h"
 #include "platform/backend/App.h"
+#include "platform/backend/Tree.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Config.h"
+#include "platform/engine/Random.h"
 #include "service/Coupons.h"
 #include "service/Json.h"
+#include "state/UserDatabase.h"
 #include "support/Hands.h"
 
 #include <fmt/format.h>
+
+#include <random>
 
 namespace {
 
@@ -69,6 +74,58 @@ std::function<bool(const Variant&)> expectation(std::string text) {
     };
 }
 
+using Nodes = std::vector<backend::DatabaseReference>;
+
+void collectNodes(const backend::DatabaseReference& node, const Variant& value, Nodes& nodes) {
+    nodes.push_back(node);
+    for (const auto& [key, child] : backend::tree::orderedChildren(value))
+        collectNodes(node.Child(key), *child, nodes);
+}
+
+/// Removes, mistypes or exaggerates that many of the player's stored values. Every kind of record is hit
+/// equally often.
+void damage(int count) {
+    constexpr const char* kNonsense[] = {"null",
+                                         "null",
+                                         "null",
+                                         R"("text")",
+                                         R"("")",
+                                         "true",
+                                         "[1,2]",
+                                         R"({"a":1})",
+                                         "0",
+                                         "0",
+                                         "-1",
+                                         "7",
+                                         "1000",
+                                         "0.5",
+                                         "1e300",
+                                         "10010001",
+                                         "10059999",
+                                         "2147483647",
+                                         "-2147483648",
+                                         "9223372036854775807",
+                                         "-9223372036854775807"};
+    Nodes roots;
+    for (int kind = 0; kind < kRecordKindCount; ++kind)
+        roots.push_back(UserDatabase::getInstance()->getDatabaseChildUid(RecordKind{kind}));
+    for (const char* shared : {"dresslist", "eventlog", "eventshop", "etcitem", "mailbox", "contest/rank"}) {
+        std::string place = fmt::format("2 {}/$uid", shared);
+        roots.push_back(takeNode(place));
+    }
+    std::mt19937 random(runSeed());
+    while (count-- > 0) {
+        const backend::DatabaseReference& root = roots[random() % roots.size()];
+        Nodes nodes;
+        collectNodes(root, read(root), nodes);
+        const backend::DatabaseReference& node = nodes[random() % nodes.size()];
+        const char* nonsense = kNonsense[random() % std::size(kNonsense)];
+        logInfo("damage: %s in %s of %s becomes %s", node.key().c_str(), node.GetParent().key().c_str(),
+                root.GetParent().key().c_str(), nonsense);
+        finished(node.SetValue(parse(nonsense)));
+    }
+}
+
 } // namespace
 
 void addStoreCommands(CommandTable& commands) {
@@ -79,6 +136,7 @@ void addStoreCommands(CommandTable& commands) {
         const backend::DatabaseReference node = takeNode(arguments);
         finished(node.SetValue(parse(arguments)));
     };
+    commands["damage"] = [](std::string arguments) { damage(static_cast<int>(takeNumber(arguments))); };
     commands["expect-setting"] = [](std::string arguments) {
         const std::string stored = Settings::getInstance()->getString(takeWord(arguments));
         if (stored != arguments) throw ScriptError("the setting is \"" + stored + '"');

@@ -16,6 +16,7 @@ constexpr int kFinger = 0;
 constexpr int kDragSteps = 12;
 
 Vec2 g_finger;
+int64_t g_frames = 0;
 
 Input& input() {
     return Director::getInstance()->input();
@@ -46,10 +47,13 @@ void collectVisible(Node& node, std::vector<Node*>& found) {
 
 void hands::step() {
     // Three frames take exactly 50 ms.
-    static int frame = 0;
-    Clock::setVirtual(Clock::nowMs() + (++frame % 3 == 0 ? 16 : 17));
+    Clock::setVirtual(Clock::nowMs() + (++g_frames % 3 == 0 ? 16 : 17));
     Director::getInstance()->step(1.f / kStepsPerSecond);
     Director::getInstance()->settle();
+}
+
+int64_t hands::frameCount() {
+    return g_frames;
 }
 
 void hands::wait(double seconds) {

@@ -10,6 +10,8 @@ inline constexpr int kStepsPerSecond = 60;
 /// One frame; the wall clock moves with it.
 void step();
 void wait(double seconds);
+/// How many frames have passed in this process.
+int64_t frameCount();
 /// Steps until `condition` holds; false if it does not within `seconds`.
 bool waitUntil(const std::function<bool()>& condition, double seconds);
 
