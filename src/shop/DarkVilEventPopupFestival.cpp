@@ -70,7 +70,7 @@ void DarkVilEventPopup::addGoalsPage(Node* page) {
     ProgressTimer* gauge =
         ui::addGauge(page, "gauge_eventquest_complete_bg.png", "gauge_eventquest_complete.png",
                      ui::percentOf(earned, SeasonalEvent::MaxEarnings), {345, 56});
-    ui::addCaption(gauge->getParent(), fraction(earned, SeasonalEvent::MaxEarnings), ui::caption(18));
+    ui::addCaption(gauge->getParent(), fraction(earned, SeasonalEvent::MaxEarnings), ui::onPicture(18));
     addMenuButton(kInfoButton, TagGoalsInfo, {560, 70});
 }
 
@@ -90,7 +90,7 @@ void DarkVilEventPopup::addRewardArea(Node* page) {
     ui::addPlate(box, "txtbox_eventgaugeinfo.png", Text::FestivalRewardNote, ui::brown(18).boxed(390, 44),
                  {228, 37});
     rewardGauge = ui::addGauge(box, "gauge_event_reward_bg.png", "gauge_event_reward.png", 0, {290, 88});
-    rewardLabel = ui::addCaption(rewardGauge->getParent(), "", ui::caption(16));
+    rewardLabel = ui::addCaption(rewardGauge->getParent(), "", ui::onPicture(18));
     ui::addPlate(page, "button_eventreward_off.png", Text::Receive, ui::onPicture(16, Colors::White),
                  ui::at(kClaimButton).z(2).tag(kClaimTag));
     addMenuButton(kInfoButton, TagRewardsInfo, {590, 136});

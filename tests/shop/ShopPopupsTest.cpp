@@ -1,0 +1,53 @@
+#include "shell/NetworkModule.h"
+#include "shop/DarkVilEventPopup.h"
+#include "shop/PackagePopup.h"
+#include "support/ScreenTest.h"
+#include "text/shop.h"
+
+namespace {
+
+using ShopPopups = ScreenTest;
+
+TEST_F(ShopPopups, TheStarterRowLosesItsSaleWhileTheListIsOpen) {
+    game->startTimer(TimerId::PackageOffer, 61 * kSecondMs);
+    ui::open<PackagePopup>(screen, screen, 1);
+    hands::step();
+    EXPECT_TRUE(hands::findLabel("0day 00:01:01"));
+    EXPECT_EQ(hands::findPictures("icon_sale_50.png").size(), 2u);
+
+    game->serverTime += kHourMs;
+    hands::wait(1.1);
+    EXPECT_FALSE(hands::findLabel("0day"));
+    EXPECT_EQ(hands::findPictures("icon_sale_50.png").size(), 1u);
+}
+
+TEST_F(ShopPopups, APackageListOutlastsAFailedCheckAndClosesOnAGrant) {
+    auto* popup = ui::open<PackageDarkvilPopup>(screen, screen, 1);
+    popup->setPackage(SeasonalEvent::Santa);
+    popup->networkCallback(networkRequestType::PurchaseCheck, NetworkModule::kStateFailed, 0, 0);
+    hands::tap({320, 100});
+    EXPECT_EQ(screen->touches, 0);
+    EXPECT_EQ(screen->reports, Reports{});
+    popup->networkCallback(networkRequestType::PurchaseGranted, NetworkModule::kStateOk, 0, 0);
+    EXPECT_EQ(screen->reports, (Reports{{PackageDarkvilPopup::kBought, 0}}));
+}
+
+TEST_F(ShopPopups, EveryStallOpensItsTabsOnlyDuringItsOwnFestival) {
+    const int firstCostumes[] = {10190002, 10190005, 10190014, 10190017};
+    game->startTimer(TimerId::CherryRunning, kDayMs);
+    for (int village = SeasonalEvent::Dark; village <= SeasonalEvent::Summer; ++village) {
+        GameData::setVillageType(village);
+        auto* stall = ui::open<DarkVilEventPopup>(screen, screen, 1);
+        hands::step();
+        EXPECT_TRUE(hands::findLabel(tr(firstCostumes[village - 1])));
+        tapText("Trade");
+        const bool isOpen = village == SeasonalEvent::Cherry;
+        EXPECT_EQ(hands::findLabel("0/400") != nullptr, isOpen);
+        EXPECT_EQ(hands::findLabel(tr(Text::OtherFestivalRuns)) == nullptr, isOpen);
+        EXPECT_TRUE(hands::findPictures("icon_normal.png").empty()) << "its shop was never stocked";
+        stall->dismiss();
+        hands::wait(0.1);
+    }
+}
+
+} // namespace
