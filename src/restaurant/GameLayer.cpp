@@ -16,8 +16,6 @@
 namespace {
 
 constexpr Color kEarth{76, 58, 36};
-constexpr float kWorldYWithQuest = 20;
-constexpr float kWorldYWithoutQuest = -10;
 constexpr float kLiftSeconds = 0.2f;
 constexpr float kFullScreenArrowY = 130;
 constexpr const char* kEventCheck = "eventCheck";

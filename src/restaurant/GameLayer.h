@@ -111,6 +111,7 @@ private:
     MenuItem* addTopButton(int tag, const ui::ButtonLook& look, Vec2 place);
     void setBottomMenu();
     void addTabButton(int panel);
+    MenuCallback menuCallback();
     void updateFeverTicketButton();
     void checkTopMenuButtonShow();
     MenuItem* hudButton(int tag) const;
@@ -186,6 +187,7 @@ private:
     void drawCart();
     Node* addTruck(float x, const char* animation);
     void setTruckSkin();
+    Vec2 orderAlertPlace() const;
     void setMainCharactorSkin();
     void addWeather();
     void removeFireflies();

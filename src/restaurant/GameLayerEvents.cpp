@@ -86,10 +86,9 @@ void GameLayer::checkEventEnd() {
 void GameLayer::showEventTimerUi() {
     if (!hud->getChildByTag(RestaurantTag::Countdown)) {
         // Half of the box lies off the screen's left edge.
-        Sprite* box = ui::addSprite(hud, "txtbox_event_day.png",
-                                    ui::at(0, winSize().height - 130 - GameData::getInstance()->bannerHeight)
-                                        .anchor(Anchor::Top)
-                                        .tag(RestaurantTag::Countdown));
+        Sprite* box = ui::addSprite(
+            hud, "txtbox_event_day.png",
+            ui::at(0, winSize().height - 130).anchor(Anchor::Top).tag(RestaurantTag::Countdown));
         ui::addSprite(box, "icon_eventlist_start.png", ui::centerOf(box, {5, 0}).anchor(Anchor::Left));
         ui::addLabel(box, "", ui::onPicture(24, Colors::White),
                      ui::centerOf(box, {54, 0}).anchor(Anchor::Left).tag(RestaurantTag::CountdownLabel));

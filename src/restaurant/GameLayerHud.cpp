@@ -27,6 +27,8 @@ namespace Tag = GameLayerMenuTag;
 
 namespace {
 
+constexpr float kTopButtonSize = 70;
+constexpr float kCabHeight = 120;
 constexpr ui::Style kTopCaption = ui::text(18, {255, 205, 72}).outlined(Colors::Ink).fit(68);
 constexpr int kTabTexts[BottomPanel::Count] = {Text::Kitchen, Text::ItemsTab, Text::HeroesTab, Text::Shop};
 
@@ -42,6 +44,21 @@ bool isRefundOwed() {
 /// The column below the menu button: offers, the notice and the two tickets close up to its top.
 Vec2 offerSlot(int index) {
     return {winSize().width - 50, winSize().height - 235 - 80 * index};
+}
+
+/// The fever ticket is 0 and the rain 1. They continue the column, unless the screen is so short that they
+/// would cover the truck: then they stand in the top row.
+Vec2 ticketPlace(int ticket) {
+    const auto* data = GameData::getInstance();
+    const int offers = !data->getPackageBuyAll() + isRefundOwed();
+    const float columnEnd = offerSlot(offers + 1).y - kTopButtonSize / 2 - data->bannerHeight;
+    if (columnEnd >= streetY() + kWorldYWithQuest + kCabHeight) return offerSlot(offers + ticket);
+    return {winSize().width - 50 - (kTopButtonSize + 6) * (ticket + 1), winSize().height - 95};
+}
+
+Vec2 newMarkPlace(int buttonTag) {
+    if (buttonTag == Tag::ShopTab) return {76, 120};
+    return buttonTag == Tag::Village || buttonTag == Tag::Dungeon ? Vec2{92, 78} : Vec2{60, 60};
 }
 
 ui::ButtonLook lockable(const std::string& name) {
@@ -73,7 +90,7 @@ Sprite* tabFace(const char* picture, const std::string& icon) {
 void GameLayer::setTopUI() {
     const auto* data = GameData::getInstance();
     const auto [w, h] = winSize();
-    hud = ui::add(this, create<Layer>(), ui::at(0, 0).z(ScreenZ::Hud));
+    hud = ui::add(this, create<Layer>(), ui::at(0, -data->bannerHeight).z(ScreenZ::Hud));
     topMenu = ui::addMenu(this, ScreenZ::Hud);
     topMenu->setPositionY(-data->bannerHeight);
 
@@ -107,17 +124,15 @@ void GameLayer::setTopUI() {
 
 MenuItem* GameLayer::addTopButton(int tag, const ui::ButtonLook& look, Vec2 place) {
     topMenu->removeChildByTag(tag);
-    return ui::addButton(topMenu, look, ui::at(place).tag(tag),
-                         [this](MenuItem* item) { menuButtonClicked(item); });
+    return ui::addButton(topMenu, look, ui::at(place).tag(tag), menuCallback());
 }
 
 void GameLayer::updateFeverTicketButton() {
     const auto* data = GameData::getInstance();
-    const int slot = !data->getPackageBuyAll() + isRefundOwed();
-    addTicketBadge(addTopButton(Tag::FeverTicket, "icon_main_fever_01.png", offerSlot(slot)),
+    addTicketBadge(addTopButton(Tag::FeverTicket, "icon_main_fever_01.png", ticketPlace(0)),
                    std::to_string(UserInventory::getInstance()->getItemCnt(ObjectId::FeverTicket)), 18);
     cropRainLabel =
-        addTicketBadge(addTopButton(Tag::CropRain, "icon_main_grow_01.png", offerSlot(slot + 1)), "0", 17);
+        addTicketBadge(addTopButton(Tag::CropRain, "icon_main_grow_01.png", ticketPlace(1)), "0", 17);
     cropRainLabel->getParent()->setVisible(data->cropRainActive);
     checkTopMenuButtonShow();
 }
@@ -132,13 +147,16 @@ void GameLayer::checkTopMenuButtonShow() {
 
 void GameLayer::reloadTopUI(bool bannerRemoved) {
     const auto* data = GameData::getInstance();
-    if (bannerRemoved) topMenu->setPositionY(-data->bannerHeight);
+    if (bannerRemoved) {
+        topMenu->setPositionY(-data->bannerHeight);
+        hud->setPositionY(-data->bannerHeight);
+    }
     if (data->getPackageBuyAll()) topMenu->removeChildByTag(Tag::Packages);
     updateFeverTicketButton();
 }
 
 void GameLayer::setBottomMenu() {
-    const MenuCallback onTap = [this](MenuItem* item) { menuButtonClicked(item); };
+    const MenuCallback onTap = menuCallback();
     bottomMenu = ui::addBottomBar(this, ScreenZ::BottomMenu);
     for (int panel = 0; panel < BottomPanel::Count; ++panel)
         addTabButton(panel);
@@ -152,12 +170,16 @@ void GameLayer::addTabButton(int panel) {
     auto* tab = create<MenuItem>(
         tabFace("ui_mainmenu_menu02.png", formatText("ui_icon_menu0%d.png", panel + 1)), nullptr,
         tabFace("ui_mainmenu_menu02_select.png", formatText("ui_icon_menu0%da.png", panel + 1)),
-        [this](MenuItem* item) { menuButtonClicked(item); });
+        menuCallback());
     ui::add(bottomMenu, tab,
             ui::at(winSize().width / 2 - 200 + 100 * panel, 100)
                 .anchor(Anchor::TopLeft)
                 .tag(Tag::KitchenTab + panel));
     ui::addLabel(tab, kTabTexts[panel], ui::kBarCaption, {tab->getWidth() / 2, tab->getHeight() - 84});
+}
+
+MenuCallback GameLayer::menuCallback() {
+    return [this](MenuItem* item) { menuButtonClicked(item); };
 }
 
 MenuItem* GameLayer::hudButton(int tag) const {
@@ -167,8 +189,7 @@ MenuItem* GameLayer::hudButton(int tag) const {
 void GameLayer::markAsNew(int buttonTag) {
     MenuItem* button = hudButton(buttonTag);
     if (!button->isEnabled()) return;
-    GameUtil::addNewMark(button, button->getParent() == topMenu ? 0.8f : 1,
-                         buttonTag == Tag::ShopTab ? Vec2{76, 120} : Vec2{60, 60});
+    GameUtil::addNewMark(button, button->getParent() == topMenu ? 0.8f : 1, newMarkPlace(buttonTag));
 }
 
 void GameLayer::removeNewMark(int buttonTag) {

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr float kDeskRightX = kTruckX - 166;
-constexpr float kSignX = kTruckX - 34; ///< Over the hatch, and clear of the buttons on the right.
+constexpr float kSignX = kParkedX - 34; ///< Over the hatch, and clear of the buttons on the right.
 constexpr float kDragThreshold = 5;
 constexpr int kFireflyCount = 8;
 constexpr float kFireflyGap = 150;
@@ -87,9 +87,9 @@ void GameLayer::drawCart() {
     using enum RestaurantTag::Tag;
     for (int tag : {Owner, TruckSign, LevelLabel, NameLabel, Desk, Snow})
         street->removeChildByTag(tag);
-    addTruck(kTruckX, "idle");
+    addTruck(kParkedX, "idle");
 
-    auto* host = ui::add(street, create<::Owner>(), ui::at(kTruckX, 0).z(1).tag(Owner));
+    auto* host = ui::add(street, create<::Owner>(), ui::at(kParkedX, 0).z(1).tag(Owner));
     host->setSkin("cook_mc");
     host->setDirection(0);
     host->setMainSpineScale(1);
@@ -122,11 +122,17 @@ void GameLayer::setTruckSkin() {
     truckSkin = data->getUserInt(UserDataKey::TruckSkin);
     if (auto* truck = street->getChildByTag<Spines>(RestaurantTag::Truck))
         truck->setSkin(formatText("cart%d", truckLook(truckSkin, data->getUserInt(UserDataKey::TruckLevel))));
-    const Vec2 sign = truckSkin == TruckSkin::Summer ? Vec2{kSignX + 50, 220} : Vec2{kSignX, 148};
+    const Vec2 sign{kSignX, truckSkin == TruckSkin::Summer ? 220 : 148};
     for (const auto& [tag, height] : {std::pair{RestaurantTag::TruckSign, 0},
                                       {RestaurantTag::LevelLabel, 66},
                                       {RestaurantTag::NameLabel, 29}})
         if (Node* part = street->getChildByTag(tag)) part->setPosition(sign + Vec2{0, height});
+    if (Node* alert = street->getChildByTag(RestaurantTag::OrderAlert)) alert->setPosition(orderAlertPlace());
+}
+
+/// Above the truck's sign, or beside the summer truck's raised one.
+Vec2 GameLayer::orderAlertPlace() const {
+    return truckSkin == TruckSkin::Summer ? Vec2{kTruckX - 170, 345} : Vec2{kTruckX - 70, 300};
 }
 
 void GameLayer::setMainCharactorSkin() {
@@ -138,7 +144,6 @@ void GameLayer::setMainCharactorSkin() {
 void GameLayer::addWeather() {
     removeFireflies();
     if (villageType == VillageType::Santa) {
-
         ui::add(street, makeSnow(),
                 ui::at(kDeskRightX, winSize().height).z(StreetZ::Weather).tag(RestaurantTag::Snow));
     }
@@ -177,8 +182,8 @@ void GameLayer::moveCart(int talk) {
     setAllTouch(false);
     Node* truck = addTruck(-200, "run");
     startFollowAction(truck, world);
-    truck->runAction(act::sequence(act::moveTo(6, {kTruckX - 100, 0}),
-                                   act::easeSineOut(act::moveTo(1, {kTruckX, 0})),
+    truck->runAction(act::sequence(act::moveTo(6, {kParkedX - 100, 0}),
+                                   act::easeSineOut(act::moveTo(1, {kParkedX, 0})),
                                    act::call([this, talk] { tutoMoveEnd(talk); })));
 }
 

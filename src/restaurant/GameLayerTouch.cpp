@@ -18,14 +18,14 @@
 
 namespace {
 
+constexpr float kSlowDrag = 20;
 constexpr float kGroundItemReach = 70;
 constexpr float kCritterReach = 100;
 
 // On the street layer.
 constexpr Rect kEventHostArea{kTruckX - 170, 0, 100, 280};
-constexpr Rect kTruckArea{1080, 0, 230, 230};
+constexpr Rect kTruckArea{kParkedX - 120, 0, 252, 230};
 constexpr Rect kDeskArea{674, 0, 350, 260};
-constexpr Rect kOrderBoardArea{1080, 220, 100, 130};
 constexpr Rect kTownSignArea{50, 0, 100, 200};
 constexpr Rect kMerchantArea{430, 0, 100, 280};
 
@@ -48,7 +48,10 @@ bool GameLayer::onTouchBegan(const Touch& /*touch*/) {
 }
 
 void GameLayer::onTouchMoved(const Touch& touch) {
-    if (isOnStreet(touch)) moveBackground(touch.location.x - touch.previousLocation.x);
+    if (!isOnStreet(touch)) return;
+    moveBackground(touch.location.x - touch.previousLocation.x);
+    // A slow drag, or a mouse, arrives in steps that are each too small to count.
+    if (std::abs(touch.location.x - touch.startLocation.x) > kSlowDrag) dragged = true;
 }
 
 void GameLayer::onTouchEnded(const Touch& touch) {
@@ -100,7 +103,7 @@ void GameLayer::tapLandmark(Vec2 point) {
     } else if (kTruckArea.containsPoint(point) || kDeskArea.containsPoint(point)) {
         setBotStat(bottomState);
         openPopup<ManagePopup>(ScreenZ::Popup);
-    } else if (kOrderBoardArea.containsPoint(point) &&
+    } else if (Rect(orderAlertPlace() - Vec2{50, 80}, {100, 130}).containsPoint(point) &&
                GameData::getInstance()->getQuestStep() >= kLargeOrderQuest) {
         setBotStat(bottomState);
         openPopup<LargeOrderPopup>(ScreenZ::Popup);

@@ -5,7 +5,13 @@
 // The places, tags and depths that the restaurant screen's source files share.
 
 constexpr float kStreetWidth = 1600;
+/// What stands round the truck is measured from here.
 constexpr float kTruckX = 1200;
+/// The truck itself: a little further left, so that all of it shows in the street's first view.
+constexpr float kParkedX = kTruckX - 22;
+// The world node's height: the quest banner lifts it.
+constexpr float kWorldYWithQuest = 20;
+constexpr float kWorldYWithoutQuest = -10;
 
 /// Where feet touch the road, on the world node.
 inline float streetY() {
@@ -39,7 +45,6 @@ enum Tag : int {
     Countdown = 41,
     CountdownLabel = 42,
     TicketBadge = 59,
-
 };
 }
 

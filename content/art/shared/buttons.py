@@ -36,7 +36,7 @@ picture("ui_mainmenu_menu02", 100, 146, menu_key, LIGHT_WOOD)
 picture("ui_mainmenu_menu02_select", 100, 146, menu_key, CREAM)
 picture("ui_mainmenu_side", 120, 96, panel(138, 112, TEAL, 20, x=-20))
 
-# The side keys' captions lie across their icons' centres, so the drawings keep to the upper half.
+# The side keys' captions lie across their icons' lower ends, so the drawings keep to the upper half.
 picture("ui_icon_menu_side01", 76, 100, emoji("🏡", 38, 36, 52))
 picture("ui_icon_menu_side02", 76, 100, emoji("⚔️", 38, 36, 48))
 picture("icon_menu_wagon", 76, 100, small_truck(38, 35, 66))

@@ -8,11 +8,18 @@ from rigs.kit import *
 SPIN_SECONDS = 0.8
 
 
-def vehicle(name, skin_prefix, scale=1, lift=0, load=lambda number: ""):
+def driver():
+    return (pen.dot(76, -92, 9, "#ffdcb8", pen.INK, 2) + pen.dot(80, -92, 1.4, pen.INK)
+            + pen.puff([(71, -106, 4), (77, -108, 4.5)], pen.WHITE, pen.INK, 1.6) + pen.rect(68, -104, 14, 5, pen.WHITE, pen.INK, 1, 1.6))
+
+
+def vehicle(name, skin_prefix, scale=1, lift=0, load=lambda number: "", parks=False):
+    """The driver of one that parks gets out while it stands."""
     rig = Rig(name, density=2)
     rig.bone("truck", at=(0, -lift), scale=(-scale, scale))
     rig.sprite("shadow", trucks.ground_shadow(), "truck", (0, -lift))
     rig.sprite("body", None, "truck", (0, -lift))
+    rig.sprite("driver", driver(), "body", (0, -lift))
     wheels = [rig.sprite(f"wheel{i}", None, "truck", (x, -lift - trucks.WHEEL_RADIUS)) for i, x in enumerate(trucks.WHEELS)]
     for number, (body, wheel) in trucks.TRUCKS.items():
         drawings = {"body": body() + load(number), **dict.fromkeys(wheels, wheel)}
@@ -20,6 +27,8 @@ def vehicle(name, skin_prefix, scale=1, lift=0, load=lambda number: ""):
             rig.skin(skin, drawings, centred=True)
 
     idle = rig.animation("idle", 2.4)
+    if parks:
+        idle.show("driver", {0: None})
     idle.drift(puff(0, 0, 14), 3, (14, 0), (0, -38), (-70, -lift - 86), sizes=(0.5, 1.2), sway=3, parent="truck")
 
     run = rig.animation("run", SPIN_SECONDS)
@@ -29,14 +38,12 @@ def vehicle(name, skin_prefix, scale=1, lift=0, load=lambda number: ""):
     run.drift(puff(0, 0, 26, "#fff3d9"), 4, (0, 8), (-80, -22), (-120, -lift - 14), sizes=(0.4, 1.3), sway=0, parent="truck")
 
 
-def driver_and_luggage(number):
-    driver = (pen.dot(76, -92, 9, "#ffdcb8", pen.INK, 2) + pen.dot(80, -92, 1.4, pen.INK)
-              + pen.puff([(71, -106, 4), (77, -108, 4.5)], pen.WHITE, pen.INK, 1.6) + pen.rect(68, -104, 14, 5, pen.WHITE, pen.INK, 1, 1.6))
+def roof_sign(number):
     sign = (pen.each((-50, -6), lambda x: pen.rod(f"M{x}-156v-14", pen.DARK_WOOD, 4, pen.INK, 2))
             + pen.rect(-68, -212, 80, 46, pen.CREAM, pen.INK, 14, 3) + bowl(-28, -187, 46))
-    return driver + (sign if number != 9 else "")
+    return sign if number != 9 else ""
 
 
-vehicle("ani_cart", "cart")
+vehicle("ani_cart", "cart", parks=True)
 # The title screen's road covers the lowest 8 points.
-vehicle("ani_wagon", "wagon", scale=1.15, lift=14, load=driver_and_luggage)
+vehicle("ani_wagon", "wagon", scale=1.15, lift=14, load=roof_sign)
