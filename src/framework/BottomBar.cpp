@@ -31,9 +31,9 @@ MenuItem* addSideButton(Menu* bar, BarSide side, int tag, const char* icon, int 
     const Place corner =
         onRight ? at(winSize().width, 0).anchor(Anchor::BottomRight) : at(0, 0).anchor(Anchor::BottomLeft);
     MenuItem* button = addButton(bar, frame, corner.tag(tag), std::move(onTap));
-    const float outward = onRight ? 10 : -10;
+    const float outward = onRight ? 4 : -4;
     addSprite(button, icon, centerOf(button, {outward, 0}))->setFlippedX(onRight);
-    addLabel(button, caption, kBarCaption, centerOf(button, {outward, -20}));
+    addLabel(button, caption, kBarCaption, centerOf(button, {outward, -31}));
     return button;
 }
 

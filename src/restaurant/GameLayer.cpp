@@ -57,6 +57,7 @@ bool GameLayer::init() {
 
 void GameLayer::addStreet() {
     addChild(create<LayerColor>(kEarth), -1);
+    restingWorldY = kWorldYWithoutQuest;
     world = ui::add(this, create<Layer>());
     world->setContentSize({kStreetWidth, winSize().height});
     street = ui::add(world, create<Layer>(), ui::at(0, streetY()).z(StreetZ::Street));

@@ -231,7 +231,7 @@ private:
     int bottomState = BottomPanel::Kitchen;
     Sprite* screenArrow = nullptr;
     bool fullScreen = false;
-    float restingWorldY = -10; ///< Outside the full-screen view.
+    float restingWorldY = 0; ///< Outside the full-screen view.
     bool dragged = false;
     bool lessonStarted = false;
 

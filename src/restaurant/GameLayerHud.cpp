@@ -29,7 +29,7 @@ namespace {
 
 constexpr float kTopButtonSize = 70;
 constexpr float kCabHeight = 120;
-constexpr ui::Style kTopCaption = ui::text(18, {255, 205, 72}).outlined(Colors::Ink).fit(68);
+constexpr ui::Style kTopCaption = ui::text(18, {255, 205, 72}).outlined(Colors::Ink);
 constexpr int kTabTexts[BottomPanel::Count] = {Text::Kitchen, Text::ItemsTab, Text::HeroesTab, Text::Shop};
 
 // The values of UserDataKey::BuyGetBagAll.
@@ -66,7 +66,9 @@ ui::ButtonLook lockable(const std::string& name) {
 }
 
 void addTopCaption(MenuItem* button, int text, float drop = 14) {
-    ui::addLabel(button, text, kTopCaption, ui::centerOf(button, {0, -drop}));
+    const bool inColumn = button->getPositionX() > winSize().width / 2;
+    ui::addLabel(button, text, kTopCaption.fit(inColumn ? 86 : kTopButtonSize - 2),
+                 ui::centerOf(button, {0, -drop}));
 }
 
 void addShine(MenuItem* button) {

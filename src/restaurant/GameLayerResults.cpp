@@ -28,7 +28,6 @@ namespace Code = GameLayerPopupCode;
 
 namespace {
 
-
 bool isHeroSort(int code) {
     return code >= HeroSortCode::First && code <= HeroSortCode::Last;
 }

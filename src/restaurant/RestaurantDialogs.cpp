@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kMiddle = 257;
+constexpr float kBesideWideButton = -20;
 constexpr int kQuestHintOffset = 1000;
 
 /// Only ever owed to players of the Korean release.
@@ -38,19 +39,19 @@ void offerEvent(const ui::Opener& opener, int event) {
     addLine(dialog, Text::FestivalRules, 20, {420, 100}, 165);
     dialog->setExitButtonBig(PopupCallbackCode::Closed, Text::NotYet);
     dialog->addButton(GameLayerPopupCode::StartDarkEvent + event - SeasonalEvent::Dark,
-                      DialogButtonStyle::Confirm, Text::StartFestival);
+                      DialogButtonStyle::Confirm, Text::StartFestival, kBesideWideButton);
 }
 
 void showQuestInfo(const ui::Opener& opener, int questId) {
     const int hint = questId + kQuestHintOffset;
     InfomationPopup* dialog = ui::openDialog(opener);
-    addLine(dialog, TextData::getInstance()->hasText(hint) ? hint : questId, 20, {430, 190}, 195);
+    addLine(dialog, TextData::getInstance()->hasText(hint) ? hint : questId, 22, {440, 190}, 195);
     dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Confirm, Text::AllRight);
 }
 
 void askForReview(const ui::Opener& opener) {
     InfomationPopup* dialog = ui::openDialog(opener);
-    addLine(dialog, Text::ReviewRequest, 20, {460, 150}, 205);
+    addLine(dialog, Text::ReviewRequest, 24, {460, 150}, 205);
     dialog->setExitButton(PopupCallbackCode::Closed, Text::ReviewLater);
     dialog->addButton(GameLayerPopupCode::ReviewAccepted, DialogButtonStyle::Confirm, Text::ReviewNow);
 }

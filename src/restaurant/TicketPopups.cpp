@@ -40,8 +40,12 @@ void addAction(InfomationPopup* dialog, bool possible, int code, int text) {
 void GameUtil::addFeverTicketUsePopup(Node* parent, CommonPopupDelegate* delegate, int returnCode) {
     InfomationPopup* dialog = ui::openDialog({parent, delegate, ScreenZ::TopPopup});
     const std::string description = tr(kFeverTicketDescription);
-    ui::addLabel(dialog->mainPopup, description.substr(0, description.find('\n')),
-                 ui::caption(24).boxed(460, 90), {kMiddle, 220});
+    const size_t titleEnd = description.find('\n');
+    ui::addLabel(dialog->mainPopup, description.substr(0, titleEnd), ui::caption(24).fit(460),
+                 {kMiddle, 250});
+    if (titleEnd != std::string::npos)
+        ui::addLabel(dialog->mainPopup, description.substr(titleEnd + 1), ui::caption(20).boxed(460, 56),
+                     {kMiddle, 204});
     ui::add(dialog->mainPopup,
             feverTicketRow(UserInventory::getInstance()->getItemCnt(ObjectId::FeverTicket)), {kMiddle, 144});
     const bool running = GameData::getInstance()->feverActive;

@@ -9,6 +9,12 @@
 namespace {
 constexpr Vec2 kMapOrigin{10, 20};
 constexpr ui::Style kMapWriting = ui::onPicture(20, Colors::White);
+
+void addLockedVillage(Node* map, Vec2 point, int level) {
+    Sprite* plate = ui::addPlate(map, "event_map_lock.png", tr(Text::OpensAtLevel, level),
+                                 ui::light(20).boxed(124, 52), point);
+    ui::addSprite(plate, "icon_lock.png", ui::centerOf(plate, {0, 46}).scale(0.5f));
+}
 } // namespace
 
 int TownListPopup::getOpenLevel(int index) {
@@ -35,10 +41,8 @@ bool TownListPopup::init() {
 
 void TownListPopup::addVillage(int index) {
     const Vec2 point = getVillagePoint(index) + kMapOrigin;
-    if (GameData::getInstance()->getUserInt(UserDataKey::Level) < getOpenLevel(index)) {
-        ui::addLabel(mainPopup, tr(Text::OpensAtLevel, getOpenLevel(index)), kMapWriting.fit(160), point);
-        return;
-    }
+    if (GameData::getInstance()->getUserInt(UserDataKey::Level) < getOpenLevel(index))
+        return addLockedVillage(mainPopup, point, getOpenLevel(index));
     icons.push_back(
         ui::addSprite(mainPopup, formatText("event_map_icon0%d.png", index + 1), ui::at(point).tag(index)));
     setPanel(icons.back(), index);

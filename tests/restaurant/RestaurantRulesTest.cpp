@@ -22,13 +22,16 @@ protected:
         data->serverTime = 1000 * kDayMs;
     }
 
-    void setDue(TimerId id, int64_t fromNowMs) { data->getTimerData(id)->targetSec = data->serverTime + fromNowMs; }
+    void setDue(TimerId id, int64_t fromNowMs) {
+        data->getTimerData(id)->targetSec = data->serverTime + fromNowMs;
+    }
     int64_t dueIn(TimerId id) const { return data->getTimerDueTime(id) - data->serverTime; }
 
     template <class Draw>
     static std::set<int> outcomes(Draw draw) {
         std::set<int> seen;
-        for (int i = 0; i < 300; ++i) seen.insert(draw());
+        for (int i = 0; i < 300; ++i)
+            seen.insert(draw());
         return seen;
     }
 };
@@ -92,7 +95,8 @@ TEST_F(RestaurantRulesTest, LargeOrderTerms) {
 
 TEST_F(RestaurantRulesTest, OrdersArriveInTheirLastSecondAndAreStored) {
     data->addFoodRecipe(kTutorialDish);
-    data->largeOrders = {{.seq = 0, .targetTime = data->serverTime + 999}, {.seq = 1, .targetTime = data->serverTime + 1000}};
+    data->largeOrders = {{.seq = 0, .targetTime = data->serverTime + 999},
+                         {.seq = 1, .targetTime = data->serverTime + 1000}};
     fillDueLargeOrders();
     EXPECT_FALSE(hasDeliverableLargeOrder());
     inventory->addItem(kBread, data->largeOrders[0].cnt);
@@ -134,7 +138,8 @@ TEST_F(RestaurantRulesTest, TheStreetOffersMoreToThoseWhoAreFurtherOn) {
     using namespace GameLayerPopupCode;
     using namespace CritterKind;
     EXPECT_THAT(outcomes([] { return drawBalloonPrize(15); }), ElementsAre(BalloonIngredients, BalloonGems));
-    EXPECT_THAT(outcomes([] { return drawBalloonPrize(16); }), ElementsAre(BalloonIngredients, BalloonGems, BalloonFever));
+    EXPECT_THAT(outcomes([] { return drawBalloonPrize(16); }),
+                ElementsAre(BalloonIngredients, BalloonGems, BalloonFever));
     EXPECT_THAT(outcomes([] { return drawCritterKind(VillageType::Home, 9); }), ElementsAre(GreenOnion));
     EXPECT_THAT(outcomes([] { return drawCritterKind(VillageType::Dark, 10); }), ElementsAre(Ghost, Gosari));
 }
@@ -143,7 +148,8 @@ TEST_F(RestaurantRulesTest, AnOverdueBalloonComesAMinuteAfterTheStart) {
     const int64_t now = data->serverTime;
     EXPECT_EQ(resumedBalloonDueTime(now, now), now + kMinuteMs);
     EXPECT_EQ(resumedBalloonDueTime(now + 1, now), now + 1);
-    EXPECT_THAT(resumedBalloonDueTime(0, now) - now, testing::AllOf(testing::Ge(kHourMs), testing::Lt(90 * kMinuteMs)));
+    EXPECT_THAT(resumedBalloonDueTime(0, now) - now,
+                testing::AllOf(testing::Ge(kHourMs), testing::Lt(90 * kMinuteMs)));
 }
 
 TEST_F(RestaurantRulesTest, NewsWaitsForItsMoment) {
@@ -166,7 +172,8 @@ TEST_F(RestaurantRulesTest, LessonsAreSkippedForPlayersWhoArePastThem) {
     EXPECT_EQ(lessonForQuest(quest(8)), TutorialStep::LotLesson);
     data->dungeons[0].dungeonType = 2;
     data->wantedList.resize(3);
-    for (int n : {15, 8, 2}) EXPECT_EQ(lessonForQuest(quest(n)), TutorialStep::Resting) << n;
+    for (int n : {15, 8, 2})
+        EXPECT_EQ(lessonForQuest(quest(n)), TutorialStep::Resting) << n;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "expedition/ActiveObject_Items.h"
 #include "framework/Dialogs.h"
 #include "restaurant/Animals.h"
 #include "restaurant/BalloonPopup.h"
@@ -39,7 +40,9 @@ protected:
         data->setUserDataInt(UserDataKey::Exp, 100 * (level - 1) * (level - 1));
     }
 
-    void travelTo(int village) { restaurant->popupCallback(Code::VillageChosen, Code::FirstVillage + village); }
+    void travelTo(int village) {
+        restaurant->popupCallback(Code::VillageChosen, Code::FirstVillage + village);
+    }
 
     template <class T>
     std::vector<T*> all() const {
@@ -51,11 +54,13 @@ protected:
     }
 
     /// Also one that lies off the screen.
-Sprite* sprite(const std::string& picture) const {
- for (Sprite* candidate : all<Sprite>()) if (candidate->getTexture() == Texture::get(picture)) return candidate;
- return nullptr; }
-bool shows(const std::string& picture) const { return sprite(picture) != nullptr; }
-Node* world() const { return sprite("img_goto_town.png")->getParent(); }
+    Sprite* sprite(const std::string& picture) const {
+        for (Sprite* candidate : all<Sprite>())
+            if (candidate->getTexture() == Texture::get(picture)) return candidate;
+        return nullptr;
+    }
+    bool shows(const std::string& picture) const { return sprite(picture) != nullptr; }
+    Node* world() const { return sprite("img_goto_town.png")->getParent(); }
 
     GameScene* game = nullptr;
     GameLayer* restaurant = nullptr;
@@ -70,7 +75,8 @@ TEST_F(RestaurantScreenTest, VisitorsBuyTheStockAndThenLeaveUnpaid) {
     EXPECT_EQ(inventory->getItemCnt(kBread), 0);
     EXPECT_TRUE(hands::findLabel(std::to_string(gold())));
 
-    for (gmNpcData& npc : data->npcs) npc.active = false;
+    for (gmNpcData& npc : data->npcs)
+        npc.active = false;
     hands::wait(30);
     EXPECT_TRUE(all<Customer>().empty());
 }
@@ -78,7 +84,8 @@ TEST_F(RestaurantScreenTest, VisitorsBuyTheStockAndThenLeaveUnpaid) {
 TEST_F(RestaurantScreenTest, FeverSendsItsHeroesUnderOneBanner) {
     for (const auto& [skin, heroes] : {std::pair{TruckSkin::Plain, 51}, {TruckSkin::Summer, 81}}) {
         data->setUserDataInt(UserDataKey::TruckSkin, skin);
-        for (gmNpcData& npc : data->npcs) npc.active = false;
+        for (gmNpcData& npc : data->npcs)
+            npc.active = false;
         inventory->addItem(kBread, 100 - inventory->getItemCnt(kBread));
         enter();
         restaurant->GameBottomCallback(GameBottomCode::FeverTicketUsed, 0);
@@ -113,7 +120,8 @@ TEST_F(RestaurantScreenTest, ACritterIsCaughtWithinItsReach) {
     world()->setPositionX(0);
     hands::tap(onion->convertToWorldSpace({0, 100.5}));
     EXPECT_EQ(inventory->getItemCnt(onion->ingredient()), 0);
-    for (int taps = 0; taps < 2; ++taps) hands::tap(onion->convertToWorldSpace({0, 99.5}));
+    for (int taps = 0; taps < 2; ++taps)
+        hands::tap(onion->convertToWorldSpace({0, 99.5}));
     EXPECT_EQ(inventory->getItemCnt(10000138), 1);
     EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), 1);
 }
@@ -140,10 +148,71 @@ TEST_F(RestaurantScreenTest, ADragScrollsWithinTheStreetAndOpensNothing) {
     enter();
     hands::drag({200, 700}, {500, 700});
     EXPECT_TRUE(restaurant->isTouchEnabled());
-    for (int i = 0; i < 3; ++i) hands::drag({100, 700}, {500, 700});
+    for (int i = 0; i < 3; ++i)
+        hands::drag({100, 700}, {500, 700});
     EXPECT_EQ(world()->getPositionX(), 0);
-    for (int i = 0; i < 3; ++i) hands::drag({500, 700}, {100, 700});
+    for (int i = 0; i < 3; ++i)
+        hands::drag({500, 700}, {100, 700});
     EXPECT_EQ(world()->getPositionX(), winSize().width - kStreetWidth);
+}
+
+TEST_F(RestaurantScreenTest, ASlowDragOffTheTruckOpensNothing) {
+    enter();
+    hands::drag({520, 700}, {490, 700});
+    EXPECT_TRUE(restaurant->isTouchEnabled());
+}
+
+TEST_F(RestaurantScreenTest, NoButtonCoversTheTruckOrItsSign) {
+    setLevel(5);
+    for (int skin : {TruckSkin::Plain, TruckSkin::Summer}) {
+        data->setUserDataInt(UserDataKey::TruckSkin, skin);
+        enter();
+        const Rect sign = sprite("img_sign.png")->getWorldBox();
+        for (const char* button :
+             {"icon_main_package.png", "icon_main_fever_01.png", "icon_main_grow_01.png"}) {
+            const Rect box = sprite(button)->getWorldBox();
+            EXPECT_GT(box.y, sign.y - 30) << button;
+            EXPECT_TRUE(box.x >= sign.maxX() - 4 || box.y >= sign.maxY()) << button;
+        }
+    }
+}
+
+TEST_F(RestaurantScreenTest, TheBalloonsHeapsAreTappedOrGatherThemselves) {
+    setLevel(5);
+    data->addOpenedItem(ObjectId::FallbackIngredient);
+    data->checkMakableFood();
+    data->setUserDataInt(UserDataKey::QuestStep, kBalloonQuest);
+    enter();
+    restaurant->popupCallback(Code::QuestClaimed, 0);
+    restaurant->popupCallback(Code::BalloonIngredients, 0);
+    Director::getInstance()->getOverlay()->removeAllChildren(); // There is no video here, says a message.
+    restaurant->videoAdsCallback(true);
+    hands::wait(2);
+    ASSERT_EQ(all<ActiveObject_Items>().size(), 7u);
+    hands::tap(all<ActiveObject_Items>()[0]->convertToWorldSpace({0, 40}));
+    EXPECT_EQ(all<ActiveObject_Items>().size(), 6u);
+    hands::wait(16);
+    EXPECT_TRUE(all<ActiveObject_Items>().empty());
+    EXPECT_NEAR(inventory->getItemCnt(ObjectId::FallbackIngredient), 42, 7);
+}
+
+TEST_F(RestaurantScreenTest, AReviewIsAskedForUntilTheLastTime) {
+    enter();
+    const auto asksAfter = [&](int quest, int code) {
+        data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(quest));
+        restaurant->popupCallback(code, 0);
+        hands::wait(0.5);
+        Node* later = hands::findLabel("Later");
+        if (later) hands::tap(later);
+        return later != nullptr;
+    };
+    EXPECT_TRUE(asksAfter(19, Code::QuestClaimed));
+    EXPECT_FALSE(asksAfter(20, Code::QuestClaimed));
+    EXPECT_TRUE(asksAfter(29, Code::QuestClaimed));
+    EXPECT_FALSE(asksAfter(90, Code::LargeOrderDelivered));
+    EXPECT_TRUE(asksAfter(91, Code::LargeOrderDelivered));
+    EXPECT_FALSE(asksAfter(91, Code::LargeOrderDelivered));
+    EXPECT_TRUE(restaurant->isTouchEnabled());
 }
 
 TEST_F(RestaurantScreenTest, TheStreetKeepsItsHeightThroughTabsAndTheFullScreenView) {
@@ -246,7 +315,8 @@ TEST_F(RestaurantScreenTest, ASpeechBoxHoldsItsText) {
     for (const std::string& text : {std::string("Hello there!"), std::string(60, 'm')})
         for (int side : {0, 1}) {
             scene->removeAllChildren();
-            ui::add(scene, GameUtil::getHeroTextBox(text, side), ui::screenCenter({side == 0 ? 200 : -200, 0}));
+            ui::add(scene, GameUtil::getHeroTextBox(text, side),
+                    ui::screenCenter({side == 0 ? 200 : -200, 0}));
             const Rect end = hands::findPictures("txtbox_hero_01.png").at(0)->getWorldBox();
             const Rect tail = hands::findPictures("txtbox_hero_03.png").at(0)->getWorldBox();
             const Rect words = hands::findLabel(text)->getWorldBox();
