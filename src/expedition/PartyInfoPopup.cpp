@@ -217,7 +217,7 @@ void PartyInfoPopup::popupCallback(int code, int) {
 void PartyInfoPopup::heroChosen() {
     refresh();
     switch (GameData::getInstance()->partyPopupReturn) {
-    case FirstPosition: return pointAt(positions[1], SecondPosition);
+    case FirstPosition: return pointAt(positions[2], SecondPosition);
     case SecondPosition: return pointAt(confirmButton, ConfirmParty);
     default: return setTouchEnabled(true);
     }
@@ -269,7 +269,7 @@ void PartyInfoPopup::upgradeBag() {
 void PartyInfoPopup::checkTutorial() {
     if (GameData::getInstance()->getTutoStep() != TutorialStep::FormParty) return;
     setTouchEnabled(false);
-    pointAt(positions[0], FirstPosition);
+    pointAt(positions[1], FirstPosition); // The first hero is there already.
 }
 
 void PartyInfoPopup::pointAt(const Node* node, int code) {
