@@ -9,6 +9,7 @@ namespace {
 constexpr int kDimming = 196;
 constexpr int kColumns = 4;
 constexpr int kPitch = 96;
+constexpr float kPanelWidth = 600;
 } // namespace
 
 bool ContestSkillListPopup::init() {
@@ -22,6 +23,9 @@ void ContestSkillListPopup::setHeroList(const std::vector<int>& seqs) {
     const std::vector<partySkill> skills = contest::pooledSkills(seqs);
     const int count = std::ssize(skills);
     const int lastRow = (count - 1) / kColumns;
+    const float reach = 50 * (lastRow + 1); // from the middle to either rule
+    ui::add(this, create<NineSlice>("txtbox_topui_01.png", Size{kPanelWidth, 2 * reach + 30}),
+            ui::screenCenter().anchor(Anchor::Center));
     for (int i = 0; i < count; ++i) {
         const Vec2 offset{kPitch * (i % kColumns) - 144, kPitch * (i / kColumns) - kPitch / 2 * lastRow};
         Sprite* icon = ui::addIcon(this, skills[i].passiveId,
@@ -31,7 +35,7 @@ void ContestSkillListPopup::setHeroList(const std::vector<int>& seqs) {
     }
     if (skills.empty()) ui::addLabel(this, Text::ContestNoSkills, ui::light(22).fit(540), ui::screenCenter());
     for (const int side : {-1, 1})
-        ui::addSprite(this, "frame_terms.png", ui::screenCenter({0, side * (50 * lastRow + 50)}));
+        ui::addSprite(this, "frame_terms.png", ui::screenCenter({0, side * reach}));
 }
 
 void ContestSkillListPopup::onTouchEnded(const Touch&) {

@@ -11,6 +11,8 @@ namespace {
 constexpr int kDefence = 500;
 constexpr float kAttackSeconds = 2;
 constexpr int kHitsPerDrop = 3;
+/// A whole team's damage would be unreadable on one spot.
+constexpr float kNumberColumns[kHitsPerDrop] = {0, -85, 85};
 constexpr Vec2 kGaugePlace{0, 360};
 constexpr Vec2 kShotStart{0, 500};
 constexpr float kShotReach = 200;
@@ -57,7 +59,7 @@ int Contest_Slime::setHit(int damage, bool crit, int critPercent) {
         setNextLevel();
     }
     gauge->setPercentage(ui::percentOf(hp, maxHp));
-    showNumber(crit ? NumberKind::CriticalHit : NumberKind::Hit, dealt);
+    showNumber(crit ? NumberKind::CriticalHit : NumberKind::Hit, dealt, kNumberColumns[hitCount]);
 
     hitCount = (hitCount + 1) % kHitsPerDrop;
     if (hitCount == 0) drop(GameRandom::below(2) == 0 ? DropKind::Ingredient : DropKind::Bad, levelMet);

@@ -38,6 +38,9 @@ public:
     /// Scales the body alone; the HP bar keeps its size.
     void setScale(float scale);
     virtual void setDirection(int facing);
+    /// Figures of equal reach fight on one spot. This draws a side's bodies and bars a little apart, so that
+    /// each is seen; their positions stay as they are.
+    static void stagger(const std::vector<Creature*>& side);
     virtual void setHpBar(HpBar* bar) { hpBar = bar; }
     /// Builds the bar, once.
     virtual void setHpBar(HpBarType type);
@@ -122,7 +125,7 @@ protected:
     void stepAttackTimer(float dt);
     void faceTarget();
     void refreshHpBar();
-    void showNumber(NumberKind kind, int amount);
+    void showNumber(NumberKind kind, int amount, float aside = 0);
 
     bool dead = false;
     bool removed = false;
@@ -130,4 +133,7 @@ protected:
 
 private:
     bool targetInReach() const;
+    void placeHpBar();
+
+    float hpBarLift = 0;
 };

@@ -4,7 +4,9 @@
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 
-void deliverLoot(const std::vector<invenItem>& loot, const std::function<void()>& onNewRecipes) {
+void deliverLoot(const std::vector<invenItem>& loot, RecipeCheck check,
+                 const std::function<void()>& onNewRecipes) {
+    GameData* game = GameData::getInstance();
     std::vector<int> ids;
     int total = 0;
     bool discovered = false;
@@ -12,14 +14,12 @@ void deliverLoot(const std::vector<invenItem>& loot, const std::function<void()>
         discovered |= UserInventory::getInstance()->insertItem(item, false);
         ids.push_back(item.id);
         total += item.cnt;
+        if (!discovered || (check == RecipeCheck::AtTheEnd && &item != &loot.back())) continue;
+        game->newRecipeIds.clear();
+        game->checkMakableFood();
+        if (!game->newRecipeIds.empty()) onNewRecipes();
     }
     UserDatabase::getInstance()->updateIngredientData(ids);
-    GameData* game = GameData::getInstance();
+    if (discovered) UserDatabase::getInstance()->saveCollection();
     game->countAchievement(AchievementIndex::DailyLoot, total);
-    if (!discovered) return;
-
-    game->newRecipeIds.clear();
-    game->checkMakableFood();
-    if (!game->newRecipeIds.empty()) onNewRecipes();
-    UserDatabase::getInstance()->saveCollection();
 }

@@ -89,5 +89,5 @@ void DungeonLayer::bringBagAll() {
     }
     if (mDungeonInvenAll.empty()) return;
     listLoot(mDungeonInvenAll);
-    deliverLoot(mDungeonInvenAll, [this] { revealRecipes(); });
+    deliverLoot(mDungeonInvenAll, RecipeCheck::AfterEachItem, [this] { revealRecipes(); });
 }

@@ -215,6 +215,7 @@ void Dungeons::checkPolymorph(int floor) {
     better->joinBattle(&monsters, &heroes, &skills);
     better->checkPassive();
     better->startStun(kPolymorphStunSeconds);
+    Creature::stagger(monsters);
 }
 
 // The battle
@@ -252,6 +253,8 @@ void Dungeons::startBattle() {
         monster->joinBattle(&monsters, &heroes, &skills);
         monster->checkPassive();
     }
+    Creature::stagger(heroes);
+    Creature::stagger(monsters);
 }
 
 void Dungeons::update(float) {

@@ -83,7 +83,7 @@ void Dungeons::bringBagItem(bool doubled) {
     }
     report(DungeonCallbackCode::BagDelivered, dungeonNum);
     if (bag.empty()) return;
-    deliverLoot(bag, [this] { report(DungeonCallbackCode::NewRecipes); });
+    deliverLoot(bag, RecipeCheck::AtTheEnd, [this] { report(DungeonCallbackCode::NewRecipes); });
     emptyBag();
 }
 

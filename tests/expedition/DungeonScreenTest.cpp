@@ -85,6 +85,26 @@ TEST_F(DungeonScreen, TheTutorialGoesOnWhenTheFirstBagTeachesNothing) {
     EXPECT_TRUE(layer->getChildByTag<HightlightLayer>(7));
 }
 
+TEST_F(DungeonScreen, BringAllStacksARevealForEachIngredientThatTeachesRecipes) {
+    const auto reveals = [] {
+        return std::ranges::count(hands::visibleNodes(), "OpenEventPopup",
+                                  [](const Node* node) { return hands::className(*node); });
+    };
+    Dungeons* slot = open();
+    slot->gainDropItem(1, 10000102, 1);
+    slot->gainDropItem(1, 10000103, 2);
+    layer->bringBagAll();
+    EXPECT_EQ(reveals(), 2);
+
+    for (int taps = 0; taps < 10 && reveals() > 0; ++taps) {
+        hands::wait(1.1);
+        hands::tap(winSize().center());
+    }
+    EXPECT_EQ(reveals(), 0);
+    EXPECT_TRUE(layer->isTouchEnabled());
+    EXPECT_TRUE(game->isExistRecipe(10010002) && game->isExistRecipe(10010004));
+}
+
 TEST_F(DungeonScreen, TimeAwayFillsTheBagUpToItsCapacity) {
     hire(1, 1);
     Dungeons* slot = open();
