@@ -19,9 +19,7 @@ const gmHeroData* heroOf(int seq) {
 std::vector<partySkill> pooledSkills(const std::vector<int>& seqs) {
     std::vector<partySkill> skills;
     for (const int seq : seqs)
-        if (const gmHeroData* hero = heroOf(seq))
-            for (const int passiveId : catalog::hero(hero->heroId).passives())
-                addPartySkill(skills, passiveId);
+        if (const gmHeroData* hero = heroOf(seq)) addPartySkills(skills, hero->heroId);
     return skills;
 }
 

@@ -29,6 +29,11 @@ void addPartySkill(std::vector<partySkill>& skills, int passiveId) {
         known->level = std::min(known->level + 1, kMaxSkillLevel);
 }
 
+void addPartySkills(std::vector<partySkill>& skills, int heroId) {
+    for (const int passiveId : catalog::hero(heroId).passives())
+        addPartySkill(skills, passiveId);
+}
+
 const partySkill* findPartySkill(const std::vector<partySkill>& skills, int passiveId) {
     const auto found = std::ranges::find(skills, passiveId, &partySkill::passiveId);
     return found == skills.end() ? nullptr : &*found;

@@ -107,7 +107,7 @@ void Dungeons::toggleRepeat() {
     repeatToggle->startAnimation(repeat ? "animation2" : "animation1", repeat);
     removeChildByTag(kRepeatNoteTag);
     ui::addLabel(this, repeat ? Text::RepeatOn : Text::RepeatOff, ui::onPicture(18, Colors::White).fit(210),
-                 ui::at(repeatToggle->getPosition() + Vec2{0, -40}).z(kButtonZ).tag(kRepeatNoteTag))
+                 ui::at(repeatToggle->getPosition() + Vec2{0, -54}).z(kButtonZ).tag(kRepeatNoteTag))
         ->runAction(act::sequence(act::delay(0.5f), act::fadeOut(0.4f), act::removeSelf()));
     Settings::getInstance()->setBool(repeatKey(), repeat);
     Settings::getInstance()->flush();
@@ -175,8 +175,7 @@ void Dungeons::makeHero(bool camp) {
         old->removeFromParent();
     skills.clear();
     for (const gmHeroData& member : party) {
-        const catalog::Hero kind = catalog::hero(member.heroId);
-        if (!kind.exists()) continue;
+        if (!catalog::hero(member.heroId).exists()) continue;
         const float x = camp ? campSpot(heroes.size()) : static_cast<float>(20 * heroes.size());
         auto* hero = ui::add(world, create<Heroes>(), ui::at(x, kGroundY).z(kHeroZ));
         hero->setHero(member.heroId, kHeroScale, member.seq);
@@ -184,8 +183,7 @@ void Dungeons::makeHero(bool camp) {
         hero->setHpBar(HpBarType::Hero);
         if (x > winSize().width / 2) hero->setDirection(Facing::Left);
         heroes.push_back(hero);
-        for (int passiveId : kind.passives())
-            addSkill(passiveId);
+        addPartySkills(skills, member.heroId);
     }
 }
 

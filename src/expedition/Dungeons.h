@@ -88,7 +88,6 @@ private:
     void setMonsters(int floor);
     Monsters* addMonster(int floor, int grade);
     void makeHero(bool camp);
-    void addSkill(int passiveId) { addPartySkill(skills, passiveId); }
     /// Whether the party has that passive, and its chance comes up.
     bool rollSkill(int passiveId) const;
     void checkPolymorph(int floor);

@@ -29,7 +29,7 @@ constexpr size_t kPositions = 6;
 constexpr float kPositionPitch = 108;
 constexpr Vec2 kFirstPosition{96, 206};
 constexpr float kPositionReach = 50;
-constexpr Rect kSkillView{72, 36, 460, 96};
+constexpr Rect kSkillView{36, 36, 504, 96};
 constexpr float kSkillPitch = 96;
 constexpr ui::Style kUpgradeCaption = ui::onPicture(16);
 } // namespace
@@ -97,8 +97,7 @@ void PartyInfoPopup::setPanel() {
         position->removeAllChildren();
         if (i < party.size()) {
             heroUi::addHeroCell(position, *party[i], ui::centerOf(position));
-            for (int passiveId : catalog::hero(party[i]->heroId).passives())
-                addSkill(passiveId);
+            addPartySkills(partySkills, party[i]->heroId);
         } else if (i < kFramedPositions) {
             ui::addSprite(position, "icon_partyset_add.png", ui::centerOf(position));
         }

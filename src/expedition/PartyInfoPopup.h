@@ -24,7 +24,6 @@ private:
     std::vector<const gmHeroData*> members() const;
     void refresh();
     void setPanel();
-    void addSkill(int passiveId) { addPartySkill(partySkills, passiveId); }
     void setSkill();
     void setBattlePoint();
     bool explainSkill(ShortInfoPopup& tooltip, Vec2 location) const;

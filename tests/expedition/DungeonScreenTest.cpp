@@ -57,6 +57,22 @@ TEST_F(DungeonScreen, AVideoLeavesALaterFloorsChestAlone) {
     EXPECT_EQ(money(MoneyType::Gold), gold + 14);
 }
 
+TEST_F(DungeonScreen, WithoutAVideoTheChestStaysShutButCountsForTheQuest) {
+    game->setUserDataInt(UserDataKey::QuestStep, kChestQuest);
+    const int64_t gems = money(MoneyType::Gem);
+    Dungeons* slot = open();
+    slot->setChest(ExpeditionChestKind::Video, 0);
+    tapChest(slot);
+    tapText("Watch video");
+    EXPECT_TRUE(hands::findLabel("no video to show"));
+    EXPECT_EQ(game->getUserInt(UserDataKey::QuestCnt), 1);
+    EXPECT_EQ(money(MoneyType::Gem), gems);
+
+    hands::back();
+    tapChest(slot);
+    EXPECT_TRUE(hands::findLabel("Watch video"));
+}
+
 TEST_F(DungeonScreen, DamagedFloorsAndMapsAreMended) {
     record().floor = 0;
     record().dungeonType = 9;
