@@ -1,6 +1,7 @@
 #include "framework/RecipeArithmetic.h"
 
 #include "state/Catalog.h"
+#include "state/GameData.h"
 #include "state/UserInventory.h"
 
 #include <algorithm>
@@ -24,6 +25,11 @@ int getFoodMakeCoolTime(int dishId) {
             worth += count * (catalog::ingredient(id).cost() +
                               (id == ObjectId::BasicIngredient ? kBasicIngredientSurcharge : 0));
     return static_cast<int>(std::pow(worth, 0.8));
+}
+
+int getRecipeGrade(int dishId) {
+    const gmFoodData* recipe = GameData::getInstance()->getFoodRecipeData(dishId);
+    return recipe ? std::max(recipe->grade, 1) : 1;
 }
 
 } // namespace GameUtil

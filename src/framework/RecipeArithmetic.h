@@ -9,5 +9,7 @@ constexpr int kUnlimitedPortions = 100'000'000;
 int getCanFoodMakeCnt(int dishId);
 /// The size of a dish's cooking gauge, which grows with the worth of its ingredients.
 int getFoodMakeCoolTime(int dishId);
+/// The grade of the player's recipe; 1 without one.
+int getRecipeGrade(int dishId);
 
 } // namespace GameUtil

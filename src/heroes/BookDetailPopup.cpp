@@ -54,7 +54,7 @@ void BookDetailPopup::showDish(int id) {
 
 void BookDetailPopup::showHero(int id) {
     const catalog::Hero hero = catalog::hero(id);
-    ui::add(mainPopup, ui::makeHero(id, 0.8f), {133, 236});
+    ui::add(mainPopup, ui::makeHero(id, 0.68f), {135, 234});
     itemCard::addHeading(mainPopup, id, Text::HeroesTab);
     heroUi::addGradeStars(mainPopup, hero.grade(), {206, 249}, 28, 1);
     ui::addLabel(mainPopup, hero.species(), itemCard::kDetail.sized(18).fit(150), {450, 248});

@@ -2,6 +2,7 @@
 
 #include "framework/Effects.h"
 #include "framework/Icons.h"
+#include "framework/RecipeArithmetic.h"
 #include "framework/Sorting.h"
 #include "framework/SoundManager.h"
 #include "heroes/BookDetailPopup.h"
@@ -22,7 +23,9 @@ namespace {
 constexpr int kFirstTabTag = 100;
 constexpr int kRewardTag = 104;
 constexpr int kRewardGems = 5;
-constexpr heroUi::Grid kBoxes{4, {85, 80}, {140, 160}, 160};
+/// The badge's rays fill the box, but only its disc takes a tap.
+constexpr Rect kRewardDisc{16, 42, 100, 90};
+constexpr ui::Grid kBoxes{4, {85, 80}, {140, 160}, 160};
 
 template <class Record>
 std::vector<int> idsOf(const std::vector<Record>& records) {
@@ -61,7 +64,8 @@ int tabOf(int objectId) {
 
 void addGrade(Node* box, int id) {
     const int tab = tabOf(id);
-    const int grade = tab == CollectionBook::DishTab ? heroUi::dishGrade(id) : catalog::object(id).grade();
+    const int grade =
+        tab == CollectionBook::DishTab ? GameUtil::getRecipeGrade(id) : catalog::object(id).grade();
     if (tab == CollectionBook::HeroTab)
         heroUi::addGradeStars(box, grade, {38, 51}, 14, 0.5f);
     else if (tab != CollectionBook::IngredientTab)
@@ -123,8 +127,8 @@ void CollectionBook::setScroll(int tab) {
 
 void CollectionBook::setTouchPanel(Node* box, Vec2 point) {
     const int id = box->getTag();
-    if (ui::hits(box, kRewardTag, point)) return takeReward(box, point);
-    if (id == kNoTag || !GameData::getInstance()->isExistOpenedItem(id)) return;
+    if (box->getChildByTag(kRewardTag) && kRewardDisc.containsPoint(point)) return takeReward(box, point);
+    if (!GameData::getInstance()->isExistOpenedItem(id)) return;
     ui::open<BookDetailPopup>(this, this, 1)->setItem(id);
     setTouchEnabled(false);
 }

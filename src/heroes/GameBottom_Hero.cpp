@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int kOnlyTab = 100;
-constexpr heroUi::Grid kGrid{6, {55, 55}, {96, 100}, 120};
+constexpr ui::Grid kGrid{6, {55, 55}, {96, 100}, 120};
 } // namespace
 
 bool GameBottom_Hero::init() {
@@ -20,15 +20,11 @@ bool GameBottom_Hero::init() {
     ui::addSprite(listBox, "frame_hero_list.png", {listBox->getWidth() / 2, listBox->getHeight() - 58});
     grid = addList(listBox, {10, 145, 590, 297}, [this](Node* cell, Vec2) { cellTapped(cell); });
 
-    setButton(kOnlyTab, kOnlyTab);
-    auto* tab = tabMenu->getChildByTag<MenuItem>(kOnlyTab);
-    ui::addCaption(tab, Text::HeroesTab, ui::onPicture(24));
-    tab->setEnabled(false);
+    addTabs({Text::HeroesTab}, kOnlyTab).select(0);
 
     // Each button is tagged with the code that it reports.
     const Vec2 middle = winSize().center();
-    ui::addButton(buttonMenu, "button_close.png",
-                  ui::at(winSize().width - 32, middle.y - 52).tag(GameBottomCode::Closed), menuCallback());
+    addCloseButton(GameBottomCode::Closed);
     ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::FireHero),
                   ui::at(middle + Vec2{-240, -134}).tag(GameBottomCode::OpenHeroSale), menuCallback());
     sortButton =
@@ -52,7 +48,7 @@ void GameBottom_Hero::setHeroList() {
     Node* cells = kGrid.reset(grid, std::ssize(heroes));
     for (int i = 0; i < std::ssize(heroes); ++i)
         heroUi::addHeroCell(cells, heroes[i], kGrid.place(grid, i));
-    selection = heroUi::addSelection(cells);
+    selection = ui::addSelection(cells);
 }
 
 void GameBottom_Hero::setHeroInfo(Node* cell, int seq) {
@@ -68,7 +64,7 @@ void GameBottom_Hero::cellTapped(const Node* cell) {
         setTopLayerShow(true);
     }
     heroPanel->setSelectedHero(cell->getTag());
-    heroUi::moveSelection(selection, cell);
+    ui::moveSelection(selection, cell);
 }
 
 void GameBottom_Hero::GameTopCallback(int code, Node* /*panel*/) {

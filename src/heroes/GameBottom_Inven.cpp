@@ -1,6 +1,7 @@
 #include "heroes/GameBottom_Inven.h"
 
 #include "framework/Icons.h"
+#include "framework/RecipeArithmetic.h"
 #include "framework/Sorting.h"
 #include "heroes/GameTop_Inven.h"
 #include "heroes/HeroWidgets.h"
@@ -16,13 +17,13 @@ namespace {
 
 enum Tag { TagClose = 0, TagSellTotems = 100000 };
 constexpr int kPopupZ = 100;
-constexpr heroUi::Grid kGrid{6, {55, 55}, {96, 100}, 130};
+constexpr ui::Grid kGrid{6, {55, 55}, {96, 100}, 130};
 /// The sell button lies over the list's foot; the last row must be able to pass it.
 constexpr float kRoomForSellButton = 50;
 
 void addGoodsCell(Node* parent, const invenItem& item, const ui::Place& place) {
     Sprite* cell = prefixOf(item.id) == ObjectIdPrefix::Food
-                       ? GameUtil::getGameIconWithGrade(item.id, heroUi::dishGrade(item.id))
+                       ? GameUtil::getGameIconWithGrade(item.id, GameUtil::getRecipeGrade(item.id))
                        : GameUtil::getGameIcon(item.id, true);
     ui::add(parent, cell, place.tag(item.id));
     heroUi::addStockBadge(cell, GameUtil::getIngredientCntLabel(item.id, item.cnt, -1, 18),
@@ -35,13 +36,8 @@ bool GameBottom_Inven::init() {
     if (!GameBottomLayer::init()) return false;
     itemPanel = create<GameTop_Inven>();
     setTopPanel(itemPanel);
-    setButton(InvenCategory::Ingredients, InvenCategory::Others);
-    int tag = InvenCategory::Ingredients;
-    for (int caption : {Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::OtherItemsTab}) {
-        auto* tab = tabMenu->getChildByTag<MenuItem>(tag++);
-        ui::addCaption(tab, caption, ui::onPicture(22));
-        tabs.add(tab);
-    }
+    tabs = addTabs({Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::OtherItemsTab},
+                   InvenCategory::Ingredients);
     setUI();
     return true;
 }
@@ -51,8 +47,7 @@ void GameBottom_Inven::setUI() {
     hints = ui::addGroup(slidingLayer);
     sellButton = ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::SellItems),
                                ui::at(26, 150).anchor(Anchor::Left).tag(TagSellTotems), menuCallback());
-    ui::addButton(buttonMenu, "button_close.png",
-                  ui::at(winSize().width - 32, winSize().height / 2 - 52).tag(TagClose), menuCallback());
+    addCloseButton(TagClose);
 }
 
 void GameBottom_Inven::showLayer() {
@@ -82,7 +77,7 @@ void GameBottom_Inven::setScrollContents(int category) {
         fillWithGoods(inventory->etcItems);
         if (inventory->etcItems.empty()) showEmptyMessage(Text::NoOtherItems);
     }
-    selection = heroUi::addSelection(grid->contentLayer);
+    selection = ui::addSelection(grid->contentLayer);
 }
 
 void GameBottom_Inven::refill() {
@@ -115,15 +110,17 @@ void GameBottom_Inven::cellTapped(const Node* cell) {
         setTopLayerShow(true);
     }
     itemPanel->setInfo(cell->getTag(), currentCategory);
-    heroUi::moveSelection(selection, cell);
+    ui::moveSelection(selection, cell);
 }
 
 void GameBottom_Inven::GameTopCallback(int code, Node* /*panel*/) {
     if (code != InvenPanelCode::GoodsSold) setTopLayerShow(false);
     if (code != InvenPanelCode::Closed) refill();
     switch (code) {
-    case InvenPanelCode::GoodsSold:
-    case InvenPanelCode::TotemGone: return report(GameBottomCode::MoneyChanged);
+    case InvenPanelCode::GoodsSold: return report(GameBottomCode::MoneyChanged);
+    case InvenPanelCode::TotemGone:
+        report(GameBottomCode::HeroChanged); // Its new wearer may be out fighting.
+        return report(GameBottomCode::MoneyChanged);
     case InvenPanelCode::FeverTicketUsed: return report(GameBottomCode::FeverTicketUsed);
     case InvenPanelCode::Combined: return showCombined(itemPanel->getEntry());
     }

@@ -15,13 +15,10 @@ enum LockItem { Unlocked, Locked };
 
 bool GameTop_Hero::init() {
     if (!GameTopLayer::init()) return false;
-    content = ui::addSprite(this, "popup_heroupgrade.png", ui::at(getBasePosition()).anchor(Anchor::Bottom));
+    addFrame("popup_heroupgrade.png");
     const Size frame = content->getContentSize();
     titleLabel = ui::addLabel(content, Text::HeroPanelTitle, ui::title().fit(360),
                               {frame.width / 2, frame.height - 34});
-    menu = ui::addMenu(content, 2);
-    ui::addButton(menu, "button_close.png", ui::at(frame.width - 34, frame.height - 34).tag(kClosed),
-                  menuCallback());
     addLockToggle();
     addTabs();
     addTooltip(content, ui::at(200, 200).z(2),
@@ -124,11 +121,6 @@ void GameTop_Hero::toggleLock() {
     setHeroButton();
 }
 
-bool GameTop_Hero::onBackKey() {
-    menuButtonClicked(menu->getChildByTag<MenuItem>(kClosed));
-    return true;
-}
-
 void GameTop_Hero::hideLayer(bool animated) {
     GameTopLayer::hideLayer(animated);
     heroUi::removePopups(this);
@@ -140,8 +132,9 @@ void GameTop_Hero::popupCallback(int code, int value) {
     switch (code) {
     case PopupCallbackCode::Closed:
         playSound(Sound::PopupClose);
-        if (hero()->weapon_id != weaponShown) showWeapon();
-        return;
+        if (hero()->weapon_id == weaponShown) return;
+        showWeapon();
+        return report(HeroPanelCode::Enhanced);
     case HeroPopupCode::WeaponChosen: return buyPendingSteps(value);
     case HeroPopupCode::Renamed: return setContents(InfoPage);
     case HeroPanelCode::Fired: return fire();

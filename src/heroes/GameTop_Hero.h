@@ -14,7 +14,6 @@ public:
     enum Page { InfoPage, EnhancePage, TotemPage, PageCount };
 
     bool init() override;
-    bool onBackKey() override;
     void menuButtonClicked(MenuItem* item) override;
     void hideLayer(bool animated) override;
     void popupCallback(int code, int value) override;

@@ -12,7 +12,7 @@
 namespace {
 /// A worn totem's cell has the totem's seq.
 enum SlotTag { TagEmptySlot = 99998, TagAddSlot = 99999 };
-constexpr heroUi::Grid kSlots{3, {58, 60}, {100, 100}, 120};
+constexpr ui::Grid kSlots{3, {58, 60}, {100, 100}, 120};
 } // namespace
 
 void GameTop_Hero::addTotemPage(Node* page) {
@@ -75,5 +75,5 @@ void GameTop_Hero::totemCallback(int code, int totemSeq) {
     const float offset = totemList->getScrollOffset();
     setContents(TotemPage);
     totemList->setScrollOffset(offset);
-    if (code == HeroPopupCode::Sacrificed) report(HeroPanelCode::SlotAdded);
+    report(code == HeroPopupCode::Sacrificed ? HeroPanelCode::SlotAdded : HeroPanelCode::Enhanced);
 }

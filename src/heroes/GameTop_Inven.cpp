@@ -35,12 +35,9 @@ constexpr Color kGreenOutline{53, 118, 26};
 
 bool GameTop_Inven::init() {
     if (!GameTopLayer::init()) return false;
-    content = ui::addSprite(this, "popup_m_02.png", ui::at(getBasePosition()).anchor(Anchor::Bottom));
+    addFrame("popup_m_02.png");
     const Size frame = content->getContentSize();
     ui::addLabel(content, Text::ItemPanelTitle, ui::title().fit(360), {frame.width / 2, frame.height - 34});
-    menu = ui::addMenu(content);
-    ui::addButton(menu, "button_close.png", ui::at(frame.width - 34, frame.height - 34).tag(kClosed),
-                  menuCallback());
 
     Sprite* paper =
         ui::addSprite(content, itemCard::kPaper, ui::at(frame.width / 2, 28).anchor(Anchor::Bottom));
@@ -189,11 +186,6 @@ void GameTop_Inven::popupCallback(int code, int value) {
 void GameTop_Inven::finish(int code) {
     hideLayer(false);
     if (delegate) delegate->GameTopCallback(code, this);
-}
-
-bool GameTop_Inven::onBackKey() {
-    finish(InvenPanelCode::Closed);
-    return true;
 }
 
 void GameTop_Inven::setTouchEnabled(bool on) {

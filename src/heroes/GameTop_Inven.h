@@ -10,7 +10,6 @@ struct invenItem;
 class GameTop_Inven : public GameTopLayer, public CommonPopupDelegate {
 public:
     bool init() override;
-    bool onBackKey() override;
     void setTouchEnabled(bool on) override;
     void menuButtonClicked(MenuItem* item) override;
     void hideLayer(bool animated) override;

@@ -9,7 +9,7 @@
 #include "text/hero_screens.h"
 
 namespace {
-constexpr heroUi::Grid kHeroGrid{5, {76, 54}, {100, 100}, 108};
+constexpr ui::Grid kHeroGrid{5, {76, 54}, {100, 100}, 108};
 constexpr Size kChefHitBox{80, 120};
 } // namespace
 

@@ -22,16 +22,14 @@ void addTwin(Node* strip, const gmHeroData& twin, const ui::Place& place) {
     Sprite* face = ui::addIcon(cell, twin.heroId, ui::centerOf(cell));
     ui::addPlate(cell, "numbox_icon_normal_01.png", formatText("Lv.%d", twin.lv), ui::white(18),
                  ui::centerOf(cell, {0, -30}));
-    if (saleRules::canLetGo(twin)) {
-        cell->setTag(twin.seq);
-    } else if (twin.lock) {
-        face->setColor(kGreyedOut);
+    if (saleRules::canLetGo(twin)) return cell->setTag(twin.seq);
+    face->setColor(kGreyedOut);
+    if (twin.lock)
         ui::addSprite(cell, "icon_hero_lock.png",
                       ui::at(size.width - 2, size.height - 2).anchor(Anchor::TopRight));
-    } else {
+    else
         ui::addLabel(cell, twin.wantedParty != 0 ? Text::HeroOnBounty : Text::HeroInParty,
-                     ui::caption(18).fit(96), {size.width / 2, size.height - 10});
-    }
+                     ui::onPicture(18, Colors::White).fit(96), {size.width / 2, size.height - 10});
 }
 
 } // namespace

@@ -13,14 +13,6 @@ namespace {
 constexpr int kOverlayTag = 102;
 }
 
-Node* Grid::reset(ScrollLayer* list, int count, float roomBelow) const {
-    return list->resetContent({list->getWidth(), (count - 1) / columns * pitch.y + oneRowHeight + roomBelow});
-}
-
-ui::Place Grid::place(const ScrollLayer* list, int index) const {
-    return list->fromTop(first.x + index % columns * pitch.x, first.y + index / columns * pitch.y);
-}
-
 Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place) {
     Sprite* cell =
         ui::add(parent, GameUtil::getGameIconWithGrade(hero.heroId, hero.grade), place.tag(hero.seq));
@@ -31,8 +23,10 @@ Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place
 void showStarsAndLevel(Node* cell, const gmHeroData& hero) {
     cell->removeChildByTag(kOverlayTag);
     Node* overlay = ui::addGroup(cell, ui::Place().tag(kOverlayTag));
+    ui::addSprite(overlay, formatText("star_plate_%d.png", std::clamp(hero.grade, 1, kMaxGrade)),
+                  ui::at(7, 75).anchor(Anchor::Left));
     for (int i = 0; i < hero.grade; ++i)
-        ui::addSprite(overlay, "rare_star.png", ui::at(20 + 14 * i, 74).scale(0.5f));
+        ui::addSprite(overlay, "rare_star.png", ui::at(16 + 14 * i, 75).scale(0.5f));
     ui::addPlate(overlay, "numbox_icon_normal_01.png", formatText("lv.%d", hero.lv), ui::white(18),
                  ui::centerOf(cell, {0, -30}));
 }
@@ -41,7 +35,7 @@ Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& plac
     return ui::add(parent, GameUtil::getGameIconWithGrade(totem.id, totem.grade), place.tag(totem.seq));
 }
 
-int fillWithFreeTotems(ScrollLayer* list, const Grid& grid, float roomBelow) {
+int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid, float roomBelow) {
     const std::vector<invenItem>& totems = UserInventory::getInstance()->totems;
     Node* cells = grid.reset(list, std::ranges::count(totems, 0, &invenItem::heroSeq), roomBelow);
     int placed = 0;
@@ -56,17 +50,6 @@ void addStockBadge(Node* parent, Label* count, const ui::Place& place) {
     ui::add(badge, count, ui::centerOf(badge));
 }
 
-Sprite* addSelection(Node* content) {
-    Sprite* selection = ui::addSprite(content, "icon_normal_select.png", ui::Place().z(1));
-    selection->setVisible(false);
-    return selection;
-}
-
-void moveSelection(Node* selection, const Node* cell) {
-    selection->setPosition(cell->getPosition());
-    selection->setVisible(true);
-}
-
 void addGradeStars(Node* parent, int grade, Vec2 first, float pitch, float scale) {
     for (int i = 0; i < kMaxGrade; ++i) {
         const ui::Place place = ui::at(first.x + pitch * i, first.y).scale(scale);
@@ -78,11 +61,6 @@ void addGradeStars(Node* parent, int grade, Vec2 first, float pitch, float scale
 Sprite* addPassive(Node* parent, int passiveId, const ui::Place& place) {
     return passiveId != 0 ? ui::addIcon(parent, passiveId, place.scale(0.8f))
                           : ui::addSprite(parent, "icon_skill_bg_close.png", place.scale(0.8f));
-}
-
-int dishGrade(int dishId) {
-    const gmFoodData* recipe = GameData::getInstance()->getFoodRecipeData(dishId);
-    return recipe ? std::max(recipe->grade, 1) : 1;
 }
 
 std::string abilityLine(const invenItem& totem) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Dialogs.h"
+#include "framework/ListGrid.h"
 #include "state/Records.h"
 
 namespace heroUi {
@@ -9,37 +10,20 @@ namespace heroUi {
 /// The quest's text doubles as the hint in an empty list of totems.
 constexpr int kNoTotemsText = ObjectId::quest(31);
 
-/// Where the cells of a vertical list go.
-struct Grid {
-    int columns;
-    Vec2 first; ///< The first cell's centre, from the top left.
-    Vec2 pitch;
-    float oneRowHeight;
-
-    /// Empties the list and sizes it for that many cells; returns its content layer.
-    Node* reset(ScrollLayer* list, int count, float roomBelow = 0) const;
-    ui::Place place(const ScrollLayer* list, int index) const;
-};
-
 /// A hero's card, tagged with its seq, with stars and level.
 Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place);
 void showStarsAndLevel(Node* cell, const gmHeroData& hero);
 /// A totem's card, tagged with its seq.
 Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& place);
 /// Fills a list with the totems that nobody wears, and returns their number.
-int fillWithFreeTotems(ScrollLayer* list, const Grid& grid, float roomBelow = 0);
+int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid, float roomBelow = 0);
 /// The dark plate under an item, with a ready label that is shrunk to fit.
 void addStockBadge(Node* parent, Label* count, const ui::Place& place);
-/// The ring round the chosen cell of a list; hidden until `moveSelection`.
-Sprite* addSelection(Node* content);
-void moveSelection(Node* selection, const Node* cell);
 
 /// `grade` stars on five sockets.
 void addGradeStars(Node* parent, int grade, Vec2 first, float pitch, float scale);
 /// A passive's icon, or for 0 the closed frame.
 Sprite* addPassive(Node* parent, int passiveId, const ui::Place& place);
-/// The grade of the player's recipe; 1 without one.
-int dishGrade(int dishId);
 /// "Attack + 3.0"
 std::string abilityLine(const invenItem& totem);
 

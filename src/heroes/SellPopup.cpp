@@ -12,7 +12,7 @@
 namespace {
 constexpr int kTickTag = 9001;
 constexpr float kFootY = 41;
-constexpr heroUi::Grid kGrid{6, {54, 55}, {100, 100}, 130};
+constexpr ui::Grid kGrid{6, {54, 55}, {100, 100}, 130};
 } // namespace
 
 bool SellPopup::init() {

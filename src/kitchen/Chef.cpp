@@ -4,7 +4,6 @@
 #include "framework/Icons.h"
 #include "framework/RecipeArithmetic.h"
 #include "framework/SoundManager.h"
-#include "heroes/HeroWidgets.h"
 #include "kitchen/CookingRules.h"
 #include "state/GameData.h"
 #include "state/GameRandom.h"
@@ -19,6 +18,7 @@ namespace {
 enum GaugeTag { TagDish = 0, TagCount = 1 };
 constexpr int kBurnAction = 0;
 constexpr float kSaveStockEverySeconds = 30;
+constexpr int64_t kClockSlackMs = 3 * kSecondMs;
 constexpr Vec2 kOverhead{0, 150};
 constexpr const char* kIdle = "idle1";
 
@@ -93,6 +93,10 @@ void Chef::animationEnd(const char* name) {
     // A sign-out forgets the chefs a frame before the scene goes.
     const gmChefData* known = GameData::getInstance()->getChef(number);
     if (!busy || !known || known->makeFoodCnt <= 0) return;
+    // After an absence the clock leaps a few frames before the kitchen is told. Timing the batch anew in
+    // between would forget the time away.
+    if (GameData::getInstance()->serverTime - timedAt > secondsPerLoop * kSecondMs + kClockSlackMs)
+        return loadData();
     gmChefData& chef = record();
     chef.current_gauge = std::min(chef.current_gauge + getAddGauge(chef.makeFoodId), chef.max_gauge);
     updateProgress();
@@ -110,8 +114,8 @@ void Chef::updateProgress() {
     gmChefData& chef = record();
     const float percent = chef.max_gauge > 0 ? chef.current_gauge * 100 / chef.max_gauge : 0;
     gaugeBar->setPercentage(percent);
-    chef.targetSec = GameData::getInstance()->serverTime +
-                     cooking::batchMs(chef.makeFoodCnt, percent, portionSeconds(chef.makeFoodId));
+    timedAt = GameData::getInstance()->serverTime;
+    chef.targetSec = timedAt + cooking::batchMs(chef.makeFoodCnt, percent, portionSeconds(chef.makeFoodId));
     setMakeTime();
 }
 
@@ -147,7 +151,7 @@ void Chef::loadData() {
 
 void Chef::addToStock(int portions) {
     const int dish = record().makeFoodId;
-    const invenItem cooked{.id = dish, .cnt = portions, .grade = heroUi::dishGrade(dish)};
+    const invenItem cooked{.id = dish, .cnt = portions, .grade = GameUtil::getRecipeGrade(dish)};
     if (UserInventory::getInstance()->insertItem(cooked, false))
         UserDatabase::getInstance()->saveCollection();
 }

@@ -60,6 +60,7 @@ private:
     bool busy = false;
     float secondsPerLoop = 0;
     float unsavedSeconds = 0; ///< Cooking time since the stock was last stored.
+    int64_t timedAt = 0;      ///< The server time at which the end of the batch was last worked out.
     unsigned loopSound = 0;
     Spines* feverEffect = nullptr;
     Node* gaugeBase = nullptr;

@@ -118,6 +118,7 @@ void saveRunningBatches() {
         if (chef.makeFoodCnt <= 0) continue;
         database->saveFoodData(chef.makeFoodId);
         database->saveChefData(chef.num);
+        database->saveUserData(UserDataKey::AchievementValues);
     }
 }
 

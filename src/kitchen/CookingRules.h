@@ -58,8 +58,8 @@ bool buyUpgrade(int chefNum, Upgrade kind);
 bool hireChef();
 /// A batch's mastery, up to what the recipe's grade can hold.
 void addMastery(int dishId, int portions);
-/// Stores the stock and the record of every cooking chef together. Chefs store their stock only now and
-/// then, so this must run before the game stops.
+/// Stores the stock and the record of every cooking chef together, and the missions that they count for.
+/// Chefs store their stock only now and then, so this must run before the game stops or the player signs out.
 void saveRunningBatches();
 
 } // namespace cooking

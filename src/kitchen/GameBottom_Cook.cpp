@@ -33,8 +33,8 @@ enum Tag {
 };
 enum Lesson { RecipeLit = 400, StartButtonLit = 401 };
 
-constexpr heroUi::Grid kRecipeGrid{6, {50, 55}, {96, 100}, 130};
-constexpr heroUi::Grid kTotemGrid{3, {50, 50}, {95, 100}, 100};
+constexpr ui::Grid kRecipeGrid{6, {50, 55}, {96, 100}, 130};
+constexpr ui::Grid kTotemGrid{3, {50, 50}, {95, 100}, 100};
 constexpr int kBonusRows = 6;
 constexpr int kPopupZ = 2;
 
@@ -49,17 +49,11 @@ void addUpgradeButton(Node* box, bool atCap, bool available) {
 bool GameBottom_Cook::init() {
     if (!GameBottomLayer::init()) return false;
     setTopPanel(recipeSheet = create<GameTop_Cook>());
-    setButton(Recipes, Totems);
-    constexpr int kCaptions[TabCount] = {Text::Dishes, Text::Upgrade, Text::ChefTotems};
-    for (int tab = 0; tab < TabCount; ++tab) {
-        auto* button = tabMenu->getChildByTag<MenuItem>(tab);
-        ui::addCaption(button, kCaptions[tab], ui::onPicture(20));
-        tabs.add(button);
+    tabs = addTabs({Text::Dishes, Text::Upgrade, Text::ChefTotems}, Recipes);
+    for (int tab = 0; tab < TabCount; ++tab)
         setUi(tab);
-    }
     const Vec2 middle = winSize().center();
-    ui::addButton(buttonMenu, "button_close.png", ui::at(winSize().width - 32, middle.y - 52).tag(TagClose),
-                  menuCallback());
+    addCloseButton(TagClose);
     ui::addButton(buttonMenu, GameUtil::getSortingButtonSprite(), ui::at(middle.x + 240, 150).tag(TagSort),
                   menuCallback());
     setState(Recipes);
@@ -171,7 +165,7 @@ void GameBottom_Cook::fillRecipes() {
     Node* content = kRecipeGrid.reset(list, std::ssize(recipes), kitchenUi::kRoomForSortButton);
     for (int i = 0; i < std::ssize(recipes); ++i)
         kitchenUi::addDishCard(content, recipes[i].foodId, kRecipeGrid.place(list, i), true);
-    heroUi::addSelection(content)->setTag(TagSelection);
+    ui::addSelection(content)->setTag(TagSelection);
     markSelectedRecipe();
 }
 
@@ -185,7 +179,7 @@ void GameBottom_Cook::selectRecipe(int dishId) {
 void GameBottom_Cook::markSelectedRecipe() {
     const Node* content = lists[Recipes]->contentLayer;
     if (const Node* card = content->getChildByTag(recipeSheet->getSelectedFood()))
-        heroUi::moveSelection(content->getChildByTag(TagSelection), card);
+        ui::moveSelection(content->getChildByTag(TagSelection), card);
 }
 
 // Upgrades

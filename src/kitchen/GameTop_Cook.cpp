@@ -34,7 +34,7 @@ bool GameTop_Cook::init() {
 }
 
 void GameTop_Cook::setUI() {
-    content = ui::addSprite(this, "popup_m_02.png", ui::at(getBasePosition()).anchor(Anchor::Bottom));
+    addFrame("popup_m_02.png");
     const auto [width, height] = content->getContentSize();
     ui::addSprite(content, "paperbox_m_01.png", ui::at(width / 2, 14).anchor(Anchor::Bottom));
     Sprite* strip =
@@ -54,8 +54,6 @@ void GameTop_Cook::setUI() {
     ui::addLabel(info, Text::DishPriceCaption, ui::light(20).fit(102),
                  ui::at(230, line).anchor(Anchor::Left));
 
-    menu = ui::addMenu(content);
-    ui::addButton(menu, "button_close.png", ui::at(width - 34, height - 34).tag(kClosed), menuCallback());
     ui::addButton(menu, "button_minus.png", ui::at(134, kButtonsY).tag(TagMinus), menuCallback());
     ui::addButton(menu, "button_plus.png", ui::at(494, kButtonsY).tag(TagPlus), menuCallback());
     startButton = ui::addButton(menu, {"button_make.png", "", "button_make_off.png"},
@@ -137,11 +135,6 @@ void GameTop_Cook::menuButtonClicked(MenuItem* item) {
                                 : cooking::previousBatchSize(batchCount, batchMaximum(),
                                                              GameUtil::getCanFoodMakeCnt(selectedFood)));
     playSound(Sound::Button);
-}
-
-bool GameTop_Cook::onBackKey() {
-    menuButtonClicked(menu->getChildByTag<MenuItem>(kClosed));
-    return true;
 }
 
 void GameTop_Cook::startMake() {

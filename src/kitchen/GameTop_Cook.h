@@ -15,7 +15,6 @@ public:
 
     bool init() override;
     void menuButtonClicked(MenuItem* item) override;
-    bool onBackKey() override;
 
     void setChef(Chef* cook) { chef = cook; }
     /// Shows a batch of one. A recipe that is not owned selects nothing.

@@ -1,7 +1,7 @@
 #include "kitchen/InnerInven.h"
 
+#include "framework/ListGrid.h"
 #include "framework/Sorting.h"
-#include "heroes/HeroWidgets.h"
 #include "kitchen/KitchenWidgets.h"
 #include "kitchen/ManageRules.h"
 #include "state/TextFormat.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr heroUi::Grid kGrid{6, {50, 50}, {95, 100}, 100};
+constexpr ui::Grid kGrid{6, {50, 50}, {95, 100}, 100};
 constexpr float kReach = 50;
 constexpr int kFrameTag = 203;
 

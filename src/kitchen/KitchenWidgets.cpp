@@ -1,6 +1,6 @@
 #include "kitchen/KitchenWidgets.h"
 
-#include "heroes/HeroWidgets.h"
+#include "framework/RecipeArithmetic.h"
 #include "kitchen/ManageRules.h"
 #include "state/TextFormat.h"
 #include "state/UserInventory.h"
@@ -9,7 +9,8 @@
 namespace kitchenUi {
 
 Sprite* addDishCard(Node* parent, int dishId, const ui::Place& place, bool showCookingWay) {
-    Sprite* card = GameUtil::getGameIconWithGrade(dishId, heroUi::dishGrade(dishId), 1, showCookingWay);
+    Sprite* card =
+        GameUtil::getGameIconWithGrade(dishId, GameUtil::getRecipeGrade(dishId), 1, showCookingWay);
     ui::addCountBadge(card, UserInventory::getInstance()->getItemCnt(dishId));
     return ui::add(parent, card, place.tag(dishId));
 }

@@ -94,6 +94,22 @@ void GameBottomLayer::addTab(int tag, float x) {
                   ui::at(x, winSize().height / 2 - 55).tag(tag), menuCallback());
 }
 
+TabStrip GameBottomLayer::addTabs(const std::vector<int>& captions, int firstTag) {
+    setButton(firstTag, firstTag + static_cast<int>(captions.size()) - 1);
+    TabStrip strip;
+    for (int tag = firstTag; int caption : captions) {
+        auto* button = tabMenu->getChildByTag<MenuItem>(tag++);
+        ui::addCaption(button, caption, ui::brown(22).bold());
+        strip.add(button);
+    }
+    return strip;
+}
+
+void GameBottomLayer::addCloseButton(int tag) {
+    ui::addButton(buttonMenu, "button_close.png",
+                  ui::at(winSize().width - 32, winSize().height / 2 - 52).tag(tag), menuCallback());
+}
+
 void GameBottomLayer::setTopPanel(GameTopLayer* panel) {
     topPanel = panel;
     panel->delegate = this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/CommonLayer.h"
+#include "framework/TabStrip.h"
 #include "restaurant/RestaurantCodes.h"
 
 class GameTopLayer;
@@ -34,6 +35,10 @@ public:
     Vec2 getBasePosition() const { return {0, -20}; }
     Vec2 getMovePosition() const { return {0, -winSize().height / 2}; }
 
+    /// `setButton` with captions, for tabs tagged from `firstTag` on.
+    TabStrip addTabs(const std::vector<int>& captions, int firstTag);
+    /// In `buttonMenu`, at the right end of the tab strip.
+    void addCloseButton(int tag);
     /// Takes a hidden top panel as this one's: its child, which does not slide, and its reporter.
     void setTopPanel(GameTopLayer* panel);
     /// Tells the delegate a GameBottomCode.

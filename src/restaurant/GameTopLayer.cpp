@@ -5,6 +5,7 @@
 namespace {
 constexpr float kFirstSelectButtonY = -44;
 constexpr float kSelectButtonPitch = 90;
+constexpr int kMenuZ = 2;
 } // namespace
 
 bool GameTopLayer::init() {
@@ -20,6 +21,18 @@ bool GameTopLayer::init() {
 void GameTopLayer::setTouchEnabled(bool on) {
     CommonLayer::setTouchEnabled(on);
     if (menu) menu->setEnabled(on);
+}
+
+void GameTopLayer::addFrame(const std::string& picture) {
+    content = ui::addSprite(this, picture, ui::at(basePosition).anchor(Anchor::Bottom));
+    menu = ui::addMenu(content, kMenuZ);
+    ui::addButton(menu, "button_close.png",
+                  ui::at(content->getWidth() - 34, content->getHeight() - 34).tag(kClosed), menuCallback());
+}
+
+bool GameTopLayer::onBackKey() {
+    if (menu) menuButtonClicked(menu->getChildByTag<MenuItem>(kClosed));
+    return menu != nullptr;
 }
 
 void GameTopLayer::menuButtonClicked(MenuItem* item) {

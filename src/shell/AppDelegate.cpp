@@ -1,5 +1,6 @@
 #include "shell/AppDelegate.h"
 
+#include "contest/ContestScene.h"
 #include "framework/SoundManager.h"
 #include "kitchen/CookingRules.h"
 #include "platform/engine/Engine.h"
@@ -20,7 +21,8 @@ constexpr double kTallFrame = 1.8;
 
 /// Only in play: before it the records may be half loaded, and after it another device may own them.
 void saveKitchen() {
-    if (GameScene::running()) cooking::saveRunningBatches();
+    if (GameScene::running() || dynamic_cast<ContestScene*>(CommonScene::running()))
+        cooking::saveRunningBatches();
 }
 
 } // namespace

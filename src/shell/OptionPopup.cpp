@@ -3,6 +3,7 @@
 #include "framework/Dialogs.h"
 #include "framework/SoundManager.h"
 #include "goals/MailboxPopup.h"
+#include "kitchen/CookingRules.h"
 #include "platform/backend/Auth.h"
 #include "shell/Device.h"
 #include "shell/GamesService.h"
@@ -247,5 +248,7 @@ void OptionPopup::popupCallback(int result, int type) {
     if (result != PopupCallbackCode::Ok) return;
     const auto answered = static_cast<ConfirmPopupType>(type);
     if (answered == ConfirmPopupType::Logout) addLogoutConfirmPopup(ConfirmPopupType::LogoutAgain);
-    if (answered == ConfirmPopupType::LogoutAgain) GameData::getInstance()->logOutReplaceTitle();
+    if (answered != ConfirmPopupType::LogoutAgain) return;
+    cooking::saveRunningBatches();
+    GameData::getInstance()->logOutReplaceTitle();
 }

@@ -1,4 +1,6 @@
 #include "framework/HightlightLayer.h"
+#include "heroes/BookDetailPopup.h"
+#include "heroes/CollectionBook.h"
 #include "heroes/GameTop_Hero.h"
 #include "heroes/HeroAddPopup.h"
 #include "heroes/SellPopup.h"
@@ -109,6 +111,34 @@ TEST_F(HeroScreensTest, ALockedHeroCannotBeFired) {
     tapText("You're Fired!");
     EXPECT_EQ(inventory->getUserMoney(MoneyType::Medal), 45);
     EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Fired});
+}
+
+TEST_F(HeroScreensTest, ANewJobAndANewTotemAreReportedForTheFightersSake) {
+    setMoney(MoneyType::Gem, 50);
+    game->getHero(1)->weapon_id = 10020002;
+    inventory->addTotem(10170001);
+    openPanel(1);
+    for (const char* picture :
+         {"button_herojob_change.png", "icon_bg_skillselect_off.png", "button_job_change.png"})
+        tapPicture(picture);
+    hands::back();
+    hands::step();
+    EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Enhanced});
+
+    tapText("Totems");
+    tapPicture("icon_normal.png");
+    hands::tap(Vec2{110, 568});
+    tapText("Equip");
+    EXPECT_EQ(panelCodes, std::vector(2, HeroPanelCode::Enhanced));
+}
+
+TEST_F(HeroScreensTest, ATapOnANewEntrysNameShowsItsCardAndLeavesTheReward) {
+    constexpr int kEgg = 10000102;
+    inventory->addItem(kEgg, 1);
+    ui::open<CollectionBook>(screen, screen, 2);
+    tapText("Egg");
+    EXPECT_TRUE(shown<BookDetailPopup>());
+    EXPECT_TRUE(game->isExistNewItem(kEgg));
 }
 
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {

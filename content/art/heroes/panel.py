@@ -118,3 +118,8 @@ def _(w, h):
     yield rect(3, 3, w - 6, h - 6, CREAM, 14, line=0, opacity=0.5)
     yield stroke("M17 3H71q14 0 14 14V71q0 14-14 14H17q-14 0-14-14V17q0-14 14-14", WOOD, 3, dash="9 7")
     yield round_button(50, 50, GREEN, "plus", x=19, y=19)
+
+
+# Behind the stars of a hero's card, where they would be lost against a crown or blond hair.
+for stars in range(1, 6):
+    picture(f"star_plate_{stars}", 4 + 14 * stars, 17, rect(0, 0, 4 + 14 * stars, 17, NIGHT, 8, line=0, opacity=0.8))
