@@ -8,6 +8,8 @@
 #include "text/hero_screens.h"
 #include "text/restaurant.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kOnlyTab = 100;
 constexpr ui::Grid kGrid{6, {55, 55}, {96, 100}, 120};
@@ -18,7 +20,8 @@ bool GameBottom_Hero::init() {
     heroPanel = create<GameTop_Hero>();
     setTopPanel(heroPanel);
     ui::addSprite(listBox, "frame_hero_list.png", {listBox->getWidth() / 2, listBox->getHeight() - 58});
-    grid = addList(listBox, {10, 145, 590, 297}, [this](Node* cell, Vec2) { cellTapped(cell); });
+    grid = addList(listBox, downToBottomMenu({10, 145, 590, 297}),
+                   [this](Node* cell, Vec2) { cellTapped(cell); });
 
     addTabs({Text::HeroesTab}, kOnlyTab).select(0);
 
@@ -60,7 +63,8 @@ void GameBottom_Hero::cellTapped(const Node* cell) {
     GameData* data = GameData::getInstance();
     if (!data->getHero(cell->getTag())) return;
     if (!topLayerShown) {
-        heroPanel->showLayer(true, -data->bannerHeight);
+        // It makes way for the banner, as far as a tall screen has not done so.
+        heroPanel->showLayer(true, std::min(extraHeight() - data->bannerHeight, 0.0f));
         setTopLayerShow(true);
     }
     heroPanel->setSelectedHero(cell->getTag());

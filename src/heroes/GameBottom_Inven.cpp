@@ -43,7 +43,8 @@ bool GameBottom_Inven::init() {
 }
 
 void GameBottom_Inven::setUI() {
-    grid = addList(listBox, {10, 135, 590, 360}, [this](Node* cell, Vec2) { cellTapped(cell); });
+    grid = addList(listBox, downToBottomMenu({10, 135, 590, 360}),
+                   [this](Node* cell, Vec2) { cellTapped(cell); });
     hints = ui::addGroup(slidingLayer);
     sellButton = ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::SellItems),
                                ui::at(26, 150).anchor(Anchor::Left).tag(TagSellTotems), menuCallback());
@@ -100,7 +101,7 @@ void GameBottom_Inven::fillWithTotems() {
 }
 
 void GameBottom_Inven::showEmptyMessage(int text) {
-    ui::addLabel(hints, text, ui::brown(22).boxed(560, 200), {winSize().width / 2, 300});
+    ui::addLabel(hints, text, ui::brown(22).boxed(560, 200), {winSize().width / 2, 300 + extraHeight()});
 }
 
 void GameBottom_Inven::cellTapped(const Node* cell) {

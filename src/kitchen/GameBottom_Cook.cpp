@@ -63,7 +63,8 @@ bool GameBottom_Cook::init() {
 void GameBottom_Cook::setUi(int tab) {
     Node* page = ui::addGroup(listBox);
     tabs.setPage(tab, page);
-    lists[tab] = addList(page, {10, 135, tab == Totems ? 340 : 590, 360}, [this, tab](Node* row, Vec2 point) {
+    const Rect view = downToBottomMenu({10, 135, tab == Totems ? 340 : 590, 360});
+    lists[tab] = addList(page, view, [this, tab](Node* row, Vec2 point) {
         if (tab == Totems)
             totemTapped(row->getTag());
         else if (tab == Recipes && row->getTag() != TagSelection)

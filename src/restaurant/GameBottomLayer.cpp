@@ -3,8 +3,11 @@
 #include "restaurant/GameLayer.h"
 #include "restaurant/GameTopLayer.h"
 
+#include <algorithm>
+
 namespace {
 constexpr float kSlideSeconds = 0.1f;
+constexpr float kUsualHeight = 568;
 constexpr float kTabStripHeight = 80;
 constexpr float kFirstTabX = 80;
 constexpr float kTabPitch = 140;
@@ -103,6 +106,14 @@ TabStrip GameBottomLayer::addTabs(const std::vector<int>& captions, int firstTag
         strip.add(button);
     }
     return strip;
+}
+
+float GameBottomLayer::extraHeight() {
+    return std::max(winSize().height / 2 - kUsualHeight, 0.0f);
+}
+
+Rect GameBottomLayer::downToBottomMenu(const Rect& view) {
+    return {view.x, view.y - extraHeight(), view.width, view.height + extraHeight()};
 }
 
 void GameBottomLayer::addCloseButton(int tag) {

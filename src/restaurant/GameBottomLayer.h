@@ -37,6 +37,10 @@ public:
 
     /// `setButton` with captions, for tabs tagged from `firstTag` on.
     TabStrip addTabs(const std::vector<int>& captions, int firstTag);
+    /// By how much the panel is higher on a tall screen.
+    static float extraHeight();
+    /// The view of a list in `listBox`, lengthened downwards by that much.
+    static Rect downToBottomMenu(const Rect& view);
     /// In `buttonMenu`, at the right end of the tab strip.
     void addCloseButton(int tag);
     /// Takes a hidden top panel as this one's: its child, which does not slide, and its reporter.
