@@ -106,13 +106,26 @@ void CheatPopup::placeButton(Menu* menu, MenuItem* button, Grid grid, int index,
                                   (cell.height - kButtonGap) / button->getHeight()});
     const Vec2 centre{kPage.x + cell.width * (index % grid.columns + 0.5f),
                       kPage.y + kPage.height - cell.height * (index / grid.columns + 0.5f)};
-    button->setCallback(menuCallback());
+    button->setCallback(menu == mainMenu ? menuCallback() : subMenuCallback());
     ui::add(menu, button, ui::at(centre).scale(scale));
 }
 
 void CheatPopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() == kCloseTag) return close();
-    if (const auto action = actions.find(item->getTag()); action != actions.end()) action->second();
+    perform(item->getTag());
+}
+
+void CheatPopup::subMenuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kCloseTag) return removeSubMenu();
+    perform(item->getTag());
+}
+
+MenuCallback CheatPopup::subMenuCallback() {
+    return [this](MenuItem* item) { subMenuButtonClicked(item); };
+}
+
+void CheatPopup::perform(int tag) {
+    if (const auto action = actions.find(tag); action != actions.end()) action->second();
 }
 
 void CheatPopup::popupCallback(int, int) {
@@ -124,7 +137,7 @@ Menu* CheatPopup::openSubMenu() {
     subMenu = ui::addMenu(mainPopup, 1);
     const Vec2 corner{frameSize().width, frameSize().height};
     ui::addButton(subMenu, "button_close.png", ui::at(corner - kCloseFromCorner).tag(kCloseTag),
-                  [this](MenuItem*) { removeSubMenu(); });
+                  subMenuCallback());
     return subMenu;
 }
 

@@ -34,9 +34,12 @@ private:
     void addPictureGrid(int firstTag, const std::vector<int>& ids, Grid grid, MenuItem* (*makeButton)(int id),
                         void (*action)(int id));
     void placeButton(Menu* menu, MenuItem* button, Grid grid, int index, int count);
+    void perform(int tag);
     void toggleGameSpeed();
 
     Menu* openSubMenu();
+    MenuCallback subMenuCallback();
+    void subMenuButtonClicked(MenuItem* item);
     void removeSubMenu();
 
     void addCheatAddMoney();

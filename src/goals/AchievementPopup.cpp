@@ -69,7 +69,7 @@ void addReward(Node* row, const catalog::Achievement& achievement, bool claimabl
     const bool isChallenge = achievement.type() == AchievementType::Challenge;
     ui::addPlate(row, claimable ? "button_achivement_on.png" : "button_achivement_off.png",
                  isChallenge ? tr(Text::ChallengeReward) : std::to_string(achievement.reward()),
-                 ui::onPicture(20, claimable ? Colors::White : Colors::Light),
+                 claimable ? ui::onPicture(20, Colors::White) : ui::brown(20),
                  ui::at(kClaimButton).tag(claimable ? TagClaim : Node::kNoTag));
 }
 

@@ -3,6 +3,8 @@
 #include "state/GameData.h"
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
+#include "village/LotRules.h"
+#include "village/Lots.h"
 
 #include <algorithm>
 
@@ -11,8 +13,6 @@ using namespace AchievementIndex;
 namespace {
 
 constexpr int kChallengeLevel = 100;
-constexpr int kStartingBuildings = 2; // Shown in the row, but not part of the stored value.
-constexpr int kMostBuildings = 14;
 
 void saveValues() {
     UserDatabase::getInstance()->saveUserData(UserDataKey::AchievementValues);
@@ -97,9 +97,10 @@ AchievementProgress achievementProgress(int index) {
     case AchievementType::Repeatable: return {value, data->getContinueAchieveGoalCnt(index, 0)};
     case AchievementType::Stepped: {
         if (index != VillageLots) return {value, goal * (claims + 1)};
-        const int64_t buildings = goal * (claims + 1) + kStartingBuildings;
+        // The first buildings are shown in the row, but are no part of the stored value.
+        const int64_t buildings = goal * (claims + 1) + kStartingLots;
         return {
-            .value = value + kStartingBuildings, .goal = buildings, .maxed = buildings == kMostBuildings + 1};
+            .value = value + kStartingLots, .goal = buildings, .maxed = buildings == kMaxLots + 1};
     }
     default: return {.value = std::min(value, goal), .goal = goal, .finished = claims != 0};
     }
@@ -111,7 +112,7 @@ bool areChallengesOpen() {
 
 bool hasAchievementNews(int type) {
     if (type == AchievementType::Challenge && !areChallengesOpen()) return false;
-    // The sixth map's achievement has never raised a mark.
+    // The sixth map's achievement raises no mark.
     return std::ranges::any_of(achievementsOfType(type), [](int index) {
         return index != Dungeon6Floor && achievementProgress(index).isClaimable();
     });
@@ -123,9 +124,8 @@ void synchroniseAchievements() {
     for (int map = 1; map <= kDungeonMapCount; ++map)
         changed |= raiseValue(data, dungeonFloor(map), data.getDungeonStage(map));
 
-    const auto buildings = static_cast<int>(std::ranges::count_if(
-        data.villageLots, [](const gmVillageData& lot) { return lot.type != BuildingId::None; }));
-    if (buildings >= kMostBuildings) changed |= raiseValue(data, VillageLots, buildings - kStartingBuildings);
+    if (const int buildings = countBuiltLots(); buildings >= kMaxLots)
+        changed |= raiseValue(data, VillageLots, buildings - kStartingLots);
 
     if (!data.checkAchievementValueComplete(DailyAll))
         changed |= raiseValue(data, DailyAll, claimedDailyMissions(data));

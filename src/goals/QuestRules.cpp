@@ -5,6 +5,8 @@
 #include "state/SettingKeys.h"
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
+#include "village/BountyRules.h"
+#include "village/LotRules.h"
 
 #include <algorithm>
 #include <climits>
@@ -87,8 +89,8 @@ std::optional<int64_t> measure(const GameData& data, int number) {
     case 14: case 49: case 88:          return std::ssize(data.dungeons) - 1;
     case 33: case 68:                   return highest(data.dungeons, &gmDungeonData::bagCapacity);
     // The villages
-    case 8:                             return std::ssize(data.villageLots) - 2;
-    case 71:                            return std::ssize(data.wantedList) - 2;
+    case 8:                             return std::ssize(data.villageLots) - kStartingLots;
+    case 71:                            return std::ssize(data.wantedList) - kFirstBounties;
     case 23: case 54: case 67: case 80: return std::ranges::count_if(data.npcs, &gmNpcData::isRecipe);
     case 34:                            return !Settings::getInstance()->getBool(SettingKey::DarkVillageFirst, true);
     case 35:                            return hasEarnedAtFestival(SeasonalEvent::Dark);

@@ -7,7 +7,6 @@
 #include "village/BountyRules.h"
 
 namespace {
-constexpr int kFirstBounties = 2;
 constexpr int kFirstHuntQuest = ObjectId::quest(53);
 
 struct VictoryQuest {
@@ -86,6 +85,16 @@ void saveHunt(int seq) {
         database->addUpdateData("wantedParty", int64_t{seq}, RecordKind::Hero, hunter, false);
     database->sendUpdateData();
     GameData::getInstance()->completeQuest({kFirstHuntQuest});
+}
+
+void settleHunt(gmWantedData& bounty) {
+    if (bounty.state == WantedState::Lost) {
+        bounty.rewardCnt = consolation(bounty.rewardCnt, bounty.successRate);
+        bounty.medal = consolation(bounty.medal, bounty.successRate);
+    } else if (bounty.state == WantedState::Won && bounty.starCnt == kMaxBountyStars) {
+        GameData::getInstance()->setAchievementValue(AchievementIndex::ChallengeBounty, 1);
+        UserDatabase::getInstance()->saveUserData(UserDataKey::AchievementValues);
+    }
 }
 
 void claimBounty(int seq) {

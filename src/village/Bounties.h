@@ -3,6 +3,8 @@
 
 #include <vector>
 
+struct gmWantedData;
+
 /// The seqs of the heroes who are out on that bounty.
 std::vector<int> huntersOf(int seq);
 int totalBattlePoint(const std::vector<int>& heroSeqs);
@@ -16,6 +18,9 @@ bool buyBountySlot();
 bool skipBountyCooldown(int seq);
 /// Stores a hunt that `startHunt` has begun.
 void saveHunt(int seq);
+/// Looks at a finished hunt. A lost one's reward is cut to its consolation, so call it once before the claim;
+/// a win at the most stars meets its challenge.
+void settleHunt(gmWantedData& bounty);
 /// Pays what the record promises, frees the hunters and posts the next bounty behind a cooling down.
 void claimBounty(int seq);
 

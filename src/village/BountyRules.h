@@ -3,6 +3,7 @@
 
 #include "state/Records.h"
 
+constexpr int kFirstBounties = 2;
 constexpr int kMaxBounties = 5;
 constexpr int kMaxHunters = 5;
 constexpr int kMaxBountyStars = 10;

@@ -7,7 +7,6 @@
 #include "state/GameData.h"
 #include "state/SettingKeys.h"
 #include "state/TextData.h"
-#include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/village.h"
 #include "village/ContestTickets.h"
@@ -114,7 +113,7 @@ void BuildingPopup::addContestDesk(Node* box) {
                  ui::text(20, Colors::Gold).boxed(344, 56), {kRightColumn, 229});
 
     addHeading(box,
-               tr(Text::TicketsHeld, UserInventory::getInstance()->getUserMoney(MoneyType::ContestTicket)));
+               tr(Text::TicketsHeld, contestTicketsHeld()));
     ui::addSprite(page, "icon_ct_ticket.png", {280, 100});
     contestMenu = ui::addMenu(page);
     const ui::Style caption = ui::brown(20).outlined(Colors::Blush);

@@ -20,11 +20,10 @@ TicketRefill ticketRefill(int64_t held, int64_t referenceMs, int64_t nowMs) {
 
 void refillContestTickets() {
     auto* data = GameData::getInstance();
-    auto* inventory = UserInventory::getInstance();
     const int64_t reference = data->getTimerDueTime(TimerId::ContestTicket);
     const TicketRefill refill =
-        ticketRefill(inventory->getUserMoney(MoneyType::ContestTicket), reference, data->serverTime);
-    if (refill.gained > 0) inventory->addMoney(MoneyType::ContestTicket, refill.gained);
+        ticketRefill(contestTicketsHeld(), reference, data->serverTime);
+    if (refill.gained > 0) UserInventory::getInstance()->addMoney(MoneyType::ContestTicket, refill.gained);
     if (refill.referenceMs != reference) data->setTimerDueTime(TimerId::ContestTicket, refill.referenceMs);
 }
 

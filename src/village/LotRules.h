@@ -5,6 +5,7 @@
 
 #include <vector>
 
+constexpr int kStartingLots = 2; ///< Both are built on.
 constexpr int kMaxLots = 14;
 
 /// Gold for the next lot of a player who owns that many.

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kStartingBuildings = 2;
 constexpr int kRentQuest = ObjectId::quest(17);
 constexpr int kMineQuest = ObjectId::quest(27);
 
@@ -51,6 +50,10 @@ int countBuildings(int type) {
         std::ranges::count(GameData::getInstance()->villageLots, type, &gmVillageData::type));
 }
 
+int countBuiltLots() {
+    return static_cast<int>(GameData::getInstance()->villageLots.size()) - countBuildings(BuildingId::None);
+}
+
 bool buyLot() {
     auto& lots = GameData::getInstance()->villageLots;
     const int owned = static_cast<int>(lots.size());
@@ -71,8 +74,7 @@ void buildOnLot(int villageNum, int type) {
     if (type == BuildingId::BountyBoard) postFirstBounties();
     if (type == BuildingId::Shop) restockShop(kFirstStockFactor);
 
-    const int buildings = static_cast<int>(data->villageLots.size()) - countBuildings(BuildingId::None);
-    data->setAchievementValue(AchievementIndex::VillageLots, buildings - kStartingBuildings);
+    data->setAchievementValue(AchievementIndex::VillageLots, countBuiltLots() - kStartingLots);
     auto* database = UserDatabase::getInstance();
     database->saveUserData(UserDataKey::AchievementValues);
     database->saveData(RecordKind::Village);

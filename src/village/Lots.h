@@ -5,6 +5,7 @@
 
 /// How many lots hold that BuildingId.
 int countBuildings(int type);
+int countBuiltLots();
 
 /// Pays for one more lot; false when there is no room or not enough gold.
 bool buyLot();

@@ -8,16 +8,13 @@
 #include "state/TextFormat.h"
 #include "text/common.h"
 #include "text/village.h"
+#include "village/Residents.h"
 
 namespace {
 constexpr int kTalkZ = 100;
 constexpr int kHearts = 5;
 constexpr float kHeartPitch = 30;
 constexpr ui::Style kCaption = ui::onPicture(20, Colors::Light);
-
-bool isGiftReady(const gmNpcData& npc) {
-    return npc.likability >= npc.max_like && !npc.isRecipe;
-}
 
 void addFigure(Node* card, const gmNpcData& npc) {
     constexpr Vec2 kFeet{50, 40};
@@ -34,8 +31,7 @@ void addFavourite(Node* card, int dishId, Vec2 foot) {
     if (!GameData::getInstance()->isExistRecipe(dishId)) return icon->setColor(Color::Black);
     icon->setTag(dishId);
     ui::addSprite(card, "gauge_heart.png", ui::at(foot).anchor(Anchor::Left).scale(0.7f));
-    const int hearts = (catalog::food(dishId).grade() - 1) / 2 + 1;
-    ui::addLabel(card, formatText("+%d", hearts), ui::onPicture(18, Colors::White),
+    ui::addLabel(card, formatText("+%d", heartsShownFor(dishId)), ui::onPicture(18, Colors::White),
                  ui::at(foot).anchor(Anchor::Right));
 }
 
@@ -61,13 +57,13 @@ void addGift(Node* card, const gmNpcData& npc) {
 }
 
 void addLikability(Node* card, const gmNpcData& npc) {
-    constexpr Vec2 kGauge{466, 168};
+    constexpr Vec2 kGauge{466, 166};
     const float percent = ui::percentOf(npc.likability, npc.max_like);
     Sprite* gauge = ui::addSprite(card, "inbox_npc_gauge_bg.png", kGauge);
     for (int i = 0; i < kHearts; ++i)
         ui::addGauge(gauge, "gauge_heart_bg.png", "gauge_heart.png", percent * kHearts - 100 * i,
-                     ui::centerOf(gauge, {kHeartPitch * (i - kHearts / 2), 4}));
-    ui::addLabel(card, formatText("%.1f%%", percent), kCaption.sized(18), kGauge + Vec2{0, -19});
+                     ui::centerOf(gauge, {kHeartPitch * (i - kHearts / 2), 10}));
+    ui::addLabel(card, formatText("%.1f%%", percent), ui::light(17), kGauge + Vec2{0, -16});
 }
 } // namespace
 

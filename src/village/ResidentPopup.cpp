@@ -3,8 +3,8 @@
 #include "framework/Dialogs.h"
 #include "framework/SoundManager.h"
 #include "state/GameData.h"
-#include "state/UserDatabase.h"
 #include "village/NpcPanel.h"
+#include "village/Residents.h"
 #include "village/VillageCodes.h"
 
 #include <algorithm>
@@ -55,17 +55,10 @@ void ResidentPopup::residentTapped(int npcId) {
 void ResidentPopup::giveRecipe(int npcId) {
     // Other talks end with the same code, but not with a listed villager.
     if (std::erase(giftNpcs, npcId) == 0) return;
-    const int recipe = catalog::npc(npcId).recipe();
+    const int recipe = acceptGift(*GameData::getInstance()->getNpc(npcId));
     logInfo("recipe : %d", recipe);
     ui::reveal({this, kRevealZ}, {recipe});
     playSound(Sound::SomethingNew);
-
-    auto* data = GameData::getInstance();
-    data->addFoodRecipe(recipe);
-    data->getNpc(npcId)->isRecipe = true;
-    data->checkNpcLikableValue();
-    UserDatabase::getInstance()->saveNpcData(npcId);
-
     setPanel(npcScroll->contentLayer->getChildByTag(npcId));
     report(VillagePopupCode::GiftGiven);
 }

@@ -20,6 +20,10 @@ int shopStackSize(int grade, float factor, float draw) {
     return static_cast<int>(factor * static_cast<float>(plain));
 }
 
+bool isRestockFree() {
+    return GameData::getInstance()->isTimerDue(TimerId::VillageShopRestock);
+}
+
 void restockShop(float factor) {
     auto* data = GameData::getInstance();
     for (gmShopData& slot : data->villageShop) {

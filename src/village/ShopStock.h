@@ -16,6 +16,7 @@ float getVillageShopItemCntFactor(int level);
 /// The size of a stack, for a `draw` in [0, 1).
 int shopStackSize(int grade, float factor, float draw);
 
+bool isRestockFree();
 /// Fills every slot anew and starts the wait for the next free restock. Saves.
 void restockShop(float factor);
 /// Pays for a slot's stack and takes it; false when it is sold or too dear. Saves.

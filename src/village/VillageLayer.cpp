@@ -16,6 +16,7 @@
 #include "village/LotRules.h"
 #include "village/Lots.h"
 #include "village/NpcListPopup.h"
+#include "village/Residents.h"
 #include "village/VillageCodes.h"
 #include "village/WantedPopup.h"
 
@@ -39,15 +40,6 @@ void showNewMark(Node* button, bool shown) {
         GameUtil::addNewMark(button, 1, {76, 120});
     else
         button->removeChildByTag(kNewMarkTag);
-}
-
-bool isRecipeWaiting(const gmNpcData& npc) {
-    return npc.likability >= npc.max_like &&
-           !GameData::getInstance()->isExistRecipe(catalog::npc(npc.npcId).recipe());
-}
-
-Vec2 firstLotOnScreen() {
-    return {winSize().width / 2 - 210, winSize().height - 202 - GameData::getInstance()->bannerHeight};
 }
 
 int tutoStep() {

@@ -36,6 +36,8 @@ private:
     void setScrollLayer();
     /// Rebuilds the grid; with `effect`, the last lot appears in a puff.
     void setBuilding(bool effect);
+    /// Where the first card lies before the grid is scrolled.
+    static Vec2 firstLotOnScreen();
     void initBuildingPanel(Node* card);
     Node* cardOf(int lot) const { return scrollLayer->contentLayer->getChildByTag(lot); }
     static int64_t getLandOpenPrice(int lotCount);

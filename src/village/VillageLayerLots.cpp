@@ -26,12 +26,19 @@ enum Tag { TagAddLot = 100, TagBadge = 101 };
 constexpr int kColumns = 3;
 constexpr Vec2 kCell{210, 294};
 constexpr float kFirstRowFromTop = 202;
+constexpr float kSortButtonRoom = 60;
 constexpr float kTapReach = 100;
 constexpr int kDialogZ = 2;
 constexpr const char* kBuildEffect = "eff_ui_build_card";
 
 int lotCount() {
     return static_cast<int>(GameData::getInstance()->villageLots.size());
+}
+
+float gridHeight(int lots) {
+    // The sort button floats over the foot of the last column, where it would hide the next lot's price.
+    const bool priceUnderButton = lots < kMaxLots && lots % kColumns == kColumns - 1;
+    return lots / kColumns * kCell.y + 344 + (priceUnderButton ? kSortButtonRoom : 0);
 }
 
 /// A villager starts to visit the truck once their face is on a card.
@@ -62,7 +69,7 @@ void VillageLayer::setBuilding(bool effect) {
     GameUtil::getSortingBuildingList();
     const int count = lotCount();
     const float offset = scrollLayer->getScrollOffset();
-    Node* content = scrollLayer->resetContent({winSize().width, count / kColumns * kCell.y + 344});
+    Node* content = scrollLayer->resetContent({winSize().width, gridHeight(count)});
     const auto cell = [&](int index) {
         return ui::at(scrollLayer->fromTop(winSize().width / 2 + kCell.x * (index % kColumns - 1),
                                            kFirstRowFromTop + kCell.y * (index / kColumns)));
@@ -83,6 +90,11 @@ void VillageLayer::setBuilding(bool effect) {
     }
     checkEventSec(0);
     scrollLayer->setScrollOffset(offset);
+}
+
+Vec2 VillageLayer::firstLotOnScreen() {
+    return {winSize().width / 2 - kCell.x,
+            winSize().height - GameData::getInstance()->bannerHeight - kFirstRowFromTop};
 }
 
 void VillageLayer::initBuildingPanel(Node* card) {

@@ -83,10 +83,7 @@ void VillageShopPopup::onTouchEnded(const Touch& touch) {
 void VillageShopPopup::popupCallback(int code, int value) {
     switch (code) {
     case BuySlot: return buy(value);
-    case PayRestock:
-        if (!UserInventory::getInstance()->spendMoney(MoneyType::Gem, kRestockGems)) return;
-        refreshItem();
-        return paid();
+    case PayRestock: return payRestock();
     default: return LotPopup::popupCallback(code, value);
     }
 }
@@ -104,8 +101,16 @@ void VillageShopPopup::buy(int seq) {
 }
 
 void VillageShopPopup::restockTapped() {
-    if (GameData::getInstance()->isTimerDue(TimerId::VillageShopRestock)) return refreshItem();
+    if (isRestockFree()) return refreshItem();
     ui::askToPay({this, kDialogZ}, Text::RestockQuestion, {MoneyType::Gem, kRestockGems}, PayRestock);
+}
+
+void VillageShopPopup::payRestock() {
+    // The hour may have run out while the player was making up their mind.
+    if (isRestockFree()) return refreshItem();
+    if (!UserInventory::getInstance()->spendMoney(MoneyType::Gem, kRestockGems)) return;
+    refreshItem();
+    paid();
 }
 
 void VillageShopPopup::refreshItem() {

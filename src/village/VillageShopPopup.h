@@ -19,6 +19,7 @@ private:
     void touchPanel(const Node* panel);
     void buy(int seq);
     void restockTapped();
+    void payRestock();
     void refreshItem();
     void paid();
 

@@ -60,7 +60,7 @@ void WantedDetailPopup::setTopUI(const gmWantedData& bounty) {
     ui::add(box, ui::makeFigure(std::to_string(bounty.monsterId), "", "idle", 3), {110, 255});
     ui::addSprite(box, "icon_weapon.png", {56, 220});
 
-    const ui::Style heading = ui::onPicture(18, Colors::White);
+    const ui::Style heading = ui::brown(18);
     ui::addLabel(box, Text::HuntHeading, ui::caption(22).fit(360), {396, 392});
     ui::addLabel(box, Text::HuntDifficulty, heading.fit(220), {396, 356});
     ui::addLabel(box, Text::MoreStarsMoreLoot, heading.fit(168), {302, 266});

@@ -2,9 +2,8 @@
 
 #include "framework/Icons.h"
 #include "state/GameData.h"
-#include "state/UserDatabase.h"
 #include "text/common.h"
-#include "village/BountyRules.h"
+#include "village/Bounties.h"
 #include "village/VillageCodes.h"
 
 bool WantedRewardPopup::init() {
@@ -20,16 +19,9 @@ bool WantedRewardPopup::init() {
 
 void WantedRewardPopup::setWantedSeq(int seq) {
     wantedSeq = seq;
-    auto* data = GameData::getInstance();
-    gmWantedData* bounty = data->getWantedData(seq);
+    gmWantedData* bounty = GameData::getInstance()->getWantedData(seq);
     if (!bounty) return;
-    if (bounty->state == WantedState::Lost) {
-        bounty->rewardCnt = consolation(bounty->rewardCnt, bounty->successRate);
-        bounty->medal = consolation(bounty->medal, bounty->successRate);
-    } else if (bounty->state == WantedState::Won && bounty->starCnt == kMaxBountyStars) {
-        data->setAchievementValue(AchievementIndex::ChallengeBounty, 1);
-        UserDatabase::getInstance()->saveUserData(UserDataKey::AchievementValues);
-    }
+    settleHunt(*bounty);
 
     Sprite* icon = GameUtil::getGameIcon(bounty->rewardId);
     if (!icon) return;

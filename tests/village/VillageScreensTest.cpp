@@ -1,10 +1,14 @@
+#include "framework/Formatting.h"
 #include "state/JsonParser.h"
 #include "support/ScreenTest.h"
 #include "village/Bounties.h"
 #include "village/BuildingPopup.h"
+#include "village/LotRules.h"
 #include "village/NpcListPopup.h"
+#include "village/ShopStock.h"
 #include "village/VillageCodes.h"
 #include "village/VillageLayer.h"
+#include "village/VillageShopPopup.h"
 #include "village/WantedPopup.h"
 
 namespace {
@@ -51,6 +55,31 @@ TEST_F(VillageScreensTest, TheMarksFollowTheFreeRecruitAndTheWaitingRecipes) {
     game->addFoodRecipe(catalog::npc(kGranny).recipe());
     village->popupCallback(VillagePopupCode::GiftGiven, 0);
     EXPECT_EQ(count("new_mark.png"), 1u);
+}
+
+TEST_F(VillageScreensTest, TheNextLotsPriceCanAlwaysBeScrolledClearOfTheSortButton) {
+    for (int lots = kStartingLots; lots < kMaxLots; ++lots) {
+        auto* village = add<VillageLayer>();
+        hands::drag({320, 150}, {320, 1000});
+        hands::wait(3);
+        const Node* price = hands::findLabel(GameUtil::long2comma(nextLotPrice(lots)));
+        ASSERT_TRUE(price) << lots;
+        const Rect sort = hands::findLabel("Sort")->getParent()->getWorldBox();
+        EXPECT_FALSE(sort.containsPoint(price->getWorldBox().center())) << lots;
+        village->removeFromParent();
+        game->villageLots.push_back({.villageNum = lots + 1});
+    }
+}
+
+TEST_F(VillageScreensTest, ARestockThatFallsDueDuringTheQuestionIsFree) {
+    restockShop(kFirstStockFactor);
+    game->getShopData(0)->state = ShopSlotState::Sold;
+    ui::open<VillageShopPopup>(screen, screen, 1)->setBuildingId(2);
+    tapPicture("button_town_shop_reset.png");
+    game->serverTime += kRestockPeriodMs;
+    tapText("Buy");
+    EXPECT_EQ(game->getShopData(0)->state, ShopSlotState::OnOffer);
+    EXPECT_EQ(UserInventory::getInstance()->getUserMoney(MoneyType::Gem), 10);
 }
 
 TEST_F(VillageScreensTest, AVillagerWithNothingToSayStillGivesTheRecipeOnce) {
