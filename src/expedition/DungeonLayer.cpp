@@ -56,9 +56,7 @@ void DungeonLayer::addBackground() {
 // The list
 
 void DungeonLayer::setScrollLayer() {
-    const GameData* game = GameData::getInstance();
-    const float height = winSize().height - game->bannerHeight - game->screenBaseY;
-    scrollLayer = addList(this, {0, game->screenBaseY, winSize().width, height});
+    scrollLayer = addList(this, ui::aboveBottomBar());
     setDungeon();
 }
 
@@ -131,6 +129,10 @@ void DungeonLayer::setTopUI() {
     const float y = winSize().height - 26 - GameData::getInstance()->bannerHeight;
     ui::addButton(topMenu, "button_topui_setting.png", ui::at(winSize().width / 2 + 292, y).tag(TagSettings),
                   [this](MenuItem* item) { menuButtonClicked(item); });
+}
+
+void DungeonLayer::bannerRemoved() {
+    ui::takeBannerSpace(scrollLayer, topMenu);
 }
 
 void DungeonLayer::setBottomUI() {

@@ -30,6 +30,7 @@ public:
     /// Credits the time away, at the next frame.
     void returnToforeground();
     void showCollectAllButton();
+    void bannerRemoved();
 
     /// Null when there is no such slot.
     Dungeons* getSlot(int dungeonNum) const;

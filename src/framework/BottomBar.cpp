@@ -1,5 +1,6 @@
 #include "framework/BottomBar.h"
 
+#include "framework/ScrollLayer.h"
 #include "state/GameData.h"
 
 namespace ui {
@@ -47,6 +48,22 @@ MenuItem* addBarButton(Menu* bar, float x, int tag, const char* icon, int captio
 
 void addBarLock(Node* button, int tag) {
     addSprite(button, "icon_lock.png", belowTop(button, kIconFromTop).scale(0.6f).tag(tag));
+}
+
+Rect aboveBottomBar() {
+    const GameData* data = GameData::getInstance();
+    return {0, data->screenBaseY, winSize().width, winSize().height - data->bannerHeight - data->screenBaseY};
+}
+
+void takeBannerSpace(ScrollLayer* list, Menu* topMenu) {
+    const Size view = aboveBottomBar().size();
+    topMenu->setPositionY(topMenu->getPositionY() + view.height - list->getHeight());
+
+    // The content grows first, while that still keeps its rows at the top.
+    const float offset = list->getScrollOffset();
+    list->setContentLayerSize({view.width, std::max(list->contentLayer->getHeight(), view.height)});
+    list->setContentSize(view);
+    list->setScrollOffset(offset);
 }
 
 } // namespace ui

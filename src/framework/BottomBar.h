@@ -3,6 +3,8 @@
 
 #include "framework/Ui.h"
 
+class ScrollLayer;
+
 namespace ui {
 
 constexpr Style kBarCaption = brown(20).outlined(Colors::Light).fit(86);
@@ -18,5 +20,10 @@ MenuItem* addSideButton(Menu* bar, BarSide side, int tag, const char* icon, int 
 MenuItem* addBarButton(Menu* bar, float x, int tag, const char* icon, int caption, MenuCallback onTap);
 /// A padlock over such a button's icon.
 void addBarLock(Node* button, int tag);
+
+/// What a screen's list may fill: all from the bar up to the banner ad.
+Rect aboveBottomBar();
+/// Once the banner ad is gone, such a list grows into its place and the buttons at the top move up.
+void takeBannerSpace(ScrollLayer* list, Menu* topMenu);
 
 } // namespace ui

@@ -99,8 +99,7 @@ AchievementProgress achievementProgress(int index) {
         if (index != VillageLots) return {value, goal * (claims + 1)};
         // The first buildings are shown in the row, but are no part of the stored value.
         const int64_t buildings = goal * (claims + 1) + kStartingLots;
-        return {
-            .value = value + kStartingLots, .goal = buildings, .maxed = buildings == kMaxLots + 1};
+        return {.value = value + kStartingLots, .goal = buildings, .maxed = buildings == kMaxLots + 1};
     }
     default: return {.value = std::min(value, goal), .goal = goal, .finished = claims != 0};
     }

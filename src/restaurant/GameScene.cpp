@@ -185,6 +185,8 @@ void GameScene::inappCompleteCallback(int productIndex, bool bannerRemoved) {
     if (bannerRemoved) {
         topBar->setPositionY(-GameData::getInstance()->bannerHeight);
         removeBannerBackLayer();
+        village->bannerRemoved();
+        dungeon->bannerRemoved();
     }
     restaurant->reloadTopUI(bannerRemoved);
     setMoneyLabel();

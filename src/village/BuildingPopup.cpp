@@ -112,8 +112,7 @@ void BuildingPopup::addContestDesk(Node* box) {
     ui::addLabel(page, formatText("%s\n%s", periodEndCaption(), timeLeft),
                  ui::text(20, Colors::Gold).boxed(344, 56), {kRightColumn, 229});
 
-    addHeading(box,
-               tr(Text::TicketsHeld, contestTicketsHeld()));
+    addHeading(box, tr(Text::TicketsHeld, contestTicketsHeld()));
     ui::addSprite(page, "icon_ct_ticket.png", {280, 100});
     contestMenu = ui::addMenu(page);
     const ui::Style caption = ui::brown(20).outlined(Colors::Blush);

@@ -21,8 +21,7 @@ TicketRefill ticketRefill(int64_t held, int64_t referenceMs, int64_t nowMs) {
 void refillContestTickets() {
     auto* data = GameData::getInstance();
     const int64_t reference = data->getTimerDueTime(TimerId::ContestTicket);
-    const TicketRefill refill =
-        ticketRefill(contestTicketsHeld(), reference, data->serverTime);
+    const TicketRefill refill = ticketRefill(contestTicketsHeld(), reference, data->serverTime);
     if (refill.gained > 0) UserInventory::getInstance()->addMoney(MoneyType::ContestTicket, refill.gained);
     if (refill.referenceMs != reference) data->setTimerDueTime(TimerId::ContestTicket, refill.referenceMs);
 }

@@ -71,6 +71,10 @@ void VillageLayer::setTopUI() {
                   menuCallback());
 }
 
+void VillageLayer::bannerRemoved() {
+    ui::takeBannerSpace(scrollLayer, topMenu);
+}
+
 void VillageLayer::setBottomUI() {
     namespace Button = VillageMenuTag;
     const MenuCallback onTap = menuCallback();

@@ -15,6 +15,7 @@ public:
 
     /// Plays the village's part of the tutorial, if it is due.
     void checkTutorial();
+    void bannerRemoved();
 
 private:
     // The frame (VillageLayer.cpp)

@@ -1,6 +1,7 @@
 // The village screen's grid of lots.
 #include "village/VillageLayer.h"
 
+#include "framework/BottomBar.h"
 #include "framework/Dialogs.h"
 #include "framework/Effects.h"
 #include "framework/Figures.h"
@@ -58,10 +59,8 @@ Sprite* productIcon(int type) {
 } // namespace
 
 void VillageLayer::setScrollLayer() {
-    const auto* data = GameData::getInstance();
-    const Rect view{0, data->screenBaseY, winSize().width,
-                    winSize().height - data->bannerHeight - data->screenBaseY};
-    scrollLayer = addList(this, view, [this](Node* card, Vec2 point) { cardTapped(card, point); });
+    scrollLayer =
+        addList(this, ui::aboveBottomBar(), [this](Node* card, Vec2 point) { cardTapped(card, point); });
     setBuilding(false);
 }
 

@@ -71,6 +71,24 @@ TEST_F(VillageScreensTest, TheNextLotsPriceCanAlwaysBeScrolledClearOfTheSortButt
     }
 }
 
+TEST_F(VillageScreensTest, TheGridAndTheOptionsButtonMoveUpWhenTheBannerGoes) {
+    const auto heights = [] {
+        return std::pair{hands::findPictures("box_town.png").at(0)->getWorldBox().y,
+                         hands::findPictures("button_topui_setting.png").at(0)->getWorldBox().y};
+    };
+    auto* plain = add<VillageLayer>();
+    const auto withoutBanner = heights();
+    plain->removeFromParent();
+
+    game->bannerHeight = 90;
+    auto* village = add<VillageLayer>();
+    ASSERT_NE(heights(), withoutBanner);
+    game->bannerHeight = 0;
+    village->bannerRemoved();
+    hands::wait(1);
+    EXPECT_EQ(heights(), withoutBanner);
+}
+
 TEST_F(VillageScreensTest, ARestockThatFallsDueDuringTheQuestionIsFree) {
     restockShop(kFirstStockFactor);
     game->getShopData(0)->state = ShopSlotState::Sold;
