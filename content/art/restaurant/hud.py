@@ -20,6 +20,10 @@ def top_button(name, drawing, lockable=False):
         picture(f"{name}_lock", BUTTON, BUTTON, greyed(drawing) + padlock(52, 18, 26))
 
 
+def raindrop(x, y):
+    return path(f"M{x} {y - 8}q5 7 5 10a5 5 0 0 1-10 0q0-3 5-10z", BLUE, line=2)
+
+
 top_button("button_topui_reward", emoji("🏆", 35, 29, 52), True)
 top_button("button_topui_gatherlist", emoji("📖", 35, 29, 52), True)
 top_button("button_topui_hugequest", emoji("📦", 35, 29, 50), True)
@@ -29,7 +33,8 @@ top_button("icon_main_gototown", emoji("🗺", 35, 29, 52))
 top_button("icon_main_package", gift(35, 32, 56))
 top_button("icon_main_notice", emoji("📣", 35, 32, 52))
 top_button("icon_main_fever_01", ticket(35, 32, 64, RED, rotate=-12) + flame(35, 27, 38, GOLD))
-top_button("icon_main_grow_01", emoji("🌧", 35, 24, 46) + emoji("🌱", 35, 50, 30))
+top_button("icon_main_grow_01", emoji("☁", 33, 21, 50) + joined(raindrop(x, y) for x, y in ((13, 46), (26, 54), (37, 44)))
+           + emoji("🌱", 54, 52, 28))
 picture("icon_main_fever_02", 56, 22, box, CREAM, 11, 2)
 
 for number, symbol in enumerate("🍳🎒🛡🛒", 1):
