@@ -15,6 +15,8 @@ inline constexpr double kPatience = 30;
 
 void addScreenCommands(CommandTable& commands, Application& application);
 void addStoreCommands(CommandTable& commands);
+/// The scripted player of tests/playthrough. Add these after those of the screen.
+void addPlayerCommands(CommandTable& commands);
 void addMonkeyCommand(CommandTable& commands, Application& application);
 
 /// Goes to the background, lets the time pass at once, and returns.

@@ -72,6 +72,7 @@ int playOneRun(std::span<const Command> script, const DriverOptions& options, do
     CommandTable commands;
     addScreenCommands(commands, session->application());
     addStoreCommands(commands);
+    addPlayerCommands(commands);
     addMonkeyCommand(commands, session->application());
     const bool passed = std::ranges::all_of(
         script, [&](const Command& command) { return perform(commands, command, options); });

@@ -12,7 +12,6 @@
 #include "heroes/GameTop_Inven_TargetSelect.h"
 #include "heroes/HeroAddPopup.h"
 #include "heroes/HeroSelectPopup.h"
-#include "heroes/RecruitRules.h"
 #include "heroes/UpgradeSelectPopup.h"
 #include "playthrough/Deeds.h"
 #include "playthrough/Means.h"
@@ -21,7 +20,6 @@
 #include "text/common.h"
 #include "text/expedition.h"
 #include "text/hero_screens.h"
-#include "text/host.h"
 #include "text/restaurant.h"
 #include "text/village.h"
 
@@ -94,7 +92,6 @@ void deeds::recruit(int contract) {
     auto& tavern = await<HeroAddPopup>();
     tap(row(tavern, contract));
     tapText(tavern, Text::Recruit);
-    if (contract == HeroContract::Video) tapText(Text::HostFinish);
     await([&] { return findPicture(tavern, "ui_eggopen_star.png"); }, "the new hero");
     hands::wait(1);
 }

@@ -39,8 +39,9 @@ bool afford(MoneyType type, int64_t price) {
         return false;
     }
     UserInventory::getInstance()->addMoney(type, lacking);
-    (type == MoneyType::Gold ? g_grants.gold : type == MoneyType::Medal ? g_grants.medals : g_grants.gems) +=
-        lacking;
+    (type == MoneyType::Gold    ? g_grants.gold
+     : type == MoneyType::Medal ? g_grants.medals
+                                : g_grants.gems) += lacking;
     return true;
 }
 

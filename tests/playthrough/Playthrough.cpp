@@ -29,16 +29,17 @@ std::string clockText(int64_t ms) {
 class Diary {
 public:
     Diary() {
-        fmt::print("{:>8} {:>8} {:>5} {:>8} {:>6} {:>5} {:>7} {:>6}\n", "played", "took", "level", "gold", "medals",
-                   "gems", "recipes", "heroes");
+        fmt::print("{:>8} {:>8} {:>5} {:>8} {:>6} {:>5} {:>7} {:>6}\n", "played", "took", "level", "gold",
+                   "medals", "gems", "recipes", "heroes");
     }
 
     int64_t sinceLastMs() const { return playedMs() - lastMs; }
 
     void note(const std::string& title) {
         fmt::print("{:>8} {:>8} {:>5} {:>8} {:>6} {:>5} {:>7} {:>6}  {}{}\n", clockText(playedMs()),
-                   clockText(sinceLastMs()), game().getLevel(), money(MoneyType::Gold), money(MoneyType::Medal),
-                   money(MoneyType::Gem), game().recipes.size(), game().heroes.size(), title, helpText());
+                   clockText(sinceLastMs()), game().getLevel(), money(MoneyType::Gold),
+                   money(MoneyType::Medal), money(MoneyType::Gem), game().recipes.size(),
+                   game().heroes.size(), title, helpText());
         std::fflush(stdout);
         lastMs = playedMs();
     }
@@ -77,8 +78,8 @@ void finishQuest(int quest, const Diary& diary, int64_t mostMs) {
     const auto isDone = [quest] { return questProgress(quest) >= catalog::quest(quest).target(); };
     for (int round = 0; game().getQuestStep() == quest; ++round) {
         if (round == kMostRoundsForAQuest || diary.sinceLastMs() > mostMs)
-            throw ScriptError(fmt::format("quest {} stands at {} after {}", serialOf(quest), questProgress(quest),
-                                          clockText(diary.sinceLastMs())));
+            throw ScriptError(fmt::format("quest {} stands at {} after {}", serialOf(quest),
+                                          questProgress(quest), clockText(diary.sinceLastMs())));
         stopSaving();
         const Wishes wishes = isDone() ? Wishes{} : pursueQuest(serialOf(quest));
         if (isDone())
@@ -91,7 +92,8 @@ void finishQuest(int quest, const Diary& diary, int64_t mostMs) {
 /// "LAST [MINUTES]": up to that quest, and none may take longer than that.
 void playQuests(std::string arguments) {
     const int last = ObjectId::quest(static_cast<int>(takeNumber(arguments)));
-    const int64_t mostMs = arguments.empty() ? kDayMs : static_cast<int64_t>(takeNumber(arguments) * kMinuteMs);
+    const int64_t mostMs =
+        arguments.empty() ? kDayMs : static_cast<int64_t>(takeNumber(arguments) * kMinuteMs);
     screen::setPace(isAided() ? kAidedPace : kNewPlayerPace);
     Diary diary;
     if (game().getTutoStep() < TutorialStep::Finished) {

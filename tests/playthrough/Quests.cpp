@@ -2,10 +2,9 @@
 
 #include "driver/Script.h"
 #include "expedition/ExpeditionRules.h"
-#include "framework/RecipeArithmetic.h"
+#include "framework/Formatting.h"
 #include "framework/Sorting.h"
 #include "goals/AchievementRules.h"
-#include "heroes/RecruitRules.h"
 #include "heroes/SaleRules.h"
 #include "kitchen/ManageRules.h"
 #include "playthrough/Deeds.h"
@@ -13,13 +12,16 @@
 #include "restaurant/RestaurantCodes.h"
 #include "restaurant/StreetRules.h"
 #include "restaurant/Villages.h"
+#include "shop/ShopRules.h"
 #include "state/UserInventory.h"
-#include "text/common.h"
-#include "text/shop.h"
+#include "village/Bounties.h"
 #include "village/BountyRules.h"
 #include "village/ContestTickets.h"
 #include "village/LotRules.h"
 #include "village/Lots.h"
+
+#include <algorithm>
+#include <cmath>
 
 using namespace means;
 using enum MoneyType;
@@ -30,8 +32,6 @@ constexpr int kTomato = 10000107;
 constexpr int kCoconut = 10000113;
 constexpr int kBeef = 10000118;
 constexpr int kCheapestOutfit = 10190002;
-constexpr int kTotemBoxMedals = 150;
-constexpr int kGoldContractMedals = 300;
 constexpr int kChallengeLevel = 100;
 
 template <class Records>
@@ -72,7 +72,8 @@ double effortOf(int dish) {
     for (const auto [id, count] : catalog::food(dish).ingredients()) {
         if (id == 0 || id == ObjectId::BasicIngredient) continue;
         const catalog::Ingredient ingredient = catalog::ingredient(id);
-        const bool beingFound = std::ranges::count(game().dungeons, ingredient.dungeon(), &gmDungeonData::dungeonType);
+        const bool beingFound =
+            std::ranges::count(game().dungeons, ingredient.dungeon(), &gmDungeonData::dungeonType);
         effort += count * std::pow(2.5, ingredient.grade() - 1) * (beingFound ? 1 : 100);
     }
     return effort;
@@ -161,10 +162,19 @@ void finishDailyMissions() {
         upgradeHero(partyOf(1).front(), EnhanceKind::Level, false);
 }
 
+void buyWithMedals(int card) {
+    const shop::MedalGoods& goods = shop::kMedalGoods.at(card);
+    if (afford(Medal, goods.price)) deeds::buyWithMedals(goods.nameText);
+}
+
 void equipTotem() {
     const std::vector<invenItem>& totems = UserInventory::getInstance()->totems;
     if (!totems.empty()) return deeds::equipTotem(totems.front().seq);
-    if (afford(Medal, kTotemBoxMedals)) deeds::buyWithMedals(Text::TotemBoxName);
+    buyWithMedals(MedalCard::TotemBox);
+}
+
+void buyContract() {
+    if (!contractInHand()) buyWithMedals(MedalCard::Contract);
 }
 
 void addTotemSlot() {
@@ -175,8 +185,7 @@ void addTotemSlot() {
             if (twin.heroId == hero.heroId && twin.seq != hero.seq && saleRules::canLetGo(twin))
                 return deeds::sacrifice(hero.seq, twin.seq);
     }
-    if (!contractInHand() && waitOut(game().getTimerRemaining(TimerId::FreeRecruit)))
-        deeds::recruit(HeroContract::Video);
+    buyContract();
 }
 
 void enlargeBag() {
@@ -252,16 +261,17 @@ void hunt(int stars) {
     const auto pointsFor = [stars](const gmWantedData& bounty) {
         return huntTerms(catalog::ingredient(bounty.rewardId).grade(), stars).battlePoint;
     };
-    const gmWantedData bounty = *std::ranges::min_element(game().wantedList, {}, [&](const gmWantedData& each) {
-        const bool underWay = each.state != WantedState::Open && each.state != WantedState::CoolingDown;
-        return underWay ? 0 : pointsFor(each);
-    });
+    const gmWantedData bounty =
+        *std::ranges::min_element(game().wantedList, {}, [&](const gmWantedData& each) {
+            const bool underWay = each.state != WantedState::Open && each.state != WantedState::CoolingDown;
+            return underWay ? 0 : pointsFor(each);
+        });
     if (isTimed(bounty) && !waitOut(bountySecondsLeft(bounty, game().serverTime) * kSecondMs)) return;
     if (bounty.state != WantedState::Open && bounty.state != WantedState::CoolingDown)
         return deeds::claimHunt(bounty.seq);
     const std::vector<int> hunters =
         strongest(GameUtil::getSortingHeroList(HeroFilter::FreeForBounty), kMaxHunters);
-    if (hunters.empty()) throw ScriptError("no hero is free for a hunt");
+    if (hunters.empty()) return buyContract();
     while (totalBattlePoint(hunters) < pointsFor(bounty) * 3 / 4)
         if (!strengthen(hunters)) return;
     deeds::startHunt(bounty.seq, stars, hunters);
@@ -272,7 +282,7 @@ void compete(int teamSize, bool trainAfterwards) {
     const int lot = lotWith(BuildingId::ContestHall);
     if (lot == 0) return;
     if (contestTicketsHeld() == 0) waitOut(secondsToNextTicket() * kSecondMs);
-    if (isRankCalcGap(GameUtil::getRemainTimeGap())) waitOut(kHourMs + kSecondMs);
+    if (isRankCalcGap(GameUtil::getRemainTimeGap(game().contestResetTime))) waitOut(kHourMs + kSecondMs);
     const std::vector<int> team = strongest(game().heroes, teamSize);
     deeds::playContest(lot, team);
     if (!trainAfterwards || game().getUserInt(UserDataKey::QuestCnt) > 0) return;
@@ -354,9 +364,7 @@ void doErrand(int number, int target) {
     case 71:
         if (afford(Gem, bountySlotPrice(countOf(game().wantedList)))) deeds::buyBountySlot();
         break;
-    case 75:
-        if (afford(Medal, kGoldContractMedals)) deeds::buyWithMedals(Text::PremiumContract);
-        break;
+    case 75: return buyWithMedals(MedalCard::PremiumContract);
     default: throw ScriptError("the player has no plan for this quest");
     }
 }

@@ -11,7 +11,7 @@
 #include "support/Hands.h"
 #include "village/LotRules.h"
 
-#include <cmath>
+#include <algorithm>
 
 using namespace means;
 
@@ -121,7 +121,8 @@ void tendKitchen(const Wishes& wishes) {
     }
     const std::vector<int> menu = menuToOffer(wishes);
     const bool soldOut = std::ranges::none_of(game().todayMenu, held);
-    if (!menu.empty() && !std::ranges::is_permutation(menu, game().todayMenu) && (soldOut || menuHabit.isDue()))
+    if (!menu.empty() && !std::ranges::is_permutation(menu, game().todayMenu) &&
+        (soldOut || menuHabit.isDue()))
         deeds::setMenu(menu);
     for (int seq = 0; seq < std::ssize(game().largeOrders); ++seq)
         if (game().getQuestStep() >= kLargeOrderQuest && orderRules::canDeliver(*game().getLargeOrder(seq)))
@@ -154,8 +155,8 @@ void strengthenParties() {
     static Habit habit(2 * kMinuteMs);
     if (!habit.isDue()) return;
     for (int slot = 1; slot <= std::ssize(game().dungeons); ++slot)
-        for (auto upgrade = bestUpgrade(partyOf(slot)); upgrade && canSpare(MoneyType::Gold, upgrade->price, 0.1);
-             upgrade = bestUpgrade(partyOf(slot)))
+        for (auto upgrade = bestUpgrade(partyOf(slot));
+             upgrade && canSpare(MoneyType::Gold, upgrade->price, 0.1); upgrade = bestUpgrade(partyOf(slot)))
             deeds::upgradeHero(upgrade->seq, upgrade->kind, upgrade->toNextTen);
 }
 
@@ -225,7 +226,8 @@ std::optional<HeroUpgrade> bestUpgrade(const std::vector<int>& heroSeqs) {
 
 std::optional<int> contractInHand() {
     for (const recruitRules::Contract* contract : recruitRules::onOffer())
-        if (contract->coupon != recruitRules::kNoCoupon && recruitRules::canPay(*contract)) return contract->id;
+        if (contract->coupon != recruitRules::kNoCoupon && recruitRules::canPay(*contract))
+            return contract->id;
     return std::nullopt;
 }
 

@@ -18,8 +18,8 @@ struct Wishes {
     bool critters = false;
 };
 
-/// One round of what a player keeps doing whatever the quest: the kitchen, the bags, the rent, the orders, the
-/// rewards, and small purchases from what can be spared.
+/// One round of what a player keeps doing whatever the quest: the kitchen, the bags, the rent, the orders,
+/// the rewards, and small purchases from what can be spared.
 void makeRound(const Wishes& wishes);
 
 struct HeroUpgrade {

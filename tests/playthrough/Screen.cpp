@@ -199,7 +199,7 @@ void goTo(GameState state) {
         tap(await([&] { return search(*cookPanel, isClose); }, "the cook panel's close button"));
     }
     if (game.getGameState() != state) {
-        tapText(state == GameState::Village ? Text::Village
+        tapText(state == GameState::Village   ? Text::Village
                 : state == GameState::Dungeon ? Text::Dungeon
                                               : Text::Truck);
         closeAll();

@@ -17,8 +17,8 @@ Node& await(const std::function<Node*()>& look, const std::string& what, double 
 
 template <class T>
 T* find(Node& root = scene(), std::optional<int> tag = {}) {
-    return static_cast<T*>(
-        search(root, [tag](Node& node) { return (!tag || node.getTag() == *tag) && dynamic_cast<T*>(&node); }));
+    return static_cast<T*>(search(
+        root, [tag](Node& node) { return (!tag || node.getTag() == *tag) && dynamic_cast<T*>(&node); }));
 }
 template <class T>
 T& await(double seconds = 10) {

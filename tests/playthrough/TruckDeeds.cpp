@@ -1,3 +1,4 @@
+#include "framework/Spines.h"
 #include "goals/AchievementPopup.h"
 #include "goals/AchievementRules.h"
 #include "goals/BoxOpenPopup.h"
@@ -13,7 +14,6 @@
 #include "restaurant/Customer.h"
 #include "restaurant/StreetLayout.h"
 #include "restaurant/Villages.h"
-#include "framework/Spines.h"
 #include "shop/DarkVilEventPopup.h"
 #include "shop/GameBottom_Shop.h"
 #include "state/TextData.h"
@@ -26,6 +26,8 @@
 #include "text/restaurant.h"
 #include "text/shop.h"
 
+#include <algorithm>
+
 using namespace screen;
 using means::game;
 
@@ -35,7 +37,9 @@ constexpr float kChestHeight = 60; // of a figure, above its feet
 
 void tapChef(int number) {
     goTo(GameState::Restaurant);
-    const auto isChef = [number](Node& node) { return node.getTag() == number && dynamic_cast<Chef*>(&node); };
+    const auto isChef = [number](Node& node) {
+        return node.getTag() == number && dynamic_cast<Chef*>(&node);
+    };
     tap(await([&] { return search(scene(), isChef); }, "the chef").convertToWorldSpace({0, kChestHeight}));
 }
 

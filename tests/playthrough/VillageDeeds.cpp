@@ -9,6 +9,7 @@
 #include "playthrough/Means.h"
 #include "playthrough/Screen.h"
 #include "restaurant/GameScene.h"
+#include "state/TextData.h"
 #include "support/Hands.h"
 #include "text/common.h"
 #include "text/contest.h"
@@ -19,6 +20,8 @@
 #include "village/VillageLayer.h"
 #include "village/WantedDetailPopup.h"
 #include "village/WantedPopup.h"
+
+#include <algorithm>
 
 using namespace screen;
 using means::game;
@@ -47,7 +50,8 @@ std::optional<Vec2> junkToFlip(const ContestBottomLayer& board) {
     for (const IngredientBall* ball : board.getBalls()) {
         const Vec2 place = toPoints(ball->body->GetPosition());
         const float fromEdge = std::min(place.x, winSize().width - place.x);
-        if (ball->value < 0 && fromEdge > kNearest && fromEdge < kFarthest && place.y < flipperTop) return place;
+        if (ball->value < 0 && fromEdge > kNearest && fromEdge < kFarthest && place.y < flipperTop)
+            return place;
     }
     return std::nullopt;
 }
@@ -56,7 +60,8 @@ void playMatch() {
     const ContestBottomLayer& board = await<ContestBottomLayer>();
     const auto needsHand = [&] { return find<ContestResultPopup>() || junkToFlip(board); };
     while (!find<ContestResultPopup>()) {
-        if (!hands::waitUntil(needsHand, 3 * contest::kMatchSeconds)) throw ScriptError("the match has no end");
+        if (!hands::waitUntil(needsHand, 3 * contest::kMatchSeconds))
+            throw ScriptError("the match has no end");
         if (const auto junk = junkToFlip(board)) {
             hands::press(*junk);
             hands::wait(0.2);

@@ -88,12 +88,13 @@ void hands::tap(const Node* node) {
     tap(node->getWorldBox().center());
 }
 
-void hands::drag(Vec2 from, Vec2 to) {
+void hands::drag(Vec2 from, Vec2 to, double restSeconds) {
     press(from);
     for (int i = 1; i <= kDragSteps; ++i) {
         input().touchMoved(kFinger, g_finger = from + (to - from) * (static_cast<float>(i) / kDragSteps));
         step();
     }
+    wait(restSeconds);
     release();
 }
 

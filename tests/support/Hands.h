@@ -20,7 +20,8 @@ void press(Vec2 point);
 void release();
 void tap(Vec2 point);
 void tap(const Node* node);
-void drag(Vec2 from, Vec2 to);
+/// A finger that rests before it lifts gives a list no swing.
+void drag(Vec2 from, Vec2 to, double restSeconds = 0);
 void back();
 /// False when no text field is shown.
 bool type(const std::string& text);
