@@ -29,6 +29,7 @@ using means::game;
 namespace {
 
 constexpr int kChestTag = 8;
+constexpr int kFirstWearer = 1; // a hero or a chef
 constexpr float kUpgradeKindPitch = 110;
 
 GameTop_Hero& openHero(int seq, int tabText) {
@@ -70,14 +71,13 @@ void deeds::upgradeHero(int seq, EnhanceKind kind, bool toNextTen) {
 }
 
 void deeds::equipTotem(int totemSeq) {
-    constexpr int kFirstWearer = 1;
     goTo(GameState::Restaurant);
     tapText(Text::ItemsTab);
     auto& items = await<GameBottom_Inven>();
     tapText(items, Text::TotemsTab);
     tap(row(items, totemSeq));
     tapText(Text::EquipTotem);
-    tap(row(await<GameTop_Inven_TargetSelect>(), kFirstWearer));
+    tap(await([] { return find<Node>(await<GameTop_Inven_TargetSelect>(), kFirstWearer); }, "a wearer"));
 }
 
 void deeds::sacrifice(int heroSeq, int twinSeq) {

@@ -18,7 +18,6 @@ namespace {
 // Seconds after each tap.
 constexpr double kNewPlayerPace = 1;
 constexpr double kAidedPace = 0.3;
-constexpr int kMostRoundsForAQuest = 1500;
 
 std::string clockText(int64_t ms) {
     const int64_t seconds = ms / kSecondMs;
@@ -76,8 +75,8 @@ void followTutorial() {
 
 void finishQuest(int quest, const Diary& diary, int64_t mostMs) {
     const auto isDone = [quest] { return questProgress(quest) >= catalog::quest(quest).target(); };
-    for (int round = 0; game().getQuestStep() == quest; ++round) {
-        if (round == kMostRoundsForAQuest || diary.sinceLastMs() > mostMs)
+    while (game().getQuestStep() == quest) {
+        if (diary.sinceLastMs() > mostMs)
             throw ScriptError(fmt::format("quest {} stands at {} after {}", serialOf(quest),
                                           questProgress(quest), clockText(diary.sinceLastMs())));
         stopSaving();

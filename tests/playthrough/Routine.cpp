@@ -10,6 +10,7 @@
 #include "restaurant/RestaurantCodes.h"
 #include "support/Hands.h"
 #include "village/LotRules.h"
+#include "village/Lots.h"
 
 #include <algorithm>
 
@@ -147,8 +148,17 @@ void tendParties(const Wishes& wishes) {
             deeds::watchForChests(0);
         }
     }
-    const int map = std::min(wishes.map, game().getUserInt(UserDataKey::OpenedDungeon));
-    if (map != 0 && game().getDungeonData(1)->dungeonType != map) deeds::sendParty(1, map);
+}
+
+/// The first party explores the newest map, once the lesson has shown how; the others work the maps in order.
+void spreadParties(const Wishes& wishes) {
+    static Habit habit(5 * kMinuteMs);
+    if (game().getQuestStep() <= ObjectId::quest(14)) return;
+    const int opened = game().getUserInt(UserDataKey::OpenedDungeon);
+    for (int slot = 1; slot <= std::ssize(game().dungeons); ++slot) {
+        const int map = std::min(slot > 1 ? slot - 1 : wishes.map != 0 ? wishes.map : opened, opened);
+        if (game().getDungeonData(slot)->dungeonType != map && habit.isDue()) deeds::sendParty(slot, map);
+    }
 }
 
 void strengthenParties() {
@@ -158,6 +168,21 @@ void strengthenParties() {
         for (auto upgrade = bestUpgrade(partyOf(slot));
              upgrade && canSpare(MoneyType::Gold, upgrade->price, 0.1); upgrade = bestUpgrade(partyOf(slot)))
             deeds::upgradeHero(upgrade->seq, upgrade->kind, upgrade->toNextTen);
+}
+
+/// Better recipes, and homes for more customers.
+void growTheBusiness() {
+    if (game().getQuestStep() <= ObjectId::quest(16)) return;
+    for (const gmFoodData& recipe : game().recipes)
+        if (recipeRules::isMastered(recipe) && canSpare(MoneyType::Gem, game().getFoodUpgradeCost(recipe.foodId), 0.1))
+            deeds::upgradeRecipe(recipe.foodId);
+    const int lots = static_cast<int>(game().villageLots.size());
+    for (const int type : {BuildingId::IngredientProducer, BuildingId::GoldProducer}) {
+        if (countBuildings(type) == catalog::building(type).max()) continue;
+        if (!canSpare(MoneyType::Gold, nextLotPrice(lots))) return;
+        deeds::buyLot();
+        return deeds::build(lots + 1, type);
+    }
 }
 
 // Whatever wears a "new" mark
@@ -233,8 +258,10 @@ std::optional<int> contractInHand() {
 
 void makeRound(const Wishes& wishes) {
     tendParties(wishes);
+    spreadParties(wishes);
     tendKitchen(wishes);
     collectRewards();
     strengthenParties();
+    growTheBusiness();
     passTheTime(wishes);
 }

@@ -11,6 +11,7 @@
 #include "state/TextData.h"
 #include "support/Hands.h"
 #include "text/common.h"
+#include "text/restaurant.h"
 
 #include <algorithm>
 
@@ -182,7 +183,10 @@ void closeAll() {
     for (int tries = 0; tries < kMostTries; ++tries) {
         followAlong();
         if (!search(scene(), isDimmingPopup)) return;
-        hands::back();
+        if (const Label* decline = hands::findLabel(tr(Text::LetItGo)))
+            hands::tap(decline); // A tap meant for a critter has hit the balloon.
+        else
+            hands::back();
         hands::wait(g_pace);
     }
     throw ScriptError(hands::className(*search(scene(), isDimmingPopup)) + " cannot be closed");

@@ -16,9 +16,13 @@ Node* search(Node& root, const std::function<bool(Node&)>& test);
 Node& await(const std::function<Node*()>& look, const std::string& what, double seconds = 10);
 
 template <class T>
+bool is(const Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+}
+template <class T>
 T* find(Node& root = scene(), std::optional<int> tag = {}) {
-    return static_cast<T*>(search(
-        root, [tag](Node& node) { return (!tag || node.getTag() == *tag) && dynamic_cast<T*>(&node); }));
+    const auto fits = [tag](Node& node) { return (!tag || node.getTag() == *tag) && is<T>(&node); };
+    return static_cast<T*>(search(root, fits));
 }
 template <class T>
 T& await(double seconds = 10) {
