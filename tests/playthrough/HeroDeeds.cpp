@@ -39,8 +39,7 @@ GameTop_Hero& openHero(int seq, int tabText) {
         goTo(GameState::Restaurant);
         tapText(Text::HeroesTab);
     }
-    auto& list = await<GameBottom_Hero>();
-    if (!list.topLayerShown || find<GameTop_Hero>(list)->getHeroSeq() != seq) tap(row(list, seq));
+    tap(row(await<GameBottom_Hero>(), seq));
     auto& panel = await<GameTop_Hero>();
     tapText(panel, tabText);
     return panel;

@@ -174,7 +174,8 @@ void strengthenParties() {
 void growTheBusiness() {
     if (game().getQuestStep() <= ObjectId::quest(16)) return;
     for (const gmFoodData& recipe : game().recipes)
-        if (recipeRules::isMastered(recipe) && canSpare(MoneyType::Gem, game().getFoodUpgradeCost(recipe.foodId), 0.1))
+        if (recipeRules::isMastered(recipe) &&
+            canSpare(MoneyType::Gem, game().getFoodUpgradeCost(recipe.foodId), 0.1))
             deeds::upgradeRecipe(recipe.foodId);
     const int lots = static_cast<int>(game().villageLots.size());
     for (const int type : {BuildingId::IngredientProducer, BuildingId::GoldProducer}) {

@@ -8,6 +8,7 @@
 #include "kitchen/GameBottom_Cook.h"
 #include "restaurant/GameLayer.h"
 #include "restaurant/GameScene.h"
+#include "restaurant/StreetLayout.h"
 #include "state/TextData.h"
 #include "support/Hands.h"
 #include "text/common.h"
@@ -23,6 +24,7 @@ constexpr float kListMargin = 25;
 constexpr float kTopBarHeight = 60;
 constexpr float kBottomButtonsHeight = 190;
 constexpr float kShortestDrag = 80;
+constexpr double kLongestBlackout = 3;
 constexpr double kRestBeforeRelease = 0.1;
 
 double g_pace = 1;
@@ -121,6 +123,8 @@ Node& row(Node& root, int tag) {
 }
 
 void tap(Vec2 point) {
+    // The street goes dark for a moment when a festival ends.
+    hands::waitUntil([] { return !find<LayerColor>(scene(), RestaurantTag::Fade); }, kLongestBlackout);
     hands::tap(point);
     hands::wait(g_pace);
 }

@@ -31,6 +31,7 @@ namespace {
 WantedPopup& openBounties() {
     goTo(GameState::Village);
     tapText(Text::Bounties);
+    hands::wait(1); // The board notices only then which times have run out.
     return await<WantedPopup>();
 }
 
@@ -118,9 +119,7 @@ void deeds::startHunt(int bounty, int stars, const std::vector<int>& heroSeqs) {
 }
 
 void deeds::claimHunt(int bounty) {
-    WantedPopup& board = openBounties();
-    hands::wait(1);
-    tap(row(board, bounty));
+    tap(row(openBounties(), bounty));
     tapText(Text::Ok);
 }
 
