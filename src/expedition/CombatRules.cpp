@@ -20,7 +20,7 @@ int saturated(int64_t value) {
 }
 } // namespace
 
-void addPartySkill(std::vector<partySkill>& skills, int passiveId) {
+void addSkill(std::vector<partySkill>& skills, int passiveId) {
     if (passiveId == 0) return;
     const auto known = std::ranges::find(skills, passiveId, &partySkill::passiveId);
     if (known == skills.end())
@@ -31,7 +31,7 @@ void addPartySkill(std::vector<partySkill>& skills, int passiveId) {
 
 void addPartySkills(std::vector<partySkill>& skills, int heroId) {
     for (const int passiveId : catalog::hero(heroId).passives())
-        addPartySkill(skills, passiveId);
+        addSkill(skills, passiveId);
 }
 
 const partySkill* findPartySkill(const std::vector<partySkill>& skills, int passiveId) {

@@ -33,7 +33,7 @@ struct partySkill {
 };
 
 /// Appends the passive, or raises its level. 0 stands for no passive.
-void addPartySkill(std::vector<partySkill>& skills, int passiveId);
+void addSkill(std::vector<partySkill>& skills, int passiveId);
 /// The same for all passives of a kind of hero.
 void addPartySkills(std::vector<partySkill>& skills, int heroId);
 /// Null when the party lacks it.

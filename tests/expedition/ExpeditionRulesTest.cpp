@@ -35,7 +35,7 @@ TEST(CombatRules, SharedPassivesRiseToLevelThree) {
     std::vector<partySkill> skills;
     for (int id :
          {PassiveId::Meteor, 0, PassiveId::Attack, PassiveId::Meteor, PassiveId::Meteor, PassiveId::Meteor})
-        addPartySkill(skills, id);
+        addSkill(skills, id);
     EXPECT_THAT(skills, ElementsAre(FieldsAre(PassiveId::Meteor, 3, 0), FieldsAre(PassiveId::Attack, 1, 0)));
 }
 
