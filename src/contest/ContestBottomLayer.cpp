@@ -6,6 +6,8 @@
 #include "state/SettingKeys.h"
 #include "text/contest.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kVelocityIterations = 8;

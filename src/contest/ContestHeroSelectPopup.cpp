@@ -16,6 +16,8 @@
 #include "village/ContestTickets.h"
 #include "village/Countdown.h"
 
+#include <algorithm>
+
 namespace {
 enum Tag { TagStart = 1100, TagSkills = 1106, TagTutorial = 1107 };
 

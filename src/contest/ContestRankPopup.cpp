@@ -8,6 +8,8 @@
 #include "text/common.h"
 #include "text/contest.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kPoll = "checkNetworkData";
 constexpr int kEntriesRead = 50;

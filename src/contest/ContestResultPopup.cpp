@@ -11,6 +11,8 @@
 #include "text/common.h"
 #include "text/contest.h"
 
+#include <algorithm>
+
 namespace {
 enum Tag { TagOpenBox = 800, TagLeave = 801 };
 constexpr int kBoxOpened = 803;

@@ -10,6 +10,8 @@
 #include "state/GameData.h"
 #include "state/TextFormat.h"
 
+#include <algorithm>
+
 namespace {
 enum Tag { TagAnnouncement = 100, TagResult = 101 };
 enum Z { ZArena, ZBoard, ZLabels, ZResult, ZAnnouncement = 10 };

@@ -7,6 +7,8 @@
 #include "state/GameRandom.h"
 #include "state/TextFormat.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kDefence = 500;
 constexpr float kAttackSeconds = 2;

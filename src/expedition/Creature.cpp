@@ -3,6 +3,8 @@
 #include "framework/Figures.h"
 #include "state/GameRandom.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kPushAction = 0;
 constexpr int kStunEffectTag = 101;

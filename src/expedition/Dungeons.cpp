@@ -15,6 +15,8 @@
 #include "text/common.h"
 #include "text/expedition.h"
 
+#include <algorithm>
+
 namespace {
 constexpr float kButtonY = -34;
 constexpr float kTitleY = -18;

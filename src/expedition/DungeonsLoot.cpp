@@ -14,6 +14,8 @@
 #include "state/TextFormat.h"
 #include "state/UserInventory.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kFlightZ = 3;
 constexpr int kLootZ = 205;         // in front of the fighters, who would hide it

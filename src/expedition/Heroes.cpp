@@ -7,6 +7,8 @@
 #include "state/GameRandom.h"
 #include "state/TextFormat.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kBaseDefence = 10;
 constexpr int kWalkSpeed = 150;

@@ -3,6 +3,8 @@
 #include "state/GameRandom.h"
 #include "state/TextFormat.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kFullCharge = 100;
 constexpr int kLeastChargeStep = 8;

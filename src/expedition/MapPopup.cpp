@@ -11,6 +11,8 @@
 #include "state/TextData.h"
 #include "text/expedition.h"
 
+#include <algorithm>
+
 namespace {
 /// The land and the path to it are placed by their bottom left corners.
 struct MapPlaces {

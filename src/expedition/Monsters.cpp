@@ -3,6 +3,8 @@
 #include "expedition/Projectiles.h"
 #include "framework/Figures.h"
 
+#include <algorithm>
+
 namespace {
 constexpr float kBodyScale = 3;
 constexpr std::string_view kWindUp = "attack1a";
