@@ -55,10 +55,8 @@ CommonScene::~CommonScene() {
 }
 
 void CommonScene::update(float) {
-    const LoginState state = GameData::getInstance()->loginState;
-    if (state != LoginState::Pending && state != LoginState::Finished) return;
-    const LoginState next = state == LoginState::Pending ? updateLogin() : updateRun();
-    GameData::getInstance()->loginState = next;
+    LoginState& state = GameData::getInstance()->loginState;
+    state = state == LoginState::Pending ? updateLogin() : updateRun();
 }
 
 LoginState CommonScene::updateLogin() {

@@ -10,8 +10,7 @@
 
 namespace {
 constexpr int64_t kRemainTimeOffsetMs = 1800;
-constexpr int kPassiveInHundredths = 10130004;
-constexpr int kPassiveInSeconds = 10130010;
+constexpr int kLowestFloor = 1;
 } // namespace
 
 namespace GameUtil {
@@ -62,12 +61,7 @@ std::string getIngredientSource(int ingredientId) {
         return tr(ingredientId == ObjectId::BasicIngredient ? Text::SourceAlwaysAtHand
                                                             : Text::SourceCritters);
     return formatText("%s %d%s", tr(makeObjectId(ObjectIdPrefix::DungeonName, ingredient.dungeon())),
-                      getFoodFindFloor(ingredient.grade()), tr(Text::FloorUnit));
-}
-
-std::string getPassiveValueText(int passiveId, int value) {
-    if (passiveId == kPassiveInHundredths) return formatText("%.2f%%", value / 100.0);
-    return formatText(passiveId == kPassiveInSeconds ? "%dsec" : "%d%%", value);
+                      std::max(getFoodFindFloor(ingredient.grade()), kLowestFloor), tr(Text::FloorUnit));
 }
 
 int getByteSize(char leadByte) {

@@ -25,12 +25,10 @@ int64_t getCurrentTimeMillisecond();
 
 /// The hero's nickname, or else the name of its kind.
 std::string getHeroName(const gmHeroData* hero);
-/// The first dungeon floor on which ingredients of a grade are found.
+/// The first dungeon floor on which ingredients of a grade are found; 0 for "any".
 int getFoodFindFloor(int grade);
 /// Where an ingredient comes from, without the caption Text::FoundIn.
 std::string getIngredientSource(int ingredientId);
-/// A passive's value with its unit.
-std::string getPassiveValueText(int passiveId, int value);
 
 /// The length in bytes of the UTF-8 character that begins with this byte.
 int getByteSize(char leadByte);

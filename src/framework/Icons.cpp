@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kStandInHero = 10050001;
 constexpr const char* kListButton = "button_herosell.png";
 
 Sprite* bareIcon(int objectId) {
@@ -53,7 +52,7 @@ void trackMissingFrame(const std::string& picture, int objectId) {
 
 Sprite* cardIcon(int objectId) {
     if (prefixOf(objectId) == ObjectIdPrefix::Hero && !catalog::hero(objectId).exists()) {
-        Sprite* stranger = bareIcon(kStandInHero);
+        Sprite* stranger = bareIcon(ObjectId::StarterHero);
         stranger->setColor(Color::Black);
         return stranger;
     }

@@ -62,8 +62,7 @@ void ShortInfoPopup::setGainWorld(int ingredientId) {
 }
 
 void ShortInfoPopup::skillOption(int passiveId, int level) {
-    extraLabel->setString(
-        GameUtil::getPassiveValueText(passiveId, catalog::passive(passiveId).valueAt(level)));
+    extraLabel->setString(formatText("%d%%", catalog::passive(passiveId).valueAt(level)));
 }
 
 void ShortInfoPopup::placeAbove(Vec2 location) {

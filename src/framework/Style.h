@@ -7,14 +7,15 @@
 
 namespace Colors {
 inline constexpr Color White = Color::White;
-inline constexpr Color Brown{93, 73, 53};     ///< Text on paper, and the outline of light text.
-inline constexpr Color Light{245, 218, 175};  ///< Titles, and text on wood.
-inline constexpr Color Blush{255, 230, 230};  ///< Captions of coloured buttons.
-inline constexpr Color Mist{240, 237, 234};   ///< Text on dark plates.
-inline constexpr Color Maroon{126, 50, 50};   ///< Prices.
-inline constexpr Color Umber{88, 51, 15};     ///< Gem and store prices.
-inline constexpr Color Navy{25, 18, 86};      ///< A value beside its caption.
-inline constexpr Color Shortage{185, 19, 18}; ///< A count that is too low.
+inline constexpr Color Brown{93, 73, 53};            ///< Text on paper, and the outline of light text.
+inline constexpr Color Light{245, 218, 175};         ///< Titles, and text on wood.
+inline constexpr Color Blush{255, 230, 230};         ///< Captions of coloured buttons.
+inline constexpr Color Mist{240, 237, 234};          ///< Text on dark plates.
+inline constexpr Color Maroon{126, 50, 50};          ///< Prices.
+inline constexpr Color Umber{88, 51, 15};            ///< Gem and store prices.
+inline constexpr Color Navy{25, 18, 86};             ///< A value beside its caption.
+inline constexpr Color Shortage{185, 19, 18};        ///< A count that is too low.
+inline constexpr Color ShortageOnDark{255, 112, 96}; ///< The same on a dark plate.
 inline constexpr Color Gold{244, 200, 22};
 inline constexpr Color Medal{88, 192, 240};
 inline constexpr Color Teal{10, 125, 135};

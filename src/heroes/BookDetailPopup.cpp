@@ -20,10 +20,8 @@ void addNeed(Node* card, catalog::IngredientNeed need, float x) {
     const int held = UserInventory::getInstance()->getItemCnt(need.id);
     ui::addIcon(card, need.id, ui::at(x, 76).scale(0.8f));
     Label* count = GameUtil::getIngredientCntLabel(need.id, held, need.count, 16);
-    if (held < need.count && need.id != ObjectId::BasicIngredient) {
-        count->setTextColor(Colors::Shortage);
-        count->enableOutline(Colors::Blush, 2);
-    }
+    if (held < need.count && need.id != ObjectId::BasicIngredient)
+        count->setTextColor(Colors::ShortageOnDark);
     heroUi::addStockBadge(card, count, {x, 38});
 }
 

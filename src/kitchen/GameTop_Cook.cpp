@@ -106,7 +106,7 @@ void GameTop_Cook::setMakeLabel(int count) {
         const int have = UserInventory::getInstance()->getItemCnt(id);
         const bool isShort = have < count * perPortion && selectedFood != ObjectId::StarterDish;
         needLabels[slot]->setString(formatText("%d/%d", have, count * perPortion));
-        needLabels[slot]->setTextColor(isShort ? kitchenUi::kShortOnDark : Colors::White);
+        needLabels[slot]->setTextColor(isShort ? Colors::ShortageOnDark : Colors::White);
         enough = enough && !isShort;
     }
     startButton->setEnabled(enough);

@@ -8,8 +8,6 @@ namespace kitchenUi {
 
 /// Below a list of recipes, so that its last row can be scrolled clear of the sort button.
 constexpr float kRoomForSortButton = 50;
-/// The colour of a shortage on a dark plate, where the usual red cannot be read.
-constexpr Color kShortOnDark{255, 112, 96};
 
 /// A recipe's card with the portions in stock, tagged with the dish.
 Sprite* addDishCard(Node* parent, int dishId, const ui::Place& place, bool showCookingWay = false);

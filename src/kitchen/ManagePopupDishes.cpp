@@ -127,7 +127,7 @@ void ManagePopup::fillRecipePage(Node* contents) {
     const bool affordable = UserInventory::getInstance()->canAfford(MoneyType::Gem, cost);
     ui::addLabel(contents, Text::Cost, ui::light(20).fit(100), ui::at(47, 550).anchor(Anchor::Left));
     ui::addLabel(contents, std::to_string(cost),
-                 ui::text(22, affordable ? Colors::Blush : kitchenUi::kShortOnDark),
+                 ui::text(22, affordable ? Colors::Blush : Colors::ShortageOnDark),
                  ui::at(277, 550).anchor(Anchor::Right));
     ui::addSprite(contents, ui::moneyIcon(MoneyType::Gem), ui::at(286, 550).anchor(Anchor::Left).scale(0.6f));
     recipeButton->setEnabled(affordable && recipeRules::isMastered(*recipe));

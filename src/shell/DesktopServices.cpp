@@ -1,5 +1,6 @@
 #include "shell/DesktopServices.h"
 
+#include "framework/Formatting.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Config.h"
 #include "platform/engine/Dialog.h"
@@ -8,9 +9,11 @@
 #include "service/GameServer.h"
 #include "service/Json.h"
 #include "service/SharedRecords.h"
+#include "shell/Purchases.h"
 #include "state/TextData.h"
 #include "text/common.h"
 #include "text/host.h"
+#include "text/shop.h"
 
 namespace {
 
@@ -53,33 +56,30 @@ int textOf(Phrase phrase) {
     return Text::Ok;
 }
 
+/// By InappProduct.
+constexpr std::array<const char*, InappProduct::Count> kStorePrices{
+    "$2.99", "$4.99", "$9.99", "$29.99", "$49.99", "$99.99", "$29.99", "$0.99",
+    "$1.99", "$9.99", "$9.99", "$49.99", "$9.99",  "$1.99",  "$9.99",  "$9.99"};
+
+std::string storeTitle(int product) {
+    const InappGrant& goods = GameUtil::getInappGrant(product);
+    switch (product) {
+    case InappProduct::DarkVillagePack: return tr(Text::DarkPackTitle);
+    case InappProduct::SantaVillagePack: return tr(Text::SantaPackTitle);
+    case InappProduct::CherryVillagePack: return tr(Text::CherryPackTitle);
+    case InappProduct::SummerVillagePack: return tr(Text::SummerPackTitle);
+    }
+    if (goods.package >= 0) return GameUtil::getInappPackName(goods.package);
+    return goods.gems ? tr(Text::ProductGems, GameUtil::long2comma(goods.gems)) : tr(Text::FeverPack);
+}
+
 /// What the store's console would hold.
 std::vector<activity::Product> storeCatalogue() {
-    const std::string prefix = "com.pelmor.stovewise.";
-    const auto pack = [&](const char* id, const char* price, int title) {
-        return activity::Product{prefix + id, price, [title] { return tr(title); }};
-    };
-    const auto gems = [&](const char* id, const char* price, std::string amount) {
-        return activity::Product{prefix + id, price, [amount] { return tr(Text::ProductGems, amount); }};
-    };
-    return {
-        gems("gem01", "$2.99", "300"),
-        gems("gem02", "$4.99", "550"),
-        gems("gem03", "$9.99", "1200"),
-        gems("gem04", "$29.99", "3900"),
-        gems("gem05", "$49.99", "7000"),
-        gems("gem06", "$99.99", "15000"),
-        pack("fiveheropack", "$29.99", Text::ProductFiveStarHero),
-        pack("starter1200", "$0.99", Text::ProductStarter),
-        pack("starter2500", "$1.99", Text::ProductStarter),
-        pack("darkvilpack", "$9.99", Text::ProductDarkVillage),
-        pack("santavilpack", "$9.99", Text::ProductSantaVillage),
-        pack("premiumpack", "$49.99", Text::ProductPremium),
-        pack("cherryvilpack", "$9.99", Text::ProductCherryVillage),
-        pack("fevercoupon", "$1.99", Text::FeverPack),
-        pack("beginnerpack", "$9.99", Text::ProductBeginner),
-        pack("summervil", "$9.99", Text::ProductSummerVillage),
-    };
+    std::vector<activity::Product> products;
+    for (int product = 0; product < InappProduct::Count; ++product)
+        products.push_back({GameUtil::getInappProductId(product), kStorePrices[product],
+                            [product] { return storeTitle(product); }});
+    return products;
 }
 
 std::array<std::string, backend::kTreeCount> databaseUrls() {

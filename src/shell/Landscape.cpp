@@ -28,7 +28,7 @@ Color skyColor(int village) {
 
 Landscape::Look Landscape::playersLook() {
     const GameData* data = GameData::getInstance();
-    return {storedVillageType(),
+    return {GameData::getVillageType(),
             truckLook(data->getUserInt(UserDataKey::TruckSkin), data->getUserInt(UserDataKey::TruckLevel))};
 }
 

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kStartingDishes = 3;
-constexpr int kFirstHero = 10050001;
 constexpr int kFirstParty = 1;
 
 constexpr int kNarrationTalk = 34;
@@ -41,7 +40,7 @@ void grantStartingStock() {
     if (!data->heroes.empty()) return;
     const int seq = data->getEmptyHeroSeq();
     data->heroes.push_back({.seq = seq,
-                            .heroId = kFirstHero,
+                            .heroId = ObjectId::StarterHero,
                             .party = kFirstParty,
                             .weapon_id = ObjectId::StarterWeapon,
                             .armor_id = ObjectId::StarterArmor,

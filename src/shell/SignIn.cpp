@@ -116,7 +116,7 @@ void loginGoogle(const std::string& token) {
 void loginFailed() {
     GameData* data = GameData::getInstance();
     data->loginInProgress = false;
-    if (data->reLoginForDeletion) database().abandonDeletion(tr(Text::DeletionUnfinished));
+    if (data->reLoginForDeletion) database().abandonDeletion();
 }
 
 bool linkWithFacebook() {

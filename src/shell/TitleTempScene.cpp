@@ -69,15 +69,23 @@ void TitleTempLayer::onTouchEnded(const Touch&) {
     if (!mayConnect()) return;
     reLoginRequested = true;
     GameData::getInstance()->echoSuspended = false;
-    UserDatabase::getInstance()->sendLoginTime();
+    UserDatabase::getInstance()->reloadPlayer();
     setTouchEnabled(false);
 }
 
 void TitleTempLayer::userDataComplete() {
-    if (std::exchange(reLoginRequested, false)) runAction(act::call([this] { replaceGame(); }));
+    if (!std::exchange(reLoginRequested, false)) return;
+    GameData::getInstance()->setAchievementValueTemp();
+    scheduleUpdate();
+}
+
+void TitleTempLayer::update(float) {
+    UserDatabase::getInstance()->pollPendingReads();
+    if (GameData::getInstance()->pendingReads.empty()) replaceGame();
 }
 
 void TitleTempLayer::replaceGame() {
+    unscheduleUpdate();
     Director::getInstance()->replaceScene(GameUtil::createPlayScene());
     landscape->driveOff();
 }

@@ -9,6 +9,8 @@ class ConfirmPopup;
 class TitleTempLayer : public TitleStage {
 public:
     bool init() override;
+    /// Runs once the records are back: applies the shared ones, then leaves.
+    void update(float dt) override;
     void onTouchEnded(const Touch& touch) override;
     void popupCallback(int code, int value) override;
 

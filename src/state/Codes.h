@@ -124,7 +124,6 @@ enum class dataEventCode { MoneyChanged = 0, ServerTimeTick = 1, UserDataComplet
 enum class LoginState {
     Pending = 0,  ///< The scenes poll for the result of a sign-in.
     Finished = 2, ///< Signed in, or the attempt is over.
-    Retry = 3,
 };
 
 /// The screen that the in-game scene shows.

@@ -26,9 +26,12 @@ void emptyInventory() {
     UserInventory::getInstance()->etcItems.clear();
 }
 
-/// Experience goes online only at a level-up; the rest is in the backup, which a sign-out starts anew.
-void storeLatestExp(GameData& data) {
-    if (!data.userDataLoaded) return;
+/// Experience goes online only at a level-up, and a chef's portions only at the end of the batch.
+void storeUnsaved(GameData& data) {
+    const bool ownsTheRecords = data.userDataLoaded && !data.echoSuspended;
+    if (!ownsTheRecords) return;
+    UserDatabase::getInstance()->saveData(RecordKind::Food);
+    UserDatabase::getInstance()->saveData(RecordKind::Chef);
     const int64_t local = SaveData::getInstance()->getExp();
     data.storeUserDataInt(UserDataKey::Exp, std::max(data.getUserDataInt(UserDataKey::Exp), local));
 }
@@ -90,12 +93,9 @@ void GameData::rebuild() {
     initData();
 }
 
-void GameData::wipeProgress() {
+void GameData::forgetProgress() {
     const StateGuard guard;
-    resetUserDefault();
     emptyInventory();
-    UserDatabase::getInstance()->resetData();
-
     reset();
     wantedList.clear();
     contestPartySeqs.clear();
@@ -106,14 +106,20 @@ void GameData::wipeProgress() {
     feverActive = false;
     cropRainActive = false;
     initData();
+}
 
+void GameData::wipeProgress() {
+    const StateGuard guard;
+    resetUserDefault();
+    UserDatabase::getInstance()->resetData();
+    forgetProgress();
     SaveData::getInstance()->createSaveData();
     resetNotice = true;
 }
 
 void GameData::logOutReplaceTitle() {
     const StateGuard guard;
-    storeLatestExp(*this);
+    storeUnsaved(*this);
     resetUserDefault();
     UserDatabase::getInstance()->signout();
     SaveData::getInstance()->createSaveData();

@@ -44,9 +44,11 @@ public:
     void initData();
     /// Forgets the player in memory: this object as it is after init, and the whole inventory.
     void rebuild();
+    /// Back to a new player's records and inventory, in memory only. The sign-in stays as it is.
+    void forgetProgress();
     /// Erases all progress, here and online, and raises resetNotice. The caller opens the re-entry scene.
     void wipeProgress();
-    /// The whole sign-out: stores the experience, goes offline, forgets the player, opens the title scene.
+    /// The whole sign-out: stores what is unsaved, goes offline, forgets the player, opens the title.
     void logOutReplaceTitle();
 
     // ---- Fixed data (Catalog.h has the typed form) ----

@@ -4,6 +4,7 @@
 #include "state/Internals.h"
 #include "state/JsonParser.h"
 #include "state/TextData.h"
+#include "text/state.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ bool load(const std::string& name, StaticDocument& document, bool scrambled) {
     return loaded;
 }
 
-/// In plain English, because the texts may be what is broken.
 void stopForDamagedFile(const std::string& name) {
+    const bool textsAreSound = TextData::getInstance()->hasText(Text::DataFileDamaged);
     showDialog({.title = "ERROR",
-                .message = "The game data file " + name +
-                           " is missing or damaged. Please reinstall the game. Your progress is safe.",
+                .message = textsAreSound ? tr(Text::DataFileDamaged, name)
+                                         : name + " is missing or damaged. Please reinstall the game.",
                 .onClose = [](int, const std::string&) { Director::getInstance()->end(); }});
 }
 

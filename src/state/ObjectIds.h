@@ -47,6 +47,7 @@ constexpr int Pumpkin = 10000104;
 constexpr int StarterDish = 10010001;
 constexpr int StarterWeapon = 10020001;
 constexpr int FirstVisitor = 10040012; ///< The one villager who visits before any house is built.
+constexpr int StarterHero = 10050001;
 constexpr int StarterArmor = 10070001;
 constexpr int FirstAchievement = 10080001; ///< Plus an AchievementIndex.
 constexpr int FirstQuest = 10160001;

@@ -50,7 +50,7 @@ TextData* TextData::getInstance() {
 
 void TextData::initLanguage() {
     const int chosen = Settings::getInstance()->getInt(SettingKey::Language, kFollowDevice);
-    currentLang = chosen == kFollowDevice ? deviceLanguage() : chosen;
+    currentLang = isKnown(chosen) ? chosen : deviceLanguage();
 }
 
 void TextData::setCurrentLang(int language) {
@@ -83,8 +83,7 @@ std::string tr(int textId) {
 }
 
 std::string GameUtil::getTextDataFileName() {
-    const int language = TextData::getInstance()->getCurrentLang();
-    return kLanguages[isKnown(language) ? language : languageType::English].file;
+    return kLanguages[TextData::getInstance()->getCurrentLang()].file;
 }
 
 int GameUtil::getChineseLangType() {

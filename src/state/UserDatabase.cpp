@@ -138,6 +138,18 @@ void UserDatabase::sendLoginTime() {
     saveData(RecordKind::DataComplete);
 }
 
+void UserDatabase::reloadPlayer() {
+    const StateGuard guard;
+    GameData* data = GameData::getInstance();
+    data->userDataLoaded = false; // No daily reset may store the defaults meanwhile.
+    data->pendingReads.clear();
+    data->forgetProgress();
+    bestContestScore = 0;
+    contestRank = 0;
+    sendLoginTime();
+    requestSharedRecords();
+}
+
 void UserDatabase::loginComplete() {
     const StateGuard guard;
     GameData* data = GameData::getInstance();

@@ -105,8 +105,11 @@ public:
     /// Begins online play after a sign-in. The scene gets dataEventCode::UserDataComplete when the records
     /// have arrived.
     void initFirebaseListner();
-    /// Registers this device's sign-in again and reloads the records.
+    /// Registers this device's sign-in again; the stored records overwrite those in memory.
     void sendLoginTime();
+    /// The same for a player who may have played elsewhere: what memory holds is dropped first, and the
+    /// shared records are read anew.
+    void reloadPlayer();
     /// Stops listening to money, the clock and the sign-in.
     void removeListener();
     /// Stops all listening and signs out. GameData::logOutReplaceTitle is the whole sign-out.
@@ -131,7 +134,7 @@ public:
     /// Takes the credential of that sign-in and tries the deletion again.
     void reAuth(const backend::Credential& credential);
     /// Ends a deletion that cannot go on, as when that sign-in is cancelled: tells the player and signs out.
-    void abandonDeletion(const std::string& message);
+    void abandonDeletion();
 
     // ---- Nodes, for those who read or write something of their own ("platform/backend/Database.h") ----
 

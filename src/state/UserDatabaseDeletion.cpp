@@ -5,7 +5,9 @@
 #include "state/Internals.h"
 #include "state/SaveData.h"
 #include "state/StateHost.h"
+#include "state/TextData.h"
 #include "state/UserDatabase.h"
+#include "text/state.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void UserDatabase::deleteAuth() {
         if (result.error() == backend::kAuthErrorRequiresRecentLogin)
             reLogin();
         else
-            abandonDeletion(result.error_message());
+            abandonDeletion();
     });
 }
 
@@ -70,7 +72,7 @@ void UserDatabase::reLogin() {
             break;
         }
     }
-    abandonDeletion("Your progress is erased, but the account needs a new sign-in before it can be deleted.");
+    abandonDeletion();
 }
 
 void UserDatabase::reAuth(const backend::Credential& credential) {
@@ -79,14 +81,14 @@ void UserDatabase::reAuth(const backend::Credential& credential) {
     user->Reauthenticate(credential).OnCompletion([this](const Result& result) {
         if (result.error() != backend::kAuthErrorNone) {
             logError("reAuth error:%d", result.error());
-            return abandonDeletion(result.error_message());
+            return abandonDeletion();
         }
         logInfo("User re-authenticated.");
         deleteAuth();
     });
 }
 
-void UserDatabase::abandonDeletion(const std::string& message) {
-    messageBox(message, "Error");
+void UserDatabase::abandonDeletion() {
+    messageBox(tr(Text::DeletionUnfinished), "Error");
     leaveForTitle();
 }

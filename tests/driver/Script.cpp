@@ -30,6 +30,7 @@ void readInto(std::vector<Command>& commands, const std::filesystem::path& path,
         line = withoutComment(line);
         if (line.empty()) continue;
         const std::string name = takeWord(line);
+        if (name == "other-device") line = path.parent_path() / line;
         if (name != "include") {
             commands.push_back({fmt::format("{}:{}", path.string(), number), name, line});
             continue;

@@ -3,6 +3,7 @@
 #include "platform/backend/Tree.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Config.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Random.h"
 #include "service/Coupons.h"
 #include "service/Json.h"
@@ -27,10 +28,13 @@ void replaceAll(std::string& text, const std::string& name, const std::function<
         text.replace(at, name.size(), value());
 }
 
+/// After a sign-out, the user that the script last asked about.
 std::string signedInUser() {
+    static std::string latest;
     backend::Auth* auth = backend::Auth::GetAuth(&app());
-    if (!auth || !auth->current_user()) throw ScriptError("nobody is signed in");
-    return auth->current_user()->uid();
+    if (auth && auth->current_user()) latest = auth->current_user()->uid();
+    if (latest.empty()) throw ScriptError("nobody is signed in");
+    return latest;
 }
 
 /// Fills in the variables, and takes "N PATH" off the arguments.
@@ -66,6 +70,12 @@ Variant parse(const std::string& json) {
 
 std::function<bool(const Variant&)> expectation(std::string text) {
     if (text == "present") return [](const Variant& value) { return !value.is_null(); };
+    if (text.starts_with("size ")) {
+        takeWord(text);
+        return [size = static_cast<size_t>(takeNumber(text))](const Variant& value) {
+            return value.map().size() + value.vector().size() == size;
+        };
+    }
     if (!text.starts_with('>') && !text.starts_with('<'))
         return [wanted = parse(text)](const Variant& value) { return value == wanted; };
     const bool above = takeWord(text) == ">";
@@ -140,6 +150,12 @@ void addStoreCommands(CommandTable& commands) {
     commands["expect-setting"] = [](std::string arguments) {
         const std::string stored = Settings::getInstance()->getString(takeWord(arguments));
         if (stored != arguments) throw ScriptError("the setting is \"" + stored + '"');
+    };
+    commands["expect-file"] = [](std::string arguments) {
+        const auto bytes = files::read(files::writablePath() + takeWord(arguments));
+        if (!bytes) throw ScriptError("there is no such file");
+        if (std::to_string(bytes->size()) != arguments)
+            throw ScriptError(fmt::format("it has {} bytes", bytes->size()));
     };
     commands["coupon"] = [](std::string arguments) {
         const std::string code = takeWord(arguments);

@@ -1,5 +1,6 @@
 #include "driver/Commands.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Config.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Random.h"
@@ -8,6 +9,7 @@
 #include "support/TempDirectory.h"
 
 #include <CLI/CLI.hpp>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,15 +31,37 @@ struct DriverOptions {
 /// The virtual clock, kept with the user directory so that it never runs backwards.
 class KeptClock {
 public:
-    explicit KeptClock(const std::string& userDirectory) : m_path(userDirectory + "/driver-clock") {
-        Clock::setVirtual(
-            std::max<int64_t>(kFirstMorningMs, std::atoll(files::read(m_path).value_or("").c_str())));
+    static std::string fileIn(const std::string& userDirectory) { return userDirectory + "/driver-clock"; }
+    static int64_t timeIn(const std::string& userDirectory) {
+        const std::string kept = files::read(fileIn(userDirectory)).value_or("");
+        return std::max<int64_t>(kFirstMorningMs, std::atoll(kept.c_str()));
+    }
+
+    explicit KeptClock(const std::string& userDirectory) : m_path(fileIn(userDirectory)) {
+        Clock::setVirtual(timeIn(userDirectory));
     }
     ~KeptClock() { files::writeAtomically(m_path, std::to_string(Clock::nowMs())); }
 
 private:
     std::string m_path;
 };
+
+/// Plays a script in a second process, with a user directory of its own and this game's store. This game
+/// stands still meanwhile, and then finds that the time has passed.
+void playOnOtherDevice(const std::string& script) {
+    hands::step();
+    const TempDirectory device;
+    files::writeAtomically(KeptClock::fileIn(device.path()), std::to_string(Clock::nowMs()));
+    const std::string store = Config::get().getString("store");
+    const char* const argv[] = {"dishcart-drive", script.c_str(), "--user-dir", device.path().c_str(),
+                                "--store",        store.c_str(),  nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(argv), environ) != 0 ||
+        waitpid(child, &status, 0) < 0 || status != 0)
+        throw ScriptError("the other device failed");
+    Clock::setVirtual(KeptClock::timeIn(device.path()));
+}
 
 bool perform(const CommandTable& commands, const Command& command, const DriverOptions& options) {
     try {
@@ -74,6 +98,7 @@ int playOneRun(std::span<const Command> script, const DriverOptions& options, do
     addStoreCommands(commands);
     addPlayerCommands(commands);
     addMonkeyCommand(commands, session->application());
+    commands["other-device"] = playOnOtherDevice;
     const bool passed = std::ranges::all_of(
         script, [&](const Command& command) { return perform(commands, command, options); });
     session->application().applicationWillTerminate();

@@ -25,10 +25,9 @@ TEST_F(FormattingTest, RemainingTime) {
         EXPECT_EQ(GameUtil::getRemainTime(game->serverTime + ahead), text);
 }
 
-TEST_F(FormattingTest, PassivesHaveTheirOwnUnits) {
-    EXPECT_EQ(GameUtil::getPassiveValueText(10130004, 150), "1.50%");
-    EXPECT_EQ(GameUtil::getPassiveValueText(10130010, 5), "5sec");
-    EXPECT_EQ(GameUtil::getPassiveValueText(10130001, 12), "12%");
+TEST_F(FormattingTest, TheCommonestIngredientsAreFoundFromTheFirstFloor) {
+    EXPECT_EQ(GameUtil::getIngredientSource(10000102), "Clover Meadow 1F");
+    EXPECT_EQ(GameUtil::getIngredientSource(10000103), "Clover Meadow 10F");
 }
 
 TEST_F(FormattingTest, AHeroGoesByItsNicknameIfItHasOne) {

@@ -62,8 +62,11 @@ TEST_F(Texts, TheLanguageFollowsTheDeviceUntilThePlayerChooses) {
     launch();
     EXPECT_EQ(tr(ObjectId::StarterDish), japanese);
 
-    TextData::getInstance()->setCurrentLang(7);
-    EXPECT_EQ(tr(ObjectId::StarterDish), "");
+    // A damaged setting must not leave every label blank.
+    Settings::getInstance()->setInt(SettingKey::Language, 7);
+    host.language = "en";
+    launch();
+    EXPECT_EQ(tr(ObjectId::StarterDish), english);
 }
 
 TEST_F(Texts, AMissingTextIsBlankAndReported) {
