@@ -36,8 +36,8 @@ constexpr std::array kSignInButtons{
 constexpr float kFirstButtonDrop = 100;
 constexpr float kButtonPitch = 110;
 constexpr float kBandDrop = 392;
-constexpr float kBandHeight = 363;
 
+constexpr float kEmblemRoom = 70; // at a button's left end
 constexpr float kHintY = 70;
 constexpr int64_t kPackageOfferMs = 7 * kDayMs;
 
@@ -63,9 +63,7 @@ bool TitleLayer::init() {
 }
 
 void TitleLayer::addLoginMenu() {
-    const Size screen = winSize();
-    band = ui::add(this, create<LayerColor>(Color::Black.withAlpha(128), Size{screen.width, kBandHeight}),
-                   {0, screen.height / 2 - kBandDrop});
+    band = ui::addSprite(this, "ui_title_band.png", ui::screenCenter({0, -kBandDrop}).anchor(Anchor::Bottom));
     loginMenu = ui::addMenu(this, 2);
     loginMenu->setVisible(false);
     for (int i = 0; i < std::ssize(kSignInButtons); ++i) {
@@ -74,7 +72,8 @@ void TitleLayer::addLoginMenu() {
             ui::screenCenter({0, -kFirstButtonDrop - kButtonPitch * i}).tag(SignInFacebook + i);
         MenuItem* button = ui::addButton(loginMenu, look.picture, place,
                                          [this](MenuItem* item) { menuButtonClicked(item); });
-        ui::addCaption(button, look.caption, ui::brown(20), {look.captionShift, 0});
+        const float room = button->getWidth() + 2 * (look.captionShift - kEmblemRoom);
+        ui::addCaption(button, look.caption, ui::brown(20).fit(room), {look.captionShift, 0});
     }
 }
 

@@ -44,12 +44,18 @@ def google_mark(x, y, size):
 
 
 def sign_in_button(w, h, color, mark):
-    return button(w, h, color, r=22) + mark(46, h / 2 - 3, 52)
+    return button(w, h, color, r=22) + mark(40, h / 2 - 3, 46)
 
 
-picture("button_login_01", 340, 84, sign_in_button, WHITE, google_mark)
-picture("button_login_02", 340, 84, sign_in_button, "#cfe2f8", facebook_mark)
-picture("button_login_03", 340, 84, sign_in_button, GOLD, lambda x, y, size: emoji("🍳", x, y, size))
+picture("button_login_01", 320, 72, sign_in_button, WHITE, google_mark)
+picture("button_login_02", 320, 72, sign_in_button, "#cfe2f8", facebook_mark)
+picture("button_login_03", 320, 72, sign_in_button, GOLD, lambda x, y, size: emoji("🍳", x, y, size))
+
+
+@picture("ui_title_band", 640, 363, density=1)
+def _(w, h):
+    """The shade behind the sign-in buttons: gone before its edges, so that the village stays bright."""
+    yield blurred(rect(165, 50, w - 330, h - 100, "#16284a", 50, line=0, opacity=0.42), radius=20)
 
 
 @picture("ui_title_txt_start", 400, 72)
