@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <random>
 
 namespace {
@@ -70,6 +72,12 @@ Variant parse(const std::string& json) {
 
 std::function<bool(const Variant&)> expectation(std::string text) {
     if (text == "present") return [](const Variant& value) { return !value.is_null(); };
+    if (text.starts_with("holds ")) {
+        takeWord(text);
+        return [element = read(takeNode(text))](const Variant& value) {
+            return std::ranges::find(value.vector(), element) != value.vector().end();
+        };
+    }
     if (text.starts_with("size ")) {
         takeWord(text);
         return [size = static_cast<size_t>(takeNumber(text))](const Variant& value) {

@@ -53,7 +53,7 @@ TEST_F(CommonSceneTest, TheBannerStripIsAddedOnceAndRemoved) {
 TEST_F(CommonSceneTest, OutdatedServicesAskForAnUpdate) {
     commonScene->addFirebaseFailPopup(backend::kAvailabilityUnavailableUpdateRequired);
     hands::step();
-    EXPECT_TRUE(hands::findLabel("out of date"));
+    EXPECT_TRUE(hands::findLabel("without an update"));
 }
 
 TEST_F(CommonSceneTest, EffectsAreSilentWhenTurnedDownOrMeantForAnotherScreen) {

@@ -15,6 +15,10 @@ namespace {
 /// The whole app on the desktop's services, at the title screen.
 struct AppTest : EngineTest {
     void SetUp() override {
+        launch();
+        ASSERT_TRUE(shows("Play as a guest"));
+    }
+    void launch() {
         LaunchOptions options;
         options.userDirectory = userDirectory.path();
         options.storeFile = userDirectory.file("store.db");
@@ -23,7 +27,6 @@ struct AppTest : EngineTest {
         session = Session::open(options, error);
         ASSERT_TRUE(session) << error;
         ASSERT_TRUE(session->application().applicationDidFinishLaunching());
-        ASSERT_TRUE(shows("Play as a guest"));
     }
     void TearDown() override {
         session.reset();
@@ -45,6 +48,23 @@ struct AppTest : EngineTest {
 
     std::unique_ptr<Session> session;
 };
+
+struct DamagedStore : AppTest {
+    void SetUp() override {
+        files::writeAtomically(userDirectory.file("store.db"), "This is no store at all.");
+        launch();
+    }
+};
+
+TEST_F(DamagedStore, TheGameSaysSoAndCloses) {
+    ASSERT_TRUE(shows("The save file is damaged"));
+    tapText("OK");
+    ASSERT_TRUE(shows("has to close"));
+    tapText("OK");
+    hands::wait(0.1);
+    EXPECT_TRUE(Director::getInstance()->isEndRequested());
+    EXPECT_EQ(files::read(userDirectory.file("store.db")), "This is no store at all.");
+}
 
 TEST_F(AppTest, ASignInCanFollowAFailedOne) {
     java::natives().nativeGoogleLoginSuccess("");

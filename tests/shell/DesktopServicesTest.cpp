@@ -57,11 +57,4 @@ TEST_F(DesktopServicesTest, TheGamesOwnServerAnswersTheServerCheck) {
     }
 }
 
-TEST_F(DesktopServicesTest, ThePlayerIsToldOfADamagedStore) {
-    files::writeAtomically(userDirectory.file("store.db"), "This is no store at all.");
-    services.emplace();
-    hands::step();
-    EXPECT_NE(hands::findLabel("The save file is damaged"), nullptr);
-}
-
 } // namespace

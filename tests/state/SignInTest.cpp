@@ -108,6 +108,34 @@ TEST_F(SignIn, ASecondDeviceSendsTheFirstToReEntryAndBack) {
     EXPECT_EQ(data->serverTime, device.nowMs);
 }
 
+TEST_F(SignIn, ReEntryBringsBackNothingThatTheOtherDeviceSpent) {
+    signIn("ann");
+    makeProgress();
+    device.set(1, mine("hero"), {});
+    device.set(3, mine("ingredientlist"), {});
+    device.set(2, mine("etcitem", "etcitem/10220006/cnt"), 1);
+
+    data->loginRendezvous = 0;
+    database->removeListener();
+    setTime(device.nowMs + kMinuteMs);
+    database->reloadPlayer();
+    finishLoading();
+    EXPECT_TRUE(data->userDataLoaded);
+    EXPECT_THAT(progress(), ElementsAre(250, 0, 1, 0, 3, SeasonalEvent::Dark, 1, 5, 900, 0));
+    EXPECT_EQ(backup->getExp(), 60);
+}
+
+TEST_F(SignIn, SigningOutStoresARunningBatchUnlessAnotherDeviceHasTakenOver) {
+    for (const bool takenOver : {false, true}) {
+        signIn();
+        const std::string portions = mine("foodlist", "10010001/cnt");
+        inventory->insertItem({.id = ObjectId::StarterDish, .cnt = 4}, false);
+        data->echoSuspended = takenOver;
+        data->logOutReplaceTitle();
+        EXPECT_EQ(device.get(3, portions), takenOver ? backend::Variant() : backend::Variant(4));
+    }
+}
+
 TEST_F(SignIn, RegisteringAgainInPlayDoesNotDoubleTheEchoes) {
     signIn();
     database->sendLoginTime();
@@ -224,6 +252,6 @@ TEST_F(SignIn, AFailedDeletionTellsThePlayerAndEndsAtTheTitle) {
     EXPECT_THAT(host.take(), ElementsAre("google", "title"));
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_EQ(database->getCurrentUser(), nullptr);
-    EXPECT_NE(hands::findLabel("Error"), nullptr);
+    EXPECT_NE(hands::findLabel("the account itself remains"), nullptr);
     EXPECT_EQ(device.get(1, "_nick/Cook"), "other");
 }

@@ -36,6 +36,19 @@ TEST_F(Documents, AllShippedOnesLoadAndDamagedOnesStayEmpty) {
         EXPECT_FALSE(JsonParser::createJsonWithText(text, &foods));
 }
 
+TEST_F(Documents, ADamagedOneStopsTheGameWithAMessageInThePlayersLanguage) {
+    std::filesystem::create_directories(userDirectory.file("res/json"));
+    files::writeAtomically(userDirectory.file("res/json/hero_data.json"), "garbage");
+    files::setSearchPaths({userDirectory.path(), "fonts"});
+    TextData::getInstance()->setCurrentLang(languageType::German);
+
+    EXPECT_FALSE(data->init());
+    hands::step();
+    EXPECT_NE(hands::findLabel("Die Spieldatei hero_data.json"), nullptr);
+    hands::tap(hands::findLabel("OK"));
+    EXPECT_TRUE(Director::getInstance()->isEndRequested());
+}
+
 TEST_F(Texts, TheLanguageFollowsTheDeviceUntilThePlayerChooses) {
     using namespace languageType;
     Config::get().set("language", "");
