@@ -100,7 +100,7 @@ def monkey(trial):
     script = []
     for _ in range(lives):
         flags = f"--lang {trial.random.choice(LANGUAGES)} --after {trial.random.choice(CLOSED_SECONDS)}"
-        script += [f"monkey {trial.options.actions // lives}", f"restart {flags}"]
+        script += [f"monkey {trial.options.actions // lives}", "expect-saved", f"restart {flags}"]
     trial.play(*script, "wait 5")
 
 

@@ -14,7 +14,7 @@ using CommandTable = std::map<std::string, std::function<void(std::string argume
 inline constexpr double kPatience = 30;
 
 void addScreenCommands(CommandTable& commands, Application& application);
-void addStoreCommands(CommandTable& commands);
+void addStoreCommands(CommandTable& commands, Application& application);
 /// The scripted player of tests/playthrough. Add these after those of the screen.
 void addPlayerCommands(CommandTable& commands);
 void addMonkeyCommand(CommandTable& commands, Application& application);

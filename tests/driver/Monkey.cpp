@@ -31,7 +31,7 @@ constexpr const char* kTexts[] = {"a",
                                   "\xff\xc3",
                                   "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 /// After so many actions under popups, the monkey mostly presses the back key.
-constexpr int kPatienceWithPopups = 120;
+constexpr int kPatienceWithPopups = 250;
 constexpr int kActionsPerDrawing = 4;
 
 /// What may be touched, by kind.
@@ -80,6 +80,16 @@ std::string nameOf(const Node& node) {
                        sprite && sprite->getTexture() ? sprite->getTexture()->name() : "");
 }
 
+std::string topLayerName() {
+    const std::vector<Layer*> layers = shownLayers();
+    return layers.empty() ? "" : hands::className(*layers.back());
+}
+
+struct Touched {
+    int taps = 0;
+    std::string ledTo;
+};
+
 class Monkey {
 public:
     Monkey(Application& application, uint32_t seed) : m_application(application), m_random(seed) {}
@@ -108,6 +118,7 @@ private:
     void act() {
         for (const Layer* layer : shownLayers())
             m_seen.insert(hands::className(*layer));
+        ++m_actionsIn[topLayerName()];
         const bool hasDialog = Director::getInstance()->getOverlay()->getChildrenCount() > 0;
         if (hasDialog && hands::findLabel(tr(Text::QuitQuestion))) return back();
         if (m_watchdog.actionsSinceBareScreen() > kPatienceWithPopups && percent(40)) return back();
@@ -122,8 +133,8 @@ private:
             return tap(oneOf(targets.figures)->convertToWorldSpace({0, 20}), "a figure");
         if (roll < 880) return tap(anywhere(), "anything");
         if (roll < 940) return drag(targets.pictures);
-        if (roll < 970) return back();
-        if (roll < 980) return tapWithTwoFingers(targets.buttons);
+        if (roll < 958) return back();
+        if (roll < 975) return tapWithTwoFingers(targets.buttons);
         if (roll < 986) return hold(targets.pictures);
         if (roll < 995) return wait();
         goAway();
@@ -138,15 +149,24 @@ private:
         return nodes.empty() ? anywhere() : oneOf(nodes)->getWorldBox().center();
     }
 
+    /// Rises with the taps that it has had, and with the time spent where it led.
+    int staleness(const Node& node) {
+        constexpr int kActionsLikeOneTap = 25;
+        const auto known = m_touched.find(nameOf(node));
+        if (known == m_touched.end()) return 0;
+        return known->second.taps + m_actionsIn[known->second.ledTo] / kActionsLikeOneTap;
+    }
+
     void tapOneOf(const std::vector<Node*>& nodes) {
         if (nodes.empty()) return tap(anywhere(), "anything");
-        const Node* first = oneOf(nodes);
-        const Node* second = oneOf(nodes);
-        const Node* chosen = m_taps[nameOf(*first)] <= m_taps[nameOf(*second)] ? first : second;
+        const Node* chosen = oneOf(nodes);
+        for (size_t rivals = below(6); rivals > 0; --rivals)
+            if (const Node* rival = oneOf(nodes); staleness(*rival) < staleness(*chosen)) chosen = rival;
         const std::string name = nameOf(*chosen);
         const Vec2 point = chosen->getWorldBox().center();
-        ++m_taps[name];
         tap(point, name);
+        ++m_touched[name].taps;
+        m_touched[name].ledTo = topLayerName();
         if (percent(10)) tap(point, "the same again");
     }
 
@@ -208,7 +228,8 @@ private:
     std::mt19937 m_random;
     Watchdog m_watchdog;
     Renderer m_renderer;
-    std::map<std::string, int> m_taps;
+    std::map<std::string, Touched> m_touched;
+    std::map<std::string, int> m_actionsIn;
     std::set<std::string> m_seen;
 };
 

@@ -1,12 +1,15 @@
 #include "driver/Commands.h"
 #include "platform/backend/App.h"
 #include "platform/backend/Tree.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Config.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Random.h"
+#include "restaurant/GameScene.h"
 #include "service/Coupons.h"
 #include "service/Json.h"
+#include "state/RecordSchema.h"
 #include "state/UserDatabase.h"
 #include "support/Hands.h"
 
@@ -92,6 +95,33 @@ std::function<bool(const Variant&)> expectation(std::string text) {
     };
 }
 
+/// A line for each stored value that memory has otherwise.
+std::string differences(const std::string& what, const Variant& held, const Variant& stored) {
+    std::string lines;
+    for (const auto& [key, value] : stored.map())
+        if (held[key] != value)
+            lines += fmt::format("\n{}/{} is {} in memory and {} in the store", what, key, service::toJson(held[key]), service::toJson(value));
+    return lines;
+}
+
+/// What a player owns must not depend on whether the game has been closed in between. Expeditions are left
+/// out: they are stored now and then, and catch up at the next launch.
+void expectSaved() {
+    using enum RecordKind;
+    const auto stored = [](RecordKind kind) { return read(UserDatabase::getInstance()->getDatabaseChildUid(kind)); };
+    std::string unsaved = differences("money", GameData::getInstance()->moneyMap, stored(Money));
+    for (const RecordKind kind : {Hero, Totem, Food, Ingredient, Recipe, Chef, Village, Wanted, Timer, LargeOrder, VillageShop})
+        withRecords(kind, [&](const auto& schema, auto& records) {
+            for (const auto& [id, fields] : listElements(stored(kind))) {
+                const auto* record = schema.find(records, id);
+                const bool ranOut = !record && fields["cnt"] == 0;
+                if (!ranOut)
+                    unsaved += differences(fmt::format("{}/{}", savename[static_cast<int>(kind)], id), record ? Variant(schema.encode(*record)) : Variant(), fields);
+            }
+        });
+    if (!unsaved.empty()) throw ScriptError("not everything is saved" + unsaved);
+}
+
 using Nodes = std::vector<backend::DatabaseReference>;
 
 void collectNodes(const backend::DatabaseReference& node, const Variant& value, Nodes& nodes) {
@@ -146,7 +176,13 @@ void damage(int count) {
 
 } // namespace
 
-void addStoreCommands(CommandTable& commands) {
+void addStoreCommands(CommandTable& commands, Application& application) {
+    commands["expect-saved"] = [&application](const std::string&) {
+        if (!GameScene::running()) return;
+        application.applicationDidEnterBackground();
+        expectSaved();
+        application.applicationWillEnterForeground();
+    };
     commands["get"] = [](std::string arguments) {
         fmt::print("{}\n", service::toJson(read(takeNode(arguments))));
     };

@@ -95,7 +95,7 @@ int playOneRun(std::span<const Command> script, const DriverOptions& options, do
 
     CommandTable commands;
     addScreenCommands(commands, session->application());
-    addStoreCommands(commands);
+    addStoreCommands(commands, session->application());
     addPlayerCommands(commands);
     addMonkeyCommand(commands, session->application());
     commands["other-device"] = playOnOtherDevice;
