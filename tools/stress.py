@@ -33,6 +33,7 @@ class Trial:
 
     def __init__(self, options, seed, folder):
         self.options, self.seed, self.folder = options, seed, folder
+        self.game_seed = seed
         self.random = random.Random(seed)
         self.driver = options.build / "dishcart-drive"
         self.user = folder / "user"
@@ -43,7 +44,7 @@ class Trial:
         script = self.folder / "script.play"
         script.write_text("\n".join(lines) + "\n")
         verbose = ["--verbose"] if self.options.verbose else []
-        return [self.driver, script, "--user-dir", self.user, "--seed", str(self.seed), *verbose]
+        return [self.driver, script, "--user-dir", self.user, "--seed", str(self.game_seed), *verbose]
 
     def play(self, *lines, tolerated=()):
         """Plays a script to its end, and returns what it printed."""
@@ -65,7 +66,7 @@ class Trial:
     def start(self, lines):
         """The running driver. Whatever is left of it at the end is killed."""
         with subprocess.Popen(self.command(lines), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                              errors="replace", start_new_session=True) as game:
+                              errors="replace", cwd=self.folder, start_new_session=True) as game:
             try:
                 yield game
             finally:
@@ -102,6 +103,16 @@ def monkey(trial):
         flags = f"--lang {trial.random.choice(LANGUAGES)} --after {trial.random.choice(CLOSED_SECONDS)}"
         script += [f"monkey {trial.options.actions // lives}", "expect-saved", f"restart {flags}"]
     trial.play(*script, "wait 5")
+
+
+def detours(trial):
+    """Random play from the middle of a journey, which reaches places that chance alone seldom finds."""
+    journeys = sorted(path for path in STEPS.parent.glob("*.play") if not path.name.startswith("monkey"))
+    journey = trial.random.choice(journeys)
+    lines = journey.read_text().replace("include ", f"include {journey.parent}/").splitlines()
+    lead_in = [line for line in lines[:trial.random.randint(1, len(lines))] if not line.startswith("shot")]
+    trial.game_seed = 1  # A journey counts on the driver's default.
+    trial.play(*lead_in, "release", f"monkey {trial.options.actions} {trial.seed}", "restart", "wait 5")
 
 
 def count_below(stored, folder):
@@ -232,7 +243,13 @@ PLAYERS = {
     "veteran": [include("late-game"), "monkey 1500"],  # Has records of the kinds that only play creates.
     "trader": [include("trader")],
 }
-TESTS = {monkey: ["past-tutorial", "late-game"], kills: ["trader"], records: ["veteran"], files: ["veteran"]}
+TESTS = {  # With the players that each begins from.
+    monkey: ["past-tutorial", "late-game"],
+    detours: [],
+    kills: ["trader"],
+    records: ["veteran"],
+    files: ["veteran"],
+}
 
 
 def prepare(options, test):

@@ -48,7 +48,7 @@ constexpr RecordField<gmNpcData> kNpc[] = {
 constexpr RecordField<invenItem> kStock[] = {
     {"id", &invenItem::id},
     {"cnt", &invenItem::cnt},
-    {"grade", &invenItem::grade, Required, kGrade},
+    {"grade", &invenItem::grade, Required, kSteps},
 };
 
 constexpr RecordField<gmChefData> kChef[] = {

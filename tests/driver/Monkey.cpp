@@ -53,7 +53,7 @@ Targets findTargets(bool underPopupsToo) {
     Targets targets;
     const Node* popup = nullptr;
     for (Layer* layer : shownLayers()) {
-        if (!dynamic_cast<CommonPopup*>(layer)) continue;
+        if (!isPopup(layer)) continue;
         popup = layer;
         targets.spotlight = dynamic_cast<HightlightLayer*>(layer);
     }
@@ -82,7 +82,10 @@ std::string nameOf(const Node& node) {
 
 std::string topLayerName() {
     const std::vector<Layer*> layers = shownLayers();
-    return layers.empty() ? "" : hands::className(*layers.back());
+    const auto top = std::find_if(layers.rbegin(), layers.rend(), [](const Layer* layer) {
+        return isPopup(layer) || !dynamic_cast<const CommonPopup*>(layer);
+    });
+    return top == layers.rend() ? "" : hands::className(**top);
 }
 
 struct Touched {
@@ -237,6 +240,8 @@ private:
 
 void addMonkeyCommand(CommandTable& commands, Application& application) {
     commands["monkey"] = [&application, turn = 0u](std::string arguments) mutable {
-        Monkey(application, runSeed() * 1000 + turn++).play(static_cast<int>(takeNumber(arguments)));
+        const int actions = static_cast<int>(takeNumber(arguments));
+        const auto seed = arguments.empty() ? runSeed() : static_cast<uint32_t>(takeNumber(arguments));
+        Monkey(application, seed * 1000 + turn++).play(actions);
     };
 }

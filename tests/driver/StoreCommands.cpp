@@ -100,23 +100,28 @@ std::string differences(const std::string& what, const Variant& held, const Vari
     std::string lines;
     for (const auto& [key, value] : stored.map())
         if (held[key] != value)
-            lines += fmt::format("\n{}/{} is {} in memory and {} in the store", what, key, service::toJson(held[key]), service::toJson(value));
+            lines += fmt::format("\n{}/{} is {} in memory and {} in the store", what, key,
+                                 service::toJson(held[key]), service::toJson(value));
     return lines;
 }
 
-/// What a player owns must not depend on whether the game has been closed in between. Expeditions are left
-/// out: they are stored now and then, and catch up at the next launch.
+/// What a player owns must not depend on whether the game has been closed in between. Expeditions, bounties
+/// and timers are left out: memory may be ahead of them, and they catch up at the next launch.
 void expectSaved() {
     using enum RecordKind;
-    const auto stored = [](RecordKind kind) { return read(UserDatabase::getInstance()->getDatabaseChildUid(kind)); };
+    const auto stored = [](RecordKind kind) {
+        return read(UserDatabase::getInstance()->getDatabaseChildUid(kind));
+    };
     std::string unsaved = differences("money", GameData::getInstance()->moneyMap, stored(Money));
-    for (const RecordKind kind : {Hero, Totem, Food, Ingredient, Recipe, Chef, Village, Wanted, Timer, LargeOrder, VillageShop})
+    for (const RecordKind kind :
+         {Hero, Totem, Food, Ingredient, Recipe, Chef, Village, LargeOrder, VillageShop})
         withRecords(kind, [&](const auto& schema, auto& records) {
             for (const auto& [id, fields] : listElements(stored(kind))) {
                 const auto* record = schema.find(records, id);
                 const bool ranOut = !record && fields["cnt"] == 0;
                 if (!ranOut)
-                    unsaved += differences(fmt::format("{}/{}", savename[static_cast<int>(kind)], id), record ? Variant(schema.encode(*record)) : Variant(), fields);
+                    unsaved += differences(fmt::format("{}/{}", savename[static_cast<int>(kind)], id),
+                                           record ? Variant(schema.encode(*record)) : Variant(), fields);
             }
         });
     if (!unsaved.empty()) throw ScriptError("not everything is saved" + unsaved);

@@ -2,9 +2,7 @@
 
 #include "driver/Script.h"
 #include "framework/CommonPopup.h"
-#include "restaurant/GameBottomLayer.h"
 #include "restaurant/GameScene.h"
-#include "restaurant/GameTopLayer.h"
 #include "state/GameData.h"
 #include "state/UserInventory.h"
 #include "support/Hands.h"
@@ -40,13 +38,9 @@ void checkCounts() {
         requireNotNegative(slot.itemCnt, "the bag of expedition", slot.dungeonNum);
 }
 
-bool isPopup(const Layer* layer) {
-    return dynamic_cast<const CommonPopup*>(layer);
-}
-
-/// The restaurant's panels switch off for each other; the screen that holds them does not.
-bool isPanel(const Layer* layer) {
-    return dynamic_cast<const GameTopLayer*>(layer) || dynamic_cast<const GameBottomLayer*>(layer);
+/// Panels, banners and effects may be switched off for long; the screen that holds them may not.
+bool mustListen(const Layer* layer) {
+    return isPopup(layer) || layer->getParent() == GameScene::running();
 }
 
 bool isDialogOpen() {
@@ -54,6 +48,11 @@ bool isDialogOpen() {
 }
 
 } // namespace
+
+bool isPopup(const Layer* layer) {
+    const auto* popup = dynamic_cast<const CommonPopup*>(layer);
+    return popup && (popup->isSwallowingTouches() || (popup->backLayer && popup->backLayer->isVisible()));
+}
 
 std::vector<Layer*> shownLayers() {
     std::vector<Layer*> layers;
@@ -84,7 +83,7 @@ void Watchdog::check() {
 }
 
 void Watchdog::checkTouchIsOn(const std::vector<Layer*>& layers) {
-    const auto top = std::find_if_not(layers.rbegin(), layers.rend(), isPanel);
+    const auto top = std::find_if(layers.rbegin(), layers.rend(), mustListen);
     const bool isOff =
         GameScene::running() && !isDialogOpen() && top != layers.rend() && !(*top)->isTouchListening();
     Layer* switchedOff = isOff ? *top : nullptr;

@@ -5,6 +5,8 @@
 
 /// The shown layers of the running scene that make up screens and popups, in drawing order.
 std::vector<Layer*> shownLayers();
+/// Whether it covers what lies below it, which a banner or an effect does not.
+bool isPopup(const Layer* layer);
 
 /// What must hold whatever the player does. It is asked after every action, and throws a ScriptError.
 class Watchdog {
