@@ -124,6 +124,9 @@ private:
         ++m_actionsIn[topLayerName()];
         const bool hasDialog = Director::getInstance()->getOverlay()->getChildrenCount() > 0;
         if (hasDialog && hands::findLabel(tr(Text::QuitQuestion))) return back();
+        // Seldom, or little of a run would be played by the player it began with.
+        if (topLayerName() == "ConfirmPopup" && hands::findLabel("want to log out?") && percent(90))
+            return back();
         if (m_watchdog.actionsSinceBareScreen() > kPatienceWithPopups && percent(40)) return back();
         if (Director::getInstance()->input().activeEditBox() && percent(40)) return type();
 
