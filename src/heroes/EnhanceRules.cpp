@@ -38,7 +38,7 @@ int64_t stepPrice(const gmHeroData& hero, EnhanceKind kind, int level) {
     case Level: return static_cast<int64_t>(std::pow(level, 2.4) * 10);
     case Weapon: return gearStepPrice(catalog::weapon(hero.weapon_id).grade(), level);
     case Armor: return gearStepPrice(catalog::armor(hero.armor_id).grade(), level);
-    default: return (level + 1) * 10;
+    default: return int64_t{level + 1} * 10;
     }
 }
 

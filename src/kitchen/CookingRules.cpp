@@ -45,7 +45,8 @@ int portionYield(const gmChefData& chef, float roll) {
 }
 
 BatchProgress catchUp(int portions, int64_t remainingMs, float portionSeconds, int gaugeSize) {
-    const auto seconds = static_cast<float>(remainingMs / kSecondMs);
+    const int64_t wholeSeconds = remainingMs / kSecondMs;
+    const auto seconds = static_cast<float>(wholeSeconds);
     if (seconds <= 0) return {};
     const int left = static_cast<int>(std::min<int64_t>(portions, int64_t(seconds / portionSeconds) + 1));
     return {left, gaugeSize - gaugeSize * (seconds - (left - 1) * portionSeconds) / portionSeconds};

@@ -1,5 +1,6 @@
 #include "framework/Dialogs.h"
 #include "framework/Figures.h"
+#include "framework/ListGrid.h"
 #include "framework/SoundManager.h"
 #include "kitchen/ManagePopup.h"
 #include "kitchen/ManageRules.h"
@@ -10,8 +11,7 @@
 namespace {
 
 constexpr int kDressCount = 19;
-constexpr int kColumns = 3;
-constexpr Size kCell{190, 260};
+constexpr ui::Grid kGrid{3, {95, 5}, {190, 260}, 260}; // of the cells' top edges
 constexpr int kWearDressQuest = ObjectId::quest(72);
 
 Spines* makeModel(int dressId) {
@@ -36,20 +36,17 @@ void ManagePopup::buildClosetPage(Node* sheet) {
                                ui::makeLabel(truckRules::outfitBonusText(owned), ui::text(20, Colors::Gold))},
                               10);
     ui::add(header, bonus, ui::centerOf(header));
-    dressList = addList(sheet, {20, 10, kColumns * kCell.width, 730});
+    dressList = addList(sheet, {20, 10, kGrid.columns * kGrid.pitch.x, 730});
 }
 
 void ManagePopup::fillClosetPage() {
-    constexpr int kRows = (kDressCount + kColumns - 1) / kColumns;
-    Node* content = dressList->resetContent({dressList->getWidth(), kRows * kCell.height});
+    Node* content = kGrid.reset(dressList, kDressCount);
     for (int i = 0; i < kDressCount; ++i) {
         const int dress = ObjectId::StarterDress + i;
-        const Vec2 top =
-            dressList->fromTop(kCell.width * (i % kColumns + 0.5f), 5 + kCell.height * (i / kColumns));
         setDressPanel(ui::addSprite(content,
                                     dress == GameData::getSavedDress() ? "box_closet_select.png"
                                                                        : "box_closet_nonselect.png",
-                                    ui::at(top).anchor(Anchor::Top).tag(dress)));
+                                    kGrid.place(dressList, i).anchor(Anchor::Top).tag(dress)));
     }
 }
 
