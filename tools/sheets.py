@@ -2,13 +2,16 @@
 """Draws labelled contact sheets into build/sheets/, straight from the sources.
 
 A subject is a folder or module of content/art ("shop", "shop/cards"), a pattern of picture or region names
-("button_*"), or one of: %s. With no subject, all of the latter are drawn.
+("button_*"), or one of: %s. With no subject, all of the latter are drawn,
+and the figures with their animations.
 """
 
 import argparse
 import fnmatch
 import io
+import math
 import re
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True
@@ -24,9 +27,26 @@ STANDARD = {
     "ingredients": ("icons", ["1000????"]),
     "weapons": ("icons", ["?", "??", "???", "1002????", "1007????"]),
     "items": ("icons", ["101[2379]????", "1022????"]),
-    "scenery": ("", ["bg0?", "*_bg0?", "bg_dungeon_*", "map_bg_*"]),
+    "portraits": ("icons", ["hero*", "1004????"]),
+    "scenery": ("street", ["bg0[1-5]", "*_bg0[1-5]"]),
+    "dungeons": ("expedition", ["bg_dungeon_*", "map_bg_*"]),
 }
+# The arguments of rig_sheets.py for each sheet of figures. Monsters are drawn as large as a dungeon shows them.
+FIGURES = [
+    "heroes --skins",
+    "villagers --skins",
+    "owner --skins",
+    "monsters --skins --zoom 3",
+    "critters --skins --zoom 3",
+    "heroes --show sword=sword/3 --frames 6",
+    "villagers",
+    "owner",
+    "chef",
+    "grand_slime --frames 5",
+    "monsters/meadow --zoom 3 --frames 5",
+]
 SHEET_WIDTH, SHEET_HEIGHT = 1600, 1500
+LANDSCAPE_SIZE = (780, 560)
 GAP, LABEL_HEIGHT = 10, 30
 BACKDROP, BOUNDS, LABEL = "#9db4b0", "#a9bfbb", "#1d2524"
 
@@ -44,12 +64,24 @@ def drawings_of(subject):
     return [d for d in drawings if any(fnmatch.fnmatchcase(d.name, pattern) for pattern in patterns)]
 
 
-def tiles_of(drawings, zoom):
+def tiles_of(drawings, zoom, widest=SHEET_WIDTH - 2 * GAP):
     for drawing, png in zip(drawings, render_all(drawings)):
-        scale = min(zoom, (SHEET_WIDTH - 2 * GAP) / drawing.width)
+        scale = min(zoom, widest / drawing.width)
         size = (max(1, round(drawing.width * scale)), max(1, round(drawing.height * scale)))
         image = Image.open(io.BytesIO(png)).convert("RGBA").resize(size, Image.LANCZOS)
         yield f"{drawing.name}\n{drawing.width}x{drawing.height}", image
+
+
+def landscapes_of(layers):
+    """Each village's layers on top of one another. A festival takes those that it lacks from its village."""
+    images = {label.split()[0]: image for label, image in layers}
+    for prefix in dict.fromkeys(name[: -len("bg01")] for name in images):
+        view = Image.new("RGBA", LANDSCAPE_SIZE)
+        for name in (f"{prefix}bg0{number}" for number in range(1, 6)):
+            layer = images.get(name) or images[name.replace("event", "")]
+            for x in range(0, view.width, layer.width):
+                view.alpha_composite(layer.crop((-x, layer.height - view.height, view.width - x, layer.height)))
+        yield f"{prefix}bg01 to {prefix}bg05", view
 
 
 def save_sheets(name, tiles):
@@ -85,17 +117,25 @@ def save_sheets(name, tiles):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__ % ", ".join(STANDARD))
-    parser.add_argument("subjects", nargs="*", default=list(STANDARD))
+    parser.add_argument("subjects", nargs="*")
     parser.add_argument("--zoom", type=float, default=1, help="pixels a point on the sheet")
     args = parser.parse_args()
-    for subject in args.subjects:
+    for subject in args.subjects or STANDARD:
         try:
-            tiles = list(tiles_of(drawings_of(subject), args.zoom))
+            drawings = drawings_of(subject)
+            if subject == "scenery":
+                tiles = list(landscapes_of(tiles_of(drawings, 1, widest=math.inf)))
+            else:
+                tiles = list(tiles_of(drawings, args.zoom))
         except Exception as error:
             sys.exit(f"error: {runner.describe(error, subject)}")
         if not tiles:
             sys.exit(f"error: no picture matches '{subject}'")
         save_sheets(re.sub(r"\W+", "-", subject).strip("-_") or "all", tiles)
+    if not args.subjects:
+        for arguments in FIGURES:
+            if status := subprocess.call([ROOT / "tools" / "rig_sheets.py", *arguments.split()]):
+                sys.exit(status)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ from rigs.people.weapons import WEAPONS
 
 WIND_UP, FOLLOW_THROUGH = 0.26, 0.34
 NOVICE_WEAPON = 1
+SPEAKERS = ("hero10", "hero81", "hero94", "hero99", "hero102")  # The talks show these at twice the size.
 # Slot: degrees from the way that its weapons are drawn, when standing at ease.
 CARRIED = {"shield": 0, "axe": 0, "sword": 36, "spear": 20, "bow": 42, "crossbow": 14, "pistol": 18, "shotgun": 6}
 
@@ -116,6 +117,10 @@ arrow = a.sprite(
     rotation=CARRIED["bow"] - body.LEAD_ARM_REST,
 )
 a.move(arrow, {0.08: (7, 5), WIND_UP: (-1, -1)})
+# The bow bends, which carries its string back with the arrow, and quivers when it is let go.
+BENT = (1.75, 0.86)
+a.scale("bow", {0.08: 1, WIND_UP: BENT})
+rig.animations["bowattack1b"].scale("bow", {0: BENT, 0.04: (0.7, 1.08), 0.1: (1.2, 0.96), 0.16: (0.9, 1.02), 0.22: 1})
 shoot("clossbowack1", CARRIED["crossbow"], 10)
 shoot("pistolack1", CARRIED["pistol"], 26, (74, 34))
 shoot("shotgunack1", CARRIED["shotgun"], 34, (86, 56))
@@ -136,3 +141,5 @@ a.rotate("legLead", {0: 0, 0.3: -45, 0.6: 10}).rotate("legRear", {0: 0, 0.35: -2
 for slot in rig.slots:
     a.fade(slot, {0.72: 1, 0.9: 0})
 a.burst(puff(0, 0, 34), 7, 46, at=(-36, -22), start=0.62)
+
+rig.sharpen(SPEAKERS, ("body", "collar", "head", "face"))

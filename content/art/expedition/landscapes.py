@@ -179,7 +179,7 @@ def coast():
     yield rect(0, 128, W, 90, gradient("#3fa6d4", "#72dcd6"), line=0)
     yield scatter(9, 20, 138, 180, lambda x, y, d: wavelet(x, y))
     yield [stroke(f"M{x} {y}q6-8 11 0q5-8 11 0", WHITE, 2.5) for x, y in ((170, 66), (200, 54), (510, 68))]
-    yield wreck(410, 182) + hills(187, 3, 16, WHITE) + hills(193, 3, 34, "#e6c88c")
+    yield wreck(410, 196, 1.15) + hills(187, 3, 16, WHITE) + hills(193, 3, 34, "#e6c88c")
     yield palm(70, 204), palm(690, 204, 1.1, True), palm(745, 204, 0.8), boulder(250, 203, 0.8, "#b7ada0"), boulder(
         284, 204, 0.45, "#b7ada0"
     )

@@ -91,9 +91,106 @@ def _chips(x, y):
 
 
 def _fish_and_chips():
-    fillet = path("M-43 14C-38-10-8-10 12 10L26 2V30L12 22C-8 38-38 34-43 14z", CRUST, shade=5)
-    crumbs = dots(lighter(CRUST), 2.2, (-30, 10), (-20, 4), (-10, 12), (-22, 18), (0, 14))
-    return _served(_chips(16, -12), fillet, crumbs, _lemon(30, 26), color="#dcecf7", rim=NAVY)
+    cone = "M-34-4L0 6L34-4L8 46H-8z"
+    fish = group(
+        path("M0 26C-22 12-16-16-3-24L-13-40L0-35L13-40L3-24C16-16 22 12 0 26z", CRUST, shade=4),
+        dots(lighter(CRUST), 2.2, (-6, -8), (4, -12), (6, 0), (-3, 2)),
+        x=-15,
+        y=-6,
+        rotate=-18,
+    )
+    checks = stroke("M-26-10L0 50M-4-10L14 34M18-10l8 20M26-10L0 50M4-10L-14 34M-18-10l-8 20", BLUE, 4, 0.7)
+    paper = path(cone, WHITE, line=0), clipped(path(cone, WHITE), checks), path(cone, None)
+    return _chips(14, -14), fish, paper, _lemon(26, 28)
+
+
+def _sunny_eggs():
+    return (
+        stroke("M26-14L42-36", DARK_WOOD, 8, outline=3),
+        drum(-2, 6, 44, 9, IRON, "#7d8590", 0.66),
+        ellipse(-2, 7, 38, 24, "#4d525c", line=0),
+        _fried_egg(10, 2),
+        _fried_egg(-14, 15),
+    )
+
+
+def _pumpkin_pie():
+    crimps = [circle(x, 6 + y * 0.56, 7.5, lighter(CRUST, 0.25), line=2.2) for x, y in around(0, 0, 38, 16)]
+    return (
+        path("M-43 10L-35 32Q0 48 35 32L43 10z", CRUST, shade=4),
+        crimps,
+        ellipse(0, 6, 36, 19.5, "#ee8a2e", line=2.2),
+        stroke("M-33 0L33 12M-14 23L14-11M-24 17L0 6", "#c4661f", 2),
+        path("M-12 6q-3-8 6-9q0-7 7-9q0 6 7 9q7 3 4 9q-12 6-24 0z", WHITE, line=2),
+        group(pumpkin(), x=27, y=-26, scale=0.42),
+    )
+
+
+def _dumpling(x, y):
+    skin = path("M-17 4C-19-8-8-14-3-20h6C8-14 19-8 17 4Q0 14-17 4z", CREAM, line=2.5, shade=3)
+    return group(skin, stroke("M-2-15l-7 10M0-15v11M2-15l7 10", LIGHT_WOOD, 1.8), circle(0, -20, 3.5, RED, line=1.5), x=x, y=y)
+
+
+def _steamer():
+    return (
+        drum(0, 6, 44, 17, LIGHT_WOOD, WOOD, 0.45),
+        stroke("M-43 17a44 20 0 0 0 86 0", DARK_WOOD, 2),
+        [_dumpling(x, y) for x, y in ((0, -10), (-19, 8), (19, 8))],
+        glyph("🦀", 27, 30, 36),
+    )
+
+
+def _beef_stew():
+    return (
+        mirrored(rect(-48, 4, 14, 9, IRON, 4)),
+        path("M-40-2V18C-40 50 40 50 40 18V-2z", "#c94f42", shade=6),
+        ellipse(0, -2, 40, 19, "#f08a78"),
+        ellipse(0, -1, 34, 14, "#9a5230", line=2),
+        [cube(x, y, 9, "#8a4a2c", 2) for x, y in ((-18, -6), (4, -11), (14, 1))],
+        dots(ORANGE, 5.5, (-5, 5), (23, -7), line=1.8),
+        _herbs((-28, 2), (-8, -10), (1, 0)),
+        steam(0, -34, 26),
+    )
+
+
+def _sundae():
+    return (
+        group(rect(-5, -20, 10, 40, CRUST, 2, line=2.5), x=26, y=-24, rotate=28),
+        [circle(x, y, 17, "#fff4cf", shade=4) for x, y in ((0, -22), (-16, -3), (16, -3))],
+        path("M-14-30q14-16 28 0q-2 12-7 3q-3 14-8 2q-7 9-13-5z", CRUST, line=0),
+        dots(CHOCOLATE, 1.2, (-22, -8), (-12, -4), (12, -9), (22, -4), (-4, -17)),
+        circle(0, -40, 6, RED, line=2.2),
+        stroke("M0 26V40", SKY, 7, outline=2.5),
+        ellipse(0, 42, 19, 4.5, SKY, line=2.5),
+        path("M-36 3H36C32 38-32 38-36 3z", SKY, shade=5),
+        blossom(0, 16, 19, "#fff0a8"),
+    )
+
+
+def _shaved_ice():
+    mound = "M-34 12C-38-20-18-42 0-42S38-20 34 12z"
+    syrups = [ellipse(x, y, 15, 30, color, line=0) for x, y, color in ((-22, -24, "#f56f86"), (22, -24, "#63c3f0"), (0, -32, YOLK))]
+    return (
+        stroke("M20-14L38-40", PINK, 5, outline=2.5),
+        path(mound, WHITE, line=0),
+        clipped(path(mound, WHITE), syrups, dots(WHITE, 1.8, (-20, -14), (-12, -28), (2, -18), (6, -32), (20, -12))),
+        path(mound, None),
+        path("M-42 8q7 7 14 0q7 7 14 0q7 7 14 0q7 7 14 0q7 7 14 0q7 7 14 0Q34 34 16 38v6h-32v-6Q-34 34-42 8z", BLUE, shade=5),
+        stroke("M-22 25q5-6 11 0t11 0t11 0t11 0", WHITE, 2.5),
+    )
+
+
+def _baked_apple():
+    glaze = path("M-25-14Q0-36 25-14q0 14-8 6q-3 20-10 4q-6 8-11 0q-7 16-11-3q-9 6-10-7z", "#f0b04e", line=2)
+    return _served(
+        ellipse(0, 22, 34, 13, "#d98f45", line=0),
+        path("M0-22C-40-38-42 30-10 30H10C42 30 40-38 0-22z", "#c9452f", shade=6),
+        glaze,
+        stroke("M2-22L10-42", DARK_WOOD, 6, outline=2),
+        dots(CREAM, 4.5, (-6, -22), (3, -19), line=1.6),
+        steam(-30, -30, 24),
+        rim=RED,
+    )
 
 
 def _chocolate_cake():
@@ -198,11 +295,13 @@ def _yule_log():
 def _chicken_bucket():
     tub = "M-33-4H33L26 44H-26z"
     stripes = clipped(path(tub, WHITE), stroke("M-21-4L-16 44M0-4V44M21-4L16 44", RED, 10))
-    pieces = (
-        glyph("🍗", -18, -18, 46, rotate=150),
-        glyph("🍗", 18, -18, 46, rotate=-110),
-        glyph("🍗", 0, -14, 44, rotate=-10),
+    drumstick = (
+        stroke("M0-8V-26", CREAM, 6, outline=2.5),
+        outlined(dots(CREAM, 4.5, (-3.5, -28), (3.5, -28)), line=2.5),
+        path("M-5-14C-22 0-20 24 0 24S22 0 5-14z", "#e3a044", shade=4),
+        dots("#b8702a", 1.8, (-6, 0), (4, -4), (7, 6), (-2, 8)),
     )
+    pieces = [group(drumstick, x=x, y=y, rotate=x * 1.5) for x, y in ((-19, -16), (19, -16), (0, -14))]
     return pieces, path(tub, WHITE, line=0), stripes, path(tub, None), rect(-37, -7, 74, 9, WHITE, 4.5)
 
 
@@ -290,7 +389,7 @@ _OYSTER = [
 DISHES = {
     10010001: glyph("🍞", size=80),
     10010002: glyph("🥞", size=88),
-    10010003: glyph("🍳", size=88),
+    10010003: _sunny_eggs(),
     10010004: glyph("🍮", size=88),
     10010005: _soup(
         TEAL,
@@ -300,7 +399,7 @@ DISHES = {
         steam(-16, -32, 28),
     ),
     10010006: glyph("🧇"),
-    10010007: glyph("🥧", size=90),
+    10010007: _pumpkin_pie(),
     10010008: _served(glyph("🥓", 14, -2, 58), _fried_egg(-16, 14)),
     10010009: glyph("🫕", size=88),
     10010010: glyph("🥐"),
@@ -325,7 +424,7 @@ DISHES = {
     10010024: glyph("🌮", size=88),
     10010025: glyph("🍤"),
     10010026: glyph("🍛", size=90),
-    10010027: glyph("🥟", -4, -6, 80) + glyph("🦀", 24, 26, 40),
+    10010027: _steamer(),
     10010028: _skewer(cube(0, 22, 14, YOLK), glyph("🦐", 0, -2, 36), cube(0, -32, 14, YOLK)) + glyph("🍍", 28, 24, 42),
     10010029: _served(
         group(_OYSTER, y=-10), group(_OYSTER, x=-20, y=14, rotate=-10), group(_OYSTER, x=20, y=16, flip=True), rim=NAVY
@@ -341,10 +440,10 @@ DISHES = {
     10010032: glyph("🍔"),
     10010033: _fish_and_chips(),
     10010034: glyph("🍩"),
-    10010035: glyph("🍲", size=90),
+    10010035: _beef_stew(),
     10010036: _chocolate_cake(),
     10010037: glyph("🧋", size=90),
-    10010038: glyph("🍨", size=88),
+    10010038: _sundae(),
     10010039: glyph("🍙", size=80),
     10010040: glyph("🍜", size=86) + glyph("🌶️", -28, 26, 36),
     10010041: glyph("🌯"),
@@ -361,14 +460,7 @@ DISHES = {
     ),
     10010046: _risotto(),
     10010047: _onion_pancake(),
-    10010048: _soup(
-        BLUE,
-        "#c9782e",
-        glyph("🍎", -2, -18, 54),
-        stroke("M-20-20q10 10 14-2q6 14 11 0q6 9 11-2", CREAM, 3.5),
-        steam(-34, -26, 22),
-        stroke("M20-4L38-22", DARK_WOOD, 6, outline=2),
-    ),
+    10010048: _baked_apple(),
     10010049: _lantern_stew(),
     10010050: _served(
         ellipse(0, 20, 34, 13, PURPLE, line=0),
@@ -402,5 +494,5 @@ DISHES = {
     10010064: _hotpot(),
     10010065: _barley_tea(),
     10010066: glyph("🍹", -6, 0, 88) + glyph("🍉", 25, 24, 40),
-    10010067: glyph("🍧", size=88),
+    10010067: _shaved_ice(),
 }

@@ -49,13 +49,46 @@ def truffle():
     )
 
 
-def _grain_sack(color, grain, label):
-    heap = path("M-27-20Q0-62 27-20z", grain, shade=4)
+def _flour_sack():
     return (
-        heap
-        + path("M-28-18C-44 10-44 44-20 44H20C44 44 44 10 28-18z", color, shade=7)
-        + rect(-34, -25, 68, 14, lighter(color), 7)
-        + label
+        path("M-27-20Q0-62 27-20z", WHITE, shade=4),
+        path("M-28-18C-44 10-44 44-20 44H20C44 44 44 10 28-18z", TAN, shade=7),
+        rect(-34, -25, 68, 14, lighter(TAN), 7),
+        glyph("🌾", 0, 16, 40, line=1.5),
+    )
+
+
+def _milk_bottle():
+    bottle = "M-13-36v10C-13-18-26-16-26-2V36q0 9 9 9h34q9 0 9-9V-2C26-16 13-18 13-26v-10z"
+    label = rect(-30, 0, 60, 34, SKY, line=2) + glyph("🐮", 0, 17, 36, line=1.5)
+    return (
+        path(bottle, WHITE, shade=5),
+        clipped(path(bottle, WHITE), label),
+        path(bottle, None),
+        rect(-17, -44, 34, 9, BLUE, 4.5),
+    )
+
+
+def _rice_bowl():
+    grains = [
+        group(ellipse(0, 0, 5.5, 2.8, WHITE, line=1.2, stroke=STONE), x=x, y=y, rotate=x * 7 + y * 5)
+        for x, y in ((-22, -6), (-10, -14), (-2, -26), (4, -12), (14, -20), (22, -6), (-6, -3), (11, -2))
+    ]
+    return (
+        path("M-36 4C-26-46 26-46 36 4z", WHITE, shade=3),
+        grains,
+        path("M-42 2H42C40 26 28 34 17 37v7h-34v-7C-28 34-40 26-42 2z", NAVY, shade=5),
+        stroke("M-28 17q7-8 14 0t14 0t14 0t14 0", SKY, 3),
+    )
+
+
+def _cloud_tea():
+    return (
+        outlined(cloud(0, -20, 70), line=3),
+        stroke("M28 10c22-4 20 22-4 20", TEAL, 5, outline=2.5),
+        path("M-34 2C-34 56 34 56 34 2z", TEAL, shade=6),
+        ellipse(0, 2, 34, 10, "#cfe58f"),
+        leaf(-8, 36, 24, 40, GREEN),
     )
 
 
@@ -109,12 +142,10 @@ def _tuna():
     return group(fins, outlined(body, belly, line=3), details, gloss("M-22-13q16-6 32 2"), rotate=20, scale=0.94)
 
 
-_RICE_GRAINS = stroke("M-12-30l4-2M0-35l4 1M8-29l4 1M-3-28h2", STONE, 2)
-
 INGREDIENTS = {
-    10000101: _grain_sack(TAN, WHITE, glyph("🌾", 0, 16, 40, line=1.5)),
+    10000101: _flour_sack(),
     10000102: glyph("🥚", size=78),
-    10000103: glyph("🥛"),
+    10000103: _milk_bottle(),
     10000104: pumpkin(),
     10000105: glyph("🥓"),
     10000106: glyph("🧀"),
@@ -133,9 +164,7 @@ INGREDIENTS = {
     10000119: [cube(-20, 14, 21, WHITE), cube(21, 16, 21, "#ecc996"), cube(0, -18, 21, WHITE)],
     10000120: glyph("🥕"),
     10000121: glyph("🍫"),
-    10000122: _grain_sack(
-        "#7f9fc9", CREAM, _RICE_GRAINS + circle(0, 16, 20, CREAM, line=2) + glyph("🍚", 0, 16, 28, line=1.5)
-    ),
+    10000122: _rice_bowl(),
     10000123: glyph("🌶️"),
     10000124: glyph("🧄", size=80),
     10000125: glyph("🫒"),
@@ -144,14 +173,9 @@ INGREDIENTS = {
     10000128: glyph("🍑", size=80) + heart(30, -28, 26, PINK),
     10000129: glyph("🌙", 26, -24, 36) + glyph("🍇", -6, 4, 78),
     10000130: glyph("🌰", 0, 10, 70) + crown(8, -28, 40, rotate=14),
-    10000131: glyph("🦪"),
+    10000131: glyph("🦪") + circle(4, 0, 15, "#fdeef5", shade=4) + gloss("M-4-3q2-5 7-5", 3, 1) + sparkle(26, -28, 22),
     10000132: glyph("🦞", size=88),
-    10000133: [
-        leaf(0, 18, 48, -42),
-        leaf(0, 18, 48, 42),
-        leaf(0, 18, 62, 0, GREEN),
-        outlined(cloud(0, 24, 78), line=3),
-    ],
+    10000133: _cloud_tea(),
     10000134: stroke("M-38 36Q-4 14 36-40M-28 42Q8 26 42-22", "#54382a", 6, outline=2)
     + glyph("🌼", -10, -8, 58, tint="#fff0a8"),
     10000135: glyph("🍖", tint="#e0452e") + flame(-24, -26, 34),

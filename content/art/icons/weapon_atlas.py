@@ -8,7 +8,8 @@ from rigs.people.weapons import SPEAR, SWORD, WEAPONS
 
 def weapon_icon(number, slot, drawing):
     """The weapon that a hero holds, turned to point at the top right corner."""
-    turned = group(drawing, rotate=45 if slot in (SWORD, SPEAR) else -30)
+    stoutness = 1.45 if slot == SPEAR else 1  # Or its length would leave a mere thread.
+    turned = group(group(drawing, scale=(stoutness, 1)), rotate=45 if slot in (SWORD, SPEAR) else -30)
     return Drawing(number, SIDE, SIDE, fitted(SIDE, SIDE, turned))
 
 

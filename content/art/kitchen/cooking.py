@@ -19,7 +19,7 @@ def toque(x, y, scale=1):
 
 @picture("icon_hassan_add", 100, 100)
 def _(w, h):
-    yield circle(50, 50, 46, CREAM, line=0, opacity=0.75)
+    yield circle(50, 50, 46, CREAM, line=0, opacity=0.92)
     yield stroke("M4 50a46 46 0 0 0 92 0a46 46 0 0 0-92 0", WOOD, 3.5, dash="9 9")
     yield toque(48, 52, 1.05)
     yield round_button(38, 38, GREEN, "plus", x=60, y=60)

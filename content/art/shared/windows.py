@@ -74,21 +74,6 @@ picture("ui_hp_base", 84, 18, box, NIGHT, r=8, line=2.5)
 picture("ui_hp_bar", 76, 8, gauge_fill, WHITE)
 
 
-@picture("bg_cooking", 712, 344)
-def _(w, h):
-    """The kitchen's tiled floor; it repeats downward."""
-    across, down = w / 10, h / 6
-    yield rect(0, 0, w, h, "#dcbf8e", line=0)
-    for row in range(6):
-        for column in range(10):
-            color = "#f9e8c4" if (row + column) % 2 else "#efd6a6"
-            yield rect(column * across + 1, row * down + 1, across - 2, down - 2, color, 4, line=0)
-            yield gloss(f"M{column * across + 9} {row * down + 7}h16", 2.5, 0.45)
-    for row in range(7):
-        for column in range(row % 2, 11, 2):
-            yield path(f"M{column * across - 9} {row * down}l9-8l9 8l-9 8z", "#9ccbb8", line=2, stroke="#dcbf8e")
-
-
 @picture("bg_dungeon", 126, 126)
 def _(w, h):
     """Dark masonry that tiles both ways."""

@@ -5,10 +5,10 @@ the game places the skeleton. The export turns them into the engine's (y up).
 """
 
 from collections import defaultdict
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from art.kit.declare import IMAGES, declaring_module
-from art.kit.shapes import joined
+from art.kit.shapes import group, joined
 
 from .animation import Animation
 
@@ -39,6 +39,9 @@ class Slot:
 class Attachment:
     svg: str
     origin: tuple  # Where the drawing's (0, 0) lies, seen from the slot's bone.
+
+    def doubled(self):
+        return Attachment(self.svg and group(self.svg, scale=2), (2 * self.origin[0], 2 * self.origin[1]))
 
 
 class Rig:
@@ -100,6 +103,28 @@ class Rig:
         self.require(duration > 0, f"the animation '{name}' has no length")
         self.animations[name] = Animation(self, name, duration)
         return self.animations[name]
+
+    def sharpen(self, skins, slots):
+        """Draws these slots at twice the density in a few skins that the game shows large. Call it last.
+
+        A page has one density, so the drawings move, doubled in size, to twin slots on bones of half the scale.
+        """
+        ordered = {}
+        for name, slot in self.slots.items():
+            ordered[name] = slot
+            if name not in slots:
+                continue
+            twin = self.bone(f"{name}Sharp", slot.bone, self.bones[slot.bone].at, scale=0.5)
+            ordered[twin] = replace(slot, bone=twin)
+            blanks = dict.fromkeys(self.skins[DEFAULT_SKIN][name], Attachment("", (0, 0)))
+            self.skins[DEFAULT_SKIN][twin] = blanks
+            for skin in (self.skins[skin] for skin in skins):
+                skin[twin], skin[name] = {key: drawing.doubled() for key, drawing in skin[name].items()}, blanks
+            for timelines in (animation.timelines for animation in self.animations.values()):
+                for kind in ("attachment", "alpha", "colour"):
+                    if (kind, name) in timelines:
+                        timelines[kind, twin] = timelines[kind, name]
+        self.slots = ordered
 
     def unused_name(self, stem):
         return f"{stem}{len(self.bones)}"

@@ -184,7 +184,11 @@ WEAPONS = {
     ),
     21: (BOW, bow(BROWN, 21, "M0 0L-1-9L-6-15L-12-21") + leaf(-1, -12, 12, 45)),
     22: (BOW, bow(GINGER, 25) + line("M-7-19l3 2M-7 19l3-2", CREAM, 2.5)),
-    23: (BOW, bow(TAN, 34, ornament=flat(oval(-12, -34, 4), STEEL, 1.6))),
+    23: (
+        BOW,
+        bow(FOREST, 35, ornament=flat("M-9-31L-19-41L-15-29z", STEEL, 1.6))
+        + line("M-4-13l6 1M-5-18l5 2M-4 13l6-1M-5 18l5-2", GOLD, 2.2),
+    ),
     24: (
         BOW,
         bow(BRONZE, 26, "M0 0C16-14 6-32-6-26C-14-18 2-10 6-18M-6-26h-6")
