@@ -37,7 +37,7 @@ FIGURES = [
     "villagers --skins",
     "owner --skins",
     "monsters --skins --zoom 3",
-    "critters --skins --zoom 3",
+    "critters --skins",
     "heroes --show sword=sword/3 --frames 6",
     "villagers",
     "owner",

@@ -131,10 +131,10 @@ def woods():
     yield scatter(5, 17, 0, 22, lambda x, y, d: circle(x, y, d.uniform(34, 46), "#27584a", line=0))
     yield scatter(6, 17, -14, 4, lambda x, y, d: circle(x, y, d.uniform(28, 38), "#35735a", line=0))
     for x, scale, color in (
-        (140, 1.15, "#d9776a"),
+        (140, 1.15, "#5fa9bd"),
         (190, 0.5, "#e8b060"),
         (385, 0.8, "#9c84cc"),
-        (640, 1.3, "#d9776a"),
+        (640, 1.3, "#6f9bd0"),  # None is red, or the Caplings would vanish before it.
         (580, 0.45, "#9c84cc"),
     ):
         yield toadstool(x, 202, scale, color)

@@ -128,7 +128,9 @@ def _pumpkin_pie():
 
 def _dumpling(x, y):
     skin = path("M-17 4C-19-8-8-14-3-20h6C8-14 19-8 17 4Q0 14-17 4z", CREAM, line=2.5, shade=3)
-    return group(skin, stroke("M-2-15l-7 10M0-15v11M2-15l7 10", LIGHT_WOOD, 1.8), circle(0, -20, 3.5, RED, line=1.5), x=x, y=y)
+    return group(
+        skin, stroke("M-2-15l-7 10M0-15v11M2-15l7 10", LIGHT_WOOD, 1.8), circle(0, -20, 3.5, RED, line=1.5), x=x, y=y
+    )
 
 
 def _steamer():
@@ -169,13 +171,20 @@ def _sundae():
 
 def _shaved_ice():
     mound = "M-34 12C-38-20-18-42 0-42S38-20 34 12z"
-    syrups = [ellipse(x, y, 15, 30, color, line=0) for x, y, color in ((-22, -24, "#f56f86"), (22, -24, "#63c3f0"), (0, -32, YOLK))]
+    syrups = [
+        ellipse(x, y, 15, 30, color, line=0)
+        for x, y, color in ((-22, -24, "#f56f86"), (22, -24, "#63c3f0"), (0, -32, YOLK))
+    ]
     return (
         stroke("M20-14L38-40", PINK, 5, outline=2.5),
         path(mound, WHITE, line=0),
         clipped(path(mound, WHITE), syrups, dots(WHITE, 1.8, (-20, -14), (-12, -28), (2, -18), (6, -32), (20, -12))),
         path(mound, None),
-        path("M-42 8q7 7 14 0q7 7 14 0q7 7 14 0q7 7 14 0q7 7 14 0q7 7 14 0Q34 34 16 38v6h-32v-6Q-34 34-42 8z", BLUE, shade=5),
+        path(
+            "M-42 8q7 7 14 0q7 7 14 0q7 7 14 0q7 7 14 0q7 7 14 0q7 7 14 0Q34 34 16 38v6h-32v-6Q-34 34-42 8z",
+            BLUE,
+            shade=5,
+        ),
         stroke("M-22 25q5-6 11 0t11 0t11 0t11 0", WHITE, 2.5),
     )
 

@@ -87,7 +87,9 @@ def window():
 
 
 def herb_pot(x, color):
-    leaves = [ellipse(x + dx, y, 5.5, 6, color, line=1.5, stroke=darker(LEAF)) for dx, y in ((0, -22), (-6, -16), (6, -16))]
+    leaves = [
+        ellipse(x + dx, y, 5.5, 6, color, line=1.5, stroke=darker(LEAF)) for dx, y in ((0, -22), (-6, -16), (6, -16))
+    ]
     return leaves, path(f"M{x - 9}-12h18l-3 12h-12z", BRICK, **SOFT)
 
 

@@ -29,7 +29,7 @@ picture("txtbox_questinfo", 86, 106, bubble, "#fffaf0", 12)
 @picture("icon_cook_empty", 76, 86)
 def _(w, h):
     outline = f"M16 3h{w - 32}q13 0 13 13v{h - 44}q0 13-13 13H46l-8 11-8-11H16q-13 0-13-13V16q0-13 13-13z"
-    yield path(outline, WHITE, line=0, opacity=0.8) + stroke(outline, BARK, 2.5, 0.7, "6 7")
+    yield path(outline, "#fffaf0", line=0, opacity=0.94) + stroke(outline, BARK, 2.5, 0.7, "6 7")
     yield group(sign("plus", w / 2, 37, 28, DARK_WOOD, 0), opacity=0.7)
 
 

@@ -5,14 +5,14 @@ from rigs.creatures.motion import *
 # Eggling
 monster(10110001, WALK, RAM, 24,
     bird_legs(14, (-8, 7)),
-    arm(19, -36, leaf(17, -35, 19, 70, YOLK, 0.4)),
-    body(ball(0, -38, 23, 23, YOLK), flat("M9-41l7-3l10 5l-10 5z", ORANGE), ink("M11-40l13 1", width=1.2),
-         solid("M-25-35l8 7l8-7l8 8l8-6l9 6l9-6C26-2-26-2-25-35z", SNOW,
-               spots(SAND, 1.8, (-12, -20), (-6, -16), (12, -19)))),
-    off_arm(-19, -38, leaf(-17, -37, 19, -70, YOLK, 0.4)),
-    eyes(8, -46, 9, size=0.9),
-    tuft(-2, -58, solid("M-22-51C-25-80 12-82 16-60l-7 3l-6-5l-6 7l-7-4l-5 8z", SNOW,
-                        spots(SAND, 1.8, (-9, -67), (2, -69)))))
+    arm(22, -34, leaf(21, -33, 19, 80, YOLK, 0.4)),
+    body(ball(0, -43, 25, 26, YOLK), flat("M4-41l8-4l10 5l-10 7z", ORANGE),
+         solid("M-26-33l8 7l8-6l8 8l9-4l9 4l10-7C27-2-27-2-26-33z", SNOW,
+               spots(SAND, 1.8, (-14, -19), (-7, -15), (10, -17)))),
+    off_arm(-21, -38, leaf(-19, -37, 19, -70, YOLK, 0.4)),
+    eyes(9, -51, 10),
+    tuft(-2, -66, solid("M-24-58C-27-88 10-90 15-69l-7 3l-6-5l-6 7l-7-4l-6 8z", SNOW,
+                        spots(SAND, 1.8, (-11, -75), (0, -77)))))
 
 # Moo Slime
 monster(10110002, HOP, SLAM, 34,

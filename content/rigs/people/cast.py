@@ -17,7 +17,7 @@ HEROES = {
     "hero10": "human warm, tonsure silver, moustache silver, dented_helm, leathers brown, patched_cape forest",
     "hero11": "elf, long brown, leaf_clip, lashes, tunic cream forest",
     "hero12": "goblin ochre, paper_hat, glasses, vest brown cream",
-    "hero13": "ghoul ashen, sleepy, nightcap blue, stripes white sky sky",
+    "hero13": "ghoul mint, sleepy, nightcap blue, stripes white sky sky",
     "hero14": "fairy warm, dandelion, dress mint, glass_wings lime",
     # Two stars
     "hero15": "human, short umber, kettle_helm, tabard blue",
