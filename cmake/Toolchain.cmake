@@ -12,7 +12,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -g1 -pipe)
 add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
 if(DISHCART_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    # Relocating the sanitizers' tables would slow the start of every test.
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(CCACHE ccache)

@@ -66,7 +66,7 @@ class Trial:
     def start(self, lines):
         """The running driver. Whatever is left of it at the end is killed."""
         with subprocess.Popen(self.command(lines), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                              errors="replace", cwd=self.folder, start_new_session=True) as game:
+                              errors="replace", cwd=self.folder, process_group=0) as game:
             try:
                 yield game
             finally:
