@@ -1,6 +1,7 @@
 #include "playthrough/Quests.h"
 
 #include "driver/Script.h"
+#include "expedition/CombatRules.h"
 #include "expedition/ExpeditionRules.h"
 #include "framework/Formatting.h"
 #include "framework/Sorting.h"
@@ -33,6 +34,7 @@ constexpr int kCoconut = 10000113;
 constexpr int kBeef = 10000118;
 constexpr int kCheapestOutfit = 10190002;
 constexpr int kChallengeLevel = 100;
+constexpr int kUpgradesBeforeAHunt = 25;
 
 template <class Records>
 int countOf(const Records& records) {
@@ -247,11 +249,16 @@ void buyFromShop() {
     if (lot != 0 && afford(Gold, game().getShopData(0)->cost)) deeds::buyFromShop(lot);
 }
 
-std::vector<int> strongest(const std::vector<gmHeroData>& heroes, int count) {
+/// Those of a species that hits that slime harder count double.
+std::vector<int> strongest(const std::vector<gmHeroData>& heroes, int count,
+                           int slime = HeroSpecies::kNoSlime) {
     std::vector<int> seqs;
     for (const gmHeroData& hero : heroes)
         seqs.push_back(hero.seq);
-    std::ranges::stable_sort(seqs, std::greater{}, [](int seq) { return game().getBattlePoint(seq); });
+    std::ranges::stable_sort(seqs, std::greater{}, [slime](int seq) {
+        const int species = catalog::hero(game().getHero(seq)->heroId).species();
+        return game().getBattlePoint(seq) * (HeroSpecies::beatsSlime(species, slime) ? 2 : 1);
+    });
     seqs.resize(std::min(count, countOf(seqs)));
     return seqs;
 }
@@ -272,8 +279,9 @@ void hunt(int stars) {
     const std::vector<int> hunters =
         strongest(GameUtil::getSortingHeroList(HeroFilter::FreeForBounty), kMaxHunters);
     if (hunters.empty()) return buyContract();
-    while (totalBattlePoint(hunters) < pointsFor(bounty) * 3 / 4)
-        if (!strengthen(hunters)) return;
+    // A lost hunt costs only time, and the next monster may be easier.
+    for (int upgrades = 0; upgrades < kUpgradesBeforeAHunt; ++upgrades)
+        if (totalBattlePoint(hunters) >= pointsFor(bounty) || !strengthen(hunters)) break;
     deeds::startHunt(bounty.seq, stars, hunters);
 }
 
@@ -283,7 +291,7 @@ void compete(int teamSize, bool trainAfterwards) {
     if (lot == 0) return;
     if (contestTicketsHeld() == 0) waitOut(secondsToNextTicket() * kSecondMs);
     if (isRankCalcGap(GameUtil::getRemainTimeGap(game().contestResetTime))) waitOut(kHourMs + kSecondMs);
-    const std::vector<int> team = strongest(game().heroes, teamSize);
+    const std::vector<int> team = strongest(game().heroes, teamSize, game().contestSlimeType);
     deeds::playContest(lot, team);
     if (!trainAfterwards || game().getUserInt(UserDataKey::QuestCnt) > 0) return;
     for (int upgrades = 0; upgrades < 4 * teamSize && strengthen(team);)

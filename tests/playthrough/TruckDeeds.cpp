@@ -56,13 +56,6 @@ ManagePopup& openManagement(int tabText) {
     return popup;
 }
 
-/// Of the achievements of one type; 0 when none is ready.
-int claimableRow(int type) {
-    for (int index : achievementsOfType(type))
-        if (achievementProgress(index).isClaimable()) return achievementAt(index).id();
-    return 0;
-}
-
 } // namespace
 
 void deeds::claimQuest() {
@@ -139,11 +132,12 @@ void deeds::claimAchievements() {
     auto& popup = openFromTruck<AchievementPopup>(Text::GoalsButton);
     for (const auto& [type, tab] : {std::pair{AchievementType::Daily, Text::DailyMissionsTab},
                                     {AchievementType::Stepped, Text::MilestonesTab}}) {
-        if (claimableRow(type) != 0) tapText(popup, tab);
-        while (const int id = claimableRow(type))
-            tapPicture(row(popup, id), "button_achivement_on.png");
+        if (!hasAchievementNews(type)) continue;
+        tapText(popup, tab);
+        while (Node* claim = findPicture(popup, "button_achivement_on.png"))
+            tap(*claim);
     }
-    if (claimableRow(AchievementType::Repeatable) == 0) return;
+    if (!hasAchievementNews(AchievementType::Repeatable)) return;
     tapText(popup, Text::RepeatableTab);
     tapText(popup, Text::CollectAll);
 }
