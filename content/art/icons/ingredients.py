@@ -77,8 +77,8 @@ def _rice_bowl():
     return (
         path("M-36 4C-26-46 26-46 36 4z", WHITE, shade=3),
         grains,
-        path("M-42 2H42C40 26 28 34 17 37v7h-34v-7C-28 34-40 26-42 2z", NAVY, shade=5),
-        stroke("M-28 17q7-8 14 0t14 0t14 0t14 0", SKY, 3),
+        path("M-42 2H42C40 26 28 34 17 37v7h-34v-7C-28 34-40 26-42 2z", DARK_WOOD, shade=5),
+        stroke("M-34 13H34M-27 23H27", LIGHT_WOOD, 2.5),
     )
 
 
