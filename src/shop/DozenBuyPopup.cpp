@@ -1,6 +1,5 @@
 #include "shop/DozenBuyPopup.h"
 
-#include "framework/Formatting.h"
 #include "framework/SoundManager.h"
 #include "shop/ShopRules.h"
 #include "state/TextData.h"
@@ -72,7 +71,7 @@ void DozenBuyPopup::setOnePrice(int price) {
 void DozenBuyPopup::setCntPriceLabel() {
     ui::setCaption(buyButton, maxCount > 0 ? tr(Text::BuyCount, count) : tr(Text::TooFewMedals));
     countLabel->setString(tr(Text::PieceCount, count));
-    priceLabel->setString(GameUtil::long2comma(count * unitPrice));
+    priceLabel->setString(std::to_string(count * unitPrice));
 }
 
 void DozenBuyPopup::stepCount(int step) {

@@ -1,6 +1,5 @@
 #include "shop/ShopCards.h"
 
-#include "framework/Formatting.h"
 #include "framework/ScrollLayer.h"
 #include "shell/Device.h"
 #include "shell/Purchases.h"
@@ -32,7 +31,7 @@ std::string numbered(const char* stem, int number) {
 }
 
 std::string amountTitle(int amount, int word) {
-    const std::string number = GameUtil::long2comma(amount);
+    const std::string number = std::to_string(amount);
     return TextData::getInstance()->isEnglish() ? number + " " + tr(word) : tr(word) + " " + number;
 }
 
@@ -41,10 +40,10 @@ void addSticker(Node* card, const ui::Words& words, const ui::Style& style, Vec2
 }
 
 /// The amount without its bonus, and the bonus below it.
-void addAmount(Node* card, int total, int bonus, const ui::Style& style, float y) {
-    addSticker(card, GameUtil::long2comma(total - bonus), style, {170, y});
+void addAmount(Node* card, int total, int bonus, const ui::Style& style, Vec2 rightEnd) {
+    addSticker(card, std::to_string(total - bonus), style, rightEnd);
     if (bonus > 0)
-        addSticker(card, "+" + GameUtil::long2comma(bonus), style.sized(style.size - 2), {180, y - 30});
+        addSticker(card, "+" + std::to_string(bonus), style.sized(style.size - 2), rightEnd + Vec2{10, -30});
 }
 
 void addState(Node* card, const ui::Words& state, bool isNew) {
@@ -76,7 +75,8 @@ void fillGoldPage(ScrollLayer* list) {
         const GemDeal& deal = kGoldDeals[tag];
         Sprite* card = addGoodsCard(shelf, tag, numbered("img_inappshop_gold", tag + 1),
                                     amountTitle(deal.gold, Text::RewardGold));
-        addAmount(card, deal.gold, deal.bonus, ui::text(28, Colors::Maroon), 100);
+        addAmount(card, deal.gold, deal.bonus, ui::text(28, Colors::Maroon),
+                  {148, 100}); // The last card is cut off at 165.
         addCardPrice(card, MoneyType::Gem, deal.price);
     }
 }
@@ -92,7 +92,7 @@ void dressGemPackCard(Node* card, int pack) {
     const InappGrant& goods = GameUtil::getInappGrant(product);
     dress(card, CardKind::Store, numbered("img_inappshop_gem", pack + 1),
           amountTitle(goods.gems, Text::RewardGems));
-    addAmount(card, goods.gems, kGemPackBonus[pack], ui::text(24, Colors::Umber), 124);
+    addAmount(card, goods.gems, kGemPackBonus[pack], ui::text(24, Colors::Umber), {170, 124});
     if (goods.removesBanner)
         addSticker(card, "+" + tr(Text::NoBannerAds), ui::text(18, Colors::Umber).fit(166), {184, 66});
     addCardFooter(card, GameUtil::getInappPrice(product));
@@ -185,7 +185,10 @@ Label* addCardFooter(Node* card, const ui::Words& words) {
 }
 
 void addCardPrice(Node* card, MoneyType money, int price) {
-    ui::addPrice(card, money, price, kFooter, {card->getWidth() / 2, kFooterY}, 0.7f);
+    auto* icon = create<Sprite>(ui::moneyIcon(money));
+    icon->setScale(0.7f);
+    ui::add(card, ui::makeRow({icon, ui::makeLabel(std::to_string(price), kFooter)}, 6),
+            {card->getWidth() / 2, kFooterY});
 }
 
 void fillShopPage(ScrollLayer* list, int page) {
