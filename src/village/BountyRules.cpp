@@ -4,7 +4,7 @@
 #include <cmath>
 
 int bountySlotPrice(int bountyCount) {
-    return (bountyCount - 1) * 100;
+    return std::max(0, bountyCount - 1) * 100; // A board whose bounties were lost must not pay for a slot.
 }
 
 HuntTerms huntTerms(int rewardGrade, int stars) {

@@ -17,6 +17,7 @@ void addScreenCommands(CommandTable& commands, Application& application);
 void addStoreCommands(CommandTable& commands, Application& application);
 /// The scripted player of tests/playthrough. Add these after those of the screen.
 void addPlayerCommands(CommandTable& commands);
+void addTourCommands(CommandTable& commands);
 void addMonkeyCommand(CommandTable& commands, Application& application);
 
 /// Goes to the background, lets the time pass at once, and returns.

@@ -97,6 +97,7 @@ int playOneRun(std::span<const Command> script, const DriverOptions& options, do
     addScreenCommands(commands, session->application());
     addStoreCommands(commands, session->application());
     addPlayerCommands(commands);
+    addTourCommands(commands);
     addMonkeyCommand(commands, session->application());
     commands["other-device"] = playOnOtherDevice;
     const bool passed = std::ranges::all_of(
