@@ -30,7 +30,7 @@ void GameTop_Inven_TargetSelect::setScrollType(int type) {
 }
 
 void GameTop_Inven_TargetSelect::addHeroes() {
-    ScrollLayer* list = addList(mainPopup, {12, 12, 552, 272}, [this](Node* icon, Vec2) {
+    ScrollLayer* list = addList(mainPopup, {12, 18, 552, 266}, [this](Node* icon, Vec2) {
         report(HeroPopupCode::HeroChosen, icon->getTag());
     });
     choices = list;

@@ -7,28 +7,23 @@
 namespace {
 constexpr int kCloseTag = 0;
 constexpr Rect kListView{10, 135, 590, 360};
-constexpr std::array<int, ShopPage::Count> kTabTexts{Text::ShopMedalsTab, Text::ShopGoldTab,
-                                                     Text::ShopGemsTab, Text::ShopPacksTab};
 } // namespace
 
 bool GameBottom_Shop::init() {
     if (!GameBottomLayer::init()) return false;
     setUI();
-    ui::addButton(buttonMenu, "button_close.png",
-                  ui::at(winSize().width - 35, winSize().height / 2 - 53).tag(kCloseTag), menuCallback());
+    addCloseButton(kCloseTag);
     schedule("updateSec", 1, [this](float) { updateSec(); });
     return true;
 }
 
 void GameBottom_Shop::setUI() {
-    setButton(ShopPage::Medals, ShopPage::Packages);
+    tabs = addTabs({Text::ShopMedalsTab, Text::ShopGoldTab, Text::ShopGemsTab, Text::ShopPacksTab},
+                   ShopPage::Medals);
     for (int index = 0; index < ShopPage::Count; ++index) {
         pageScroll[index] = addList(
             listBox, kListView, [this](Node* card, Vec2) { cardTapped(card->getTag()); },
             ScrollDirection::Horizontal);
-        auto* tab = tabMenu->getChildByTag<MenuItem>(ShopPage::Medals + index);
-        ui::addCaption(tab, kTabTexts[index], ui::onPicture(22));
-        tabs.add(tab);
         tabs.setPage(index, pageScroll[index]);
     }
 }
