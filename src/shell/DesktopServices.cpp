@@ -6,6 +6,7 @@
 #include "platform/engine/Dialog.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MessageBoxCaption.h"
 #include "service/GameServer.h"
 #include "service/Json.h"
 #include "service/SharedRecords.h"
@@ -99,6 +100,7 @@ DesktopServices::DesktopServices()
                .urls = databaseUrls(),
                .clock = Clock::nowMs,
                .onProblem = [this](const backend::StoreError& error) { reportStoreProblem(error); }}) {
+    setMessageBoxCaption([] { return std::string(tr(Text::Ok)); });
     seedEventGoals();
     keepContestRunning();
     if (Config::get().getString(kServerUrlKey).empty()) startGameServer();
@@ -107,6 +109,7 @@ DesktopServices::DesktopServices()
 
 DesktopServices::~DesktopServices() {
     Director::getInstance()->removeFrameHook(this);
+    setMessageBoxCaption(nullptr);
     if (server) Config::get().set(kServerUrlKey, "");
 }
 

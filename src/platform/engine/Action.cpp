@@ -1,5 +1,6 @@
 #include "platform/engine/Action.h"
 
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/Sprite.h"
 
 #include <algorithm>
@@ -72,6 +73,8 @@ public:
         const bool isLast = time == duration();
         while (static_cast<double>(m_index) < m_stepCount) {
             Action& step = *m_steps[m_index % m_steps.size()];
+            // Once a call has stopped the action, only the instant steps right behind it still run.
+            if (step.duration() > 0 && Scheduler::isActionInterrupted()) return;
             if (!std::exchange(m_stepBegun, true)) step.start(target);
             const double local = time - m_stepStart;
             if (local < step.duration() && !isLast) return step.seek(target, local);

@@ -171,6 +171,8 @@ private:
 } // namespace
 
 std::string runOnDesktop(Application& application, const WindowOptions& options) {
+    // By default SDL has the desktop switch its compositor off, as a full-screen game would want.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     std::string error;
     const auto display = Display::openWindow(options.title, options.size, error);
     if (!display) return "cannot open a window: " + error;

@@ -2,8 +2,10 @@
 
 #include "platform/engine/Director.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Menu.h"
+#include "platform/engine/MessageBoxCaption.h"
 #include "platform/engine/Sprite.h"
 
 #include <algorithm>
@@ -20,6 +22,8 @@ constexpr Color kInk{74, 53, 38};
 constexpr Color kPaper{255, 248, 232};
 constexpr Color kPlain{229, 219, 203};
 constexpr Color kConfirm{143, 208, 90};
+
+std::string (*g_messageBoxCaption)() = nullptr;
 
 Texture* disc() {
     constexpr int kSide = 64;
@@ -154,10 +158,18 @@ private:
 
 void showDialog(Dialog dialog) {
     Director* director = Director::getInstance();
+    // A finger that is already down must not press the button that the dialog is about to cover.
+    if (director->getOverlay()->getChildrenCount() == 0) director->input().cancelTouches();
     director->getOverlay()->addChild(create<DialogLayer>(std::move(dialog)));
     DialogLayer::showOldest();
 }
 
 void messageBox(const std::string& message, const std::string& title) {
-    showDialog({.title = title, .message = message});
+    Dialog dialog{.title = title, .message = message};
+    if (g_messageBoxCaption) dialog.buttons = {g_messageBoxCaption()};
+    showDialog(std::move(dialog));
+}
+
+void setMessageBoxCaption(std::string (*caption)()) {
+    g_messageBoxCaption = caption;
 }

@@ -5,10 +5,11 @@
 #include <httplib.h>
 
 #include <future>
+#include <list>
 
 namespace {
 
-std::vector<std::future<void>> g_inFlight;
+using Callback = std::function<void(const HttpResponse&)>;
 
 HttpResponse perform(const HttpRequest& request) {
     const size_t host = request.url.find("://");
@@ -35,20 +36,55 @@ HttpResponse performSafely(const HttpRequest& request) {
     }
 }
 
+/// Hands answers over only when a frame ends, so that none overtakes the frame that asked for it, however the
+/// threads happen to be scheduled.
+class Requests : public FrameHook {
+public:
+    Requests() { Director::getInstance()->addFrameHook(this); }
+
+    void add(HttpRequest request, Callback callback) {
+        m_inFlight.push_back(
+            {std::async(std::launch::async, performSafely, std::move(request)), std::move(callback)});
+    }
+
+    void endFrame() override {
+        m_inFlight.remove_if([](InFlight& request) {
+            if (request.response.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            handOver(request);
+            return true;
+        });
+    }
+
+    void waitForAll() {
+        for (InFlight& request : std::exchange(m_inFlight, {}))
+            handOver(request);
+    }
+
+private:
+    struct InFlight {
+        std::future<HttpResponse> response;
+        Callback callback;
+    };
+
+    static void handOver(InFlight& request) {
+        Director::getInstance()->post([response = request.response.get(),
+                                       callback = std::move(request.callback)] { callback(response); });
+    }
+
+    std::list<InFlight> m_inFlight;
+};
+
+Requests& requests() {
+    static auto* instance = new Requests; // lives as long as the director that calls it
+    return *instance;
+}
+
 } // namespace
 
-void HttpClient::send(HttpRequest request, std::function<void(const HttpResponse&)> callback) {
-    std::erase_if(g_inFlight, [](const auto& job) {
-        return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    g_inFlight.push_back(
-        std::async(std::launch::async, [director = Director::getInstance(), request = std::move(request),
-                                        callback = std::move(callback)]() mutable {
-            director->post(
-                [response = performSafely(request), callback = std::move(callback)] { callback(response); });
-        }));
+void HttpClient::send(HttpRequest request, Callback callback) {
+    requests().add(std::move(request), std::move(callback));
 }
 
 void HttpClient::waitForAll() {
-    g_inFlight.clear();
+    requests().waitForAll();
 }

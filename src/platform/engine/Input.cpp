@@ -44,9 +44,9 @@ void Input::touchMoved(int id, Vec2 location) {
     if (found == m_fingers.end()) return;
     Touch& touch = found->second.touch;
     touch.previousLocation = std::exchange(touch.location, location);
-    const Finger finger = found->second;
+    const Finger finger = found->second; // a copy: a listener may cancel the touch
     for (Layer* layer : finger.claimers)
-        if (hearsTouches(layer)) layer->onTouchMoved(finger.touch);
+        if (m_fingers.contains(id) && hearsTouches(layer)) layer->onTouchMoved(finger.touch);
 }
 
 void Input::touchEnded(int id, Vec2 location) {
@@ -75,6 +75,7 @@ void Input::backKey() {
 }
 
 void Input::wheel(Vec2 location, float notches) {
+    if (notches == 0) return; // a sideways swipe on a touchpad
     for (Layer* layer : topmostFirst<Layer>())
         if (layer->isShown() && layer->onWheel(location, notches)) return;
 }

@@ -9,6 +9,9 @@ namespace {
 /// Sixty steps of a float sixtieth must count as a whole second.
 constexpr double kTimeTolerance = 1e-5;
 
+/// The stop mark of the action that is being stepped.
+const bool* g_steppedActionStopped = nullptr;
+
 uint64_t currentStep() {
     return Director::getInstance()->scheduler().currentStep();
 }
@@ -21,6 +24,10 @@ void Scheduler::forEachAwake(Work work) {
         Node* node = m_nodes[i];
         if (node && node->m_running && !node->m_paused) work(*node);
     }
+}
+
+bool Scheduler::isActionInterrupted() {
+    return g_steppedActionStopped && *g_steppedActionStopped;
 }
 
 void Scheduler::step(float dt) {
@@ -69,12 +76,12 @@ void Node::stopAllActions() {
 
 bool Node::hasAction(int tag) const {
     return std::ranges::any_of(
-        m_actions, [tag](const auto& running) { return !running->stopped && running->tag == tag; });
+        m_actions, [tag](const auto& running) { return running->isLive() && running->tag == tag; });
 }
 
 int Node::getNumberOfRunningActions() const {
     return static_cast<int>(
-        std::ranges::count_if(m_actions, [](const auto& running) { return !running->stopped; }));
+        std::ranges::count_if(m_actions, [](const auto& running) { return running->isLive(); }));
 }
 
 void Node::stepActions(float dt) {
@@ -85,10 +92,12 @@ void Node::stepActions(float dt) {
         if (running.stopped || running.addedInStep == step) continue;
         running.elapsed += dt;
         const double duration = running.action->duration();
-        running.stopped = running.elapsed + kTimeTolerance >= duration;
-        running.action->seek(*this, running.stopped ? duration : running.elapsed);
+        running.finished = running.elapsed + kTimeTolerance >= duration;
+        g_steppedActionStopped = &running.stopped;
+        running.action->seek(*this, running.finished ? duration : running.elapsed);
+        g_steppedActionStopped = nullptr;
     }
-    std::erase_if(m_actions, [](const auto& running) { return running->stopped; });
+    std::erase_if(m_actions, [](const auto& running) { return !running->isLive(); });
 }
 
 void Node::scheduleUpdate() {

@@ -7,7 +7,10 @@ struct Node::RunningAction {
     int tag;
     uint64_t addedInStep;
     double elapsed = 0;
+    bool finished = false;
     bool stopped = false;
+
+    bool isLive() const { return !finished && !stopped; }
 };
 
 struct Node::Timer {
@@ -27,6 +30,9 @@ public:
 
     /// What is added during a step waits for the next one.
     uint64_t currentStep() const { return m_step; }
+
+    /// Whether the action that is being stepped has been stopped by one of its own callbacks.
+    static bool isActionInterrupted();
 
 private:
     template <class Work>

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <utility>
 
 Settings* Settings::getInstance() {
     static Settings instance;
@@ -52,7 +53,6 @@ void Settings::remove(const std::string& key) {
 
 void Settings::flush() {
     if (!m_dirty || m_path.empty()) return;
-    m_dirty = false;
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter writer(buffer);
     writer.StartObject();
@@ -61,8 +61,10 @@ void Settings::flush() {
         writer.String(value);
     }
     writer.EndObject();
-    if (!files::writeAtomically(m_path, {buffer.GetString(), buffer.GetSize()}))
-        logError("cannot write %s", m_path.c_str());
+    // After a failure the changes stay pending, and the next frame tries again.
+    m_dirty = !files::writeAtomically(m_path, {buffer.GetString(), buffer.GetSize()});
+    static bool failedBefore = false;
+    if (!std::exchange(failedBefore, m_dirty) && m_dirty) logError("cannot write %s", m_path.c_str());
 }
 
 void Settings::load() {

@@ -22,6 +22,17 @@ TEST_F(FilesTest, SettingsAreStoredAtTheEndOfTheFrameAndADamagedFileIsSetAside) 
     EXPECT_EQ(files::read(userDirectory.file("preferences.json.damaged")), "{\"volume\": ");
 }
 
+TEST_F(FilesTest, SettingsThatCouldNotBeWrittenAreStoredOnceTheyCanBe) {
+    Settings* settings = Settings::getInstance();
+    std::filesystem::create_directory(userDirectory.file("preferences.json"));
+    settings->setInt("volume", 40);
+    hands::step();
+    std::filesystem::remove(userDirectory.file("preferences.json"));
+    hands::step();
+    settings->load();
+    EXPECT_EQ(settings->getInt("volume"), 40);
+}
+
 TEST_F(FilesTest, AMissingOrDamagedPictureIsReportedAndHasNoSize) {
     files::writeAtomically(userDirectory.file("torn.png"), "\x89PN");
     EXPECT_EQ(add<Sprite>(userDirectory.file("torn.png"))->getContentSize(), Size{});

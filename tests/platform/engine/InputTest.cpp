@@ -143,6 +143,15 @@ TEST_F(InputTest, DialogsAreModalComeInTurnAndOutliveTheScene) {
     EXPECT_EQ(heardOnTap(), "Aa");
 }
 
+TEST_F(InputTest, ADialogTakesTheFingerOffAButton) {
+    MenuItem* item = addButton(scene);
+    hands::press({50, 50});
+    messageBox("Sold out", "");
+    EXPECT_FALSE(item->isSelected());
+    hands::release();
+    EXPECT_EQ(log, "");
+}
+
 TEST_F(InputTest, AnEditBoxCountsCharactersNotBytes) {
     auto* box = add<EditBox>(Size{300, 60}, "", 30);
     box->setMaxLength(3);

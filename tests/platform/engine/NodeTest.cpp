@@ -79,6 +79,23 @@ TEST_F(NodeTest, RemoveSelfWaitsForTheNextStepAndIsHarmlessTwice) {
     EXPECT_FALSE(ranOn);
 }
 
+TEST_F(NodeTest, AnActionStoppedByItsOwnCallGoesNoFurtherInALongFrame) {
+    auto* node = add<Node>();
+    int rounds = 0;
+    const auto stop = [&] {
+        ++rounds;
+        node->stopAllActions();
+    };
+    node->runAction(act::repeatForever(act::sequence(act::delay(0.05f), act::call(stop))));
+    Director::getInstance()->step(0.25f);
+    EXPECT_EQ(rounds, 1);
+
+    node->runAction(act::sequence(act::call(stop), act::hide(), act::moveBy(0.1f, {100, 0})));
+    Director::getInstance()->step(0.25f);
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(node->getPositionX(), 0);
+}
+
 TEST_F(NodeTest, TimersKeepExactTimeAndObeyScaleAndPause) {
     auto* node = add<Node>();
     int seconds = 0;
