@@ -24,6 +24,16 @@ Color skyColor(int village) {
     }
 }
 
+/// On a screen taller than the sky's picture, its topmost colour goes on upwards.
+Node* makeUpperSky(const std::string& picture) {
+    const float seamY = kHorizonY + Texture::get(picture)->size().height - 1;
+    auto* sky = create<Sprite>(picture, Rect{1, 1, 1, 1});
+    sky->setAnchorPoint(Anchor::BottomLeft);
+    sky->setPosition(0, seamY);
+    sky->setContentSize({winSize().width, std::max(0.0f, winSize().height - seamY)});
+    return sky;
+}
+
 } // namespace
 
 Landscape::Look Landscape::playersLook() {
@@ -34,6 +44,7 @@ Landscape::Look Landscape::playersLook() {
 
 bool Landscape::init() {
     addChild(create<LayerColor>(skyColor(look.village)));
+    addChild(makeUpperSky(sceneryPicture(look.village, 1, false)));
     for (int layer = 1; layer <= std::ssize(kLayerOverlaps); ++layer) {
         const float speed = layer > 1 || look.skyMoves ? kSpeedPerLayer * static_cast<float>(layer) : 0;
         addStrip(sceneryPicture(look.village, layer, false), kHorizonY, speed, kLayerOverlaps[layer - 1]);

@@ -27,6 +27,11 @@ public:
         return isSwallowingTouches();
     }
 
+    bool onWheel(Vec2, float) override {
+        m_log += '~';
+        return true;
+    }
+
     std::function<void()> whenBegan;
     Touch last;
 
@@ -141,6 +146,17 @@ TEST_F(InputTest, DialogsAreModalComeInTurnAndOutliveTheScene) {
     hands::back();
     EXPECT_EQ(answers, "1Joë0");
     EXPECT_EQ(heardOnTap(), "Aa");
+}
+
+TEST_F(InputTest, TheWheelPassesButtonsButNotAShade) {
+    Input& input = Director::getInstance()->input();
+    add<Ear>('A', log);
+    addButton(scene);
+    input.wheel({50, 50}, 1);
+    input.wheel({50, 50}, 0);
+    add<LayerColor>(Color{0, 0, 0, 128});
+    input.wheel({50, 50}, 1);
+    EXPECT_EQ(log, "~");
 }
 
 TEST_F(InputTest, ADialogTakesTheFingerOffAButton) {
