@@ -1,5 +1,6 @@
 #include "playthrough/Quests.h"
 
+#include "contest/ContestParty.h"
 #include "driver/Script.h"
 #include "expedition/CombatRules.h"
 #include "expedition/ExpeditionRules.h"
@@ -35,6 +36,7 @@ constexpr int kBeef = 10000118;
 constexpr int kCheapestOutfit = 10190002;
 constexpr int kChallengeLevel = 100;
 constexpr int kUpgradesBeforeAHunt = 25;
+constexpr int kUpgradesBetweenMatches = 30;
 
 template <class Records>
 int countOf(const Records& records) {
@@ -249,18 +251,23 @@ void buyFromShop() {
     if (lot != 0 && afford(Gold, game().getShopData(0)->cost)) deeds::buyFromShop(lot);
 }
 
-/// Those of a species that hits that slime harder count double.
-std::vector<int> strongest(const std::vector<gmHeroData>& heroes, int count,
-                           int slime = HeroSpecies::kNoSlime) {
+std::vector<int> bestOf(const std::vector<gmHeroData>& heroes, int count, int (*worth)(int seq)) {
     std::vector<int> seqs;
     for (const gmHeroData& hero : heroes)
         seqs.push_back(hero.seq);
-    std::ranges::stable_sort(seqs, std::greater{}, [slime](int seq) {
-        const int species = catalog::hero(game().getHero(seq)->heroId).species();
-        return game().getBattlePoint(seq) * (HeroSpecies::beatsSlime(species, slime) ? 2 : 1);
-    });
+    std::ranges::stable_sort(seqs, std::greater{}, worth);
     seqs.resize(std::min(count, countOf(seqs)));
     return seqs;
+}
+
+int power(int seq) {
+    return game().getBattlePoint(seq);
+}
+
+/// What a level is worth against this week's slime.
+int talent(int seq) {
+    const catalog::Hero hero = catalog::hero(game().getHero(seq)->heroId);
+    return hero.atk() * (HeroSpecies::beatsSlime(hero.species(), game().contestSlimeType) ? 3 : 2);
 }
 
 void hunt(int stars) {
@@ -277,7 +284,7 @@ void hunt(int stars) {
     if (bounty.state != WantedState::Open && bounty.state != WantedState::CoolingDown)
         return deeds::claimHunt(bounty.seq);
     const std::vector<int> hunters =
-        strongest(GameUtil::getSortingHeroList(HeroFilter::FreeForBounty), kMaxHunters);
+        bestOf(GameUtil::getSortingHeroList(HeroFilter::FreeForBounty), kMaxHunters, power);
     if (hunters.empty()) return buyContract();
     // A lost hunt costs only time, and the next monster may be easier.
     for (int upgrades = 0; upgrades < kUpgradesBeforeAHunt; ++upgrades)
@@ -285,16 +292,25 @@ void hunt(int stars) {
     deeds::startHunt(bounty.seq, stars, hunters);
 }
 
-/// After a match that was not good enough, the team trains.
-void compete(int teamSize, bool trainAfterwards) {
+void compete(int teamSize) {
     const int lot = lotWith(BuildingId::ContestHall);
     if (lot == 0) return;
     if (contestTicketsHeld() == 0) waitOut(secondsToNextTicket() * kSecondMs);
     if (isRankCalcGap(GameUtil::getRemainTimeGap(game().contestResetTime))) waitOut(kHourMs + kSecondMs);
-    const std::vector<int> team = strongest(game().heroes, teamSize, game().contestSlimeType);
-    deeds::playContest(lot, team);
-    if (!trainAfterwards || game().getUserInt(UserDataKey::QuestCnt) > 0) return;
-    for (int upgrades = 0; upgrades < 4 * teamSize && strengthen(team);)
+    deeds::playContest(lot, bestOf(game().heroes, teamSize, power));
+}
+
+/// After a match that was not good enough, spare medals hire heroes of more stars, and the most talented
+/// train.
+void competeForGrade() {
+    compete(contest::kMaxPartySize);
+    if (lotOf(BuildingId::ContestHall) == 0 || game().getUserInt(UserDataKey::QuestCnt) > 0) return;
+    while (canSpare(Medal, shop::kMedalGoods[MedalCard::PremiumContract].price, 1))
+        buyWithMedals(MedalCard::PremiumContract);
+    while (const auto contract = contractInHand())
+        deeds::recruit(*contract);
+    const std::vector<int> team = bestOf(game().heroes, contest::kMaxPartySize, talent);
+    for (int upgrades = 0; upgrades < kUpgradesBetweenMatches && strengthen(team);)
         ++upgrades;
 }
 
@@ -351,9 +367,9 @@ void doErrand(int number, int target) {
     case 32: return addTotemSlot();
     case 33: case 68: return enlargeBag();
     case 34: parkAt(VillageType::Dark); break;
-    case 45: return compete(8, false);
-    case 59: case 84: return compete(8, true);
-    case 81: return compete(1, false);
+    case 45: return compete(contest::kMaxPartySize);
+    case 59: case 84: return competeForGrade();
+    case 81: return compete(1);
     case 53: return hunt(1);
     case 56: return hunt(2);
     case 70: return hunt(3);
