@@ -109,7 +109,8 @@ def detours(trial):
     """Random play from the middle of a journey, which reaches places that chance alone seldom finds."""
     journeys = sorted(path for path in STEPS.parent.glob("*.play") if not path.name.startswith("monkey"))
     journey = trial.random.choice(journeys)
-    lines = journey.read_text().replace("include ", f"include {journey.parent}/").splitlines()
+    lines = journey.read_text().splitlines()
+    (trial.folder / "steps").symlink_to(STEPS)
     lead_in = [line for line in lines[:trial.random.randint(1, len(lines))] if not line.startswith("shot")]
     trial.game_seed = 1  # A journey counts on the driver's default.
     trial.play(*lead_in, "release", f"monkey {trial.options.actions} {trial.seed}", "restart", "wait 5")
