@@ -60,4 +60,5 @@ Session::~Session() {
     shutdownGameState();
     m_services.reset();
     Settings::getInstance()->flush();
+    files::finishBackgroundWrites();
 }

@@ -114,8 +114,9 @@ void SaveData::saveGameDataByIndex(int slot, bool force) {
     unsigned char bytes[kFileSize];
     std::memcpy(bytes, &record, kRecordSize);
     encryptData(Scramble, bytes, kRecordSize);
-    const std::string path = files::writablePath() + kSlots[slot].file;
-    if (files::writeAtomically(path, {reinterpret_cast<const char*>(bytes), kFileSize})) lastFile = path;
+    lastFile = files::writablePath() + kSlots[slot].file;
+    files::writeInBackground(lastFile, {reinterpret_cast<const char*>(bytes), kFileSize});
+    if (force) files::finishBackgroundWrites();
 }
 
 int SaveData::getExp() const {

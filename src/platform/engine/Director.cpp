@@ -1,5 +1,6 @@
 #include "platform/engine/Director.h"
 
+#include "platform/engine/Files.h"
 #include "platform/engine/HttpClient.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Renderer.h"
@@ -122,6 +123,7 @@ void Director::draw(Renderer& renderer) {
 
 void Director::settle() {
     HttpClient::waitForAll();
+    files::finishBackgroundWrites();
     forEachHook(&FrameHook::settle);
 }
 
@@ -134,6 +136,7 @@ void Director::reset() {
     Ref::collect();
     m_mailbox->take();
     Ref::collect();
+    files::finishBackgroundWrites();
     m_timeScale = 1;
     m_paused = m_endRequested = false;
     m_animating = true;

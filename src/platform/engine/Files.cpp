@@ -1,11 +1,17 @@
 #include "platform/engine/Files.h"
 
+#include "platform/engine/Log.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
+#include <set>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -13,6 +19,9 @@ namespace {
 
 std::vector<std::string> g_searchPaths;
 std::string g_writablePath;
+std::mutex g_lastWriteLock;
+std::shared_future<void> g_lastWrite; // Each background write waits for the one before it.
+std::set<std::string> g_failedPaths;  // Belongs to the write that is under way, if there is one.
 
 std::string findAssetRoot() {
     std::error_code error;
@@ -35,6 +44,25 @@ bool writeAll(int descriptor, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(written);
     }
     return true;
+}
+
+bool replaceFile(const std::string& path, std::string_view bytes) {
+    const std::string draft = path + ".new";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
+    const bool written = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
+    if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    if (!isFile(path)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
 }
 
 } // namespace
@@ -63,7 +91,7 @@ bool files::exists(const std::string& name) {
 }
 
 std::optional<std::string> files::readAsset(const std::string& name) {
-    return read(fullPath(name));
+    return readFile(fullPath(name));
 }
 
 const std::string& files::writablePath() {
@@ -79,20 +107,35 @@ bool files::setWritablePath(const std::string& directory) {
 }
 
 std::optional<std::string> files::read(const std::string& path) {
-    if (!isFile(path)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    finishBackgroundWrites();
+    return readFile(path);
 }
 
 bool files::writeAtomically(const std::string& path, std::string_view bytes) {
-    const std::string draft = path + ".new";
-    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (descriptor < 0) return false;
-    const bool written = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
-    if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
-    ::unlink(draft.c_str());
-    return false;
+    finishBackgroundWrites();
+    return replaceFile(path, bytes);
+}
+
+void files::writeInBackground(std::string path, std::string bytes) {
+    const std::lock_guard guard(g_lastWriteLock);
+    auto write = [earlier = g_lastWrite, path = std::move(path), bytes = std::move(bytes)]() mutable {
+        if (earlier.valid()) std::exchange(earlier, {}).wait();
+        if (replaceFile(path, bytes))
+            g_failedPaths.erase(path);
+        else if (g_failedPaths.insert(path).second)
+            logError("cannot write %s", path.c_str());
+    };
+    g_lastWrite = std::async(std::launch::async, std::move(write));
+}
+
+void files::finishBackgroundWrites() {
+    const std::lock_guard guard(g_lastWriteLock);
+    if (g_lastWrite.valid()) std::exchange(g_lastWrite, {}).wait();
+}
+
+bool files::hasBackgroundWriteFailed(const std::string& path) {
+    const std::lock_guard guard(g_lastWriteLock);
+    const bool underWay =
+        g_lastWrite.valid() && g_lastWrite.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return !underWay && g_failedPaths.contains(path);
 }

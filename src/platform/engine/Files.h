@@ -30,4 +30,11 @@ std::optional<std::string> read(const std::string& path);
 /// Replaces the file in one step: whatever happens, it holds either the old bytes or the new.
 bool writeAtomically(const std::string& path, std::string_view bytes);
 
+/// The same on another thread, so that no frame waits for the disk; a failure is logged. Writes keep their
+/// order, and `read` sees them.
+void writeInBackground(std::string path, std::string bytes);
+void finishBackgroundWrites();
+/// Whether the latest background write to that file failed. False while any is under way.
+bool hasBackgroundWriteFailed(const std::string& path);
+
 } // namespace files

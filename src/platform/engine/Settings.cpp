@@ -52,7 +52,9 @@ void Settings::remove(const std::string& key) {
 }
 
 void Settings::flush() {
-    if (!m_dirty || m_path.empty()) return;
+    // After a failure the next frame tries again.
+    if (m_path.empty() || !(m_dirty || files::hasBackgroundWriteFailed(m_path))) return;
+    m_dirty = false;
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter writer(buffer);
     writer.StartObject();
@@ -61,10 +63,7 @@ void Settings::flush() {
         writer.String(value);
     }
     writer.EndObject();
-    // After a failure the changes stay pending, and the next frame tries again.
-    m_dirty = !files::writeAtomically(m_path, {buffer.GetString(), buffer.GetSize()});
-    static bool failedBefore = false;
-    if (!std::exchange(failedBefore, m_dirty) && m_dirty) logError("cannot write %s", m_path.c_str());
+    files::writeInBackground(m_path, {buffer.GetString(), buffer.GetSize()});
 }
 
 void Settings::load() {
