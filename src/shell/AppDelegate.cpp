@@ -5,6 +5,7 @@
 #include "kitchen/CookingRules.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Uploads.h"
 #include "restaurant/GameScene.h"
 #include "shell/LogoScene.h"
 #include "shell/Natives.h"
@@ -23,6 +24,14 @@ constexpr double kTallFrame = 1.8;
 void saveKitchen() {
     if (GameScene::running() || dynamic_cast<ContestScene*>(CommonScene::running()))
         cooking::saveRunningBatches();
+}
+
+/// Each of these takes more than a frame to read, and the street or an everyday popup needs it.
+void keepLargePicturesReady() {
+    Uploads::keepReady({"icon_material.png", "hero_ani.page.png", "human_ani.page.png", "icon_hero.png",
+                        "icon_weaponlist.png", "popup_todaymenu.png", "popup_heroupgrade.png",
+                        "box_menuchange.png", "box_cooklist.png", "ui_inbox_inven.png",
+                        "ui_pub_gacha.page.png"});
 }
 
 } // namespace
@@ -44,6 +53,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                   tall ? ResolutionPolicy::FixedWidth : ResolutionPolicy::FixedHeight);
     files::setSearchPaths(
         {"fonts", "res/image", "res/json", "res/image/monster", "res/sound", "res/heroData"});
+    keepLargePicturesReady();
     director->replaceScene(create<LogoScene>());
     GameUtil::removeLocalPush();
     return true;

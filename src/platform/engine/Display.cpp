@@ -13,7 +13,6 @@ namespace {
 
 constexpr Size kDesignShape{640, 1136};
 constexpr int kSharpMultiple = 2; // the density of the pictures
-constexpr uint64_t kIdleFrames = 1800;
 
 SDL_BlendFactor toSdl(BlendFactor factor) {
     switch (factor) {
@@ -98,7 +97,7 @@ std::unique_ptr<Display> Display::open(const std::string& title, Size size, uint
 }
 
 Display::Display(SDL_Window* window, SDL_Renderer* renderer)
-    : m_window(window), m_sdl(renderer), m_accelerated(hasGraphicsCard()) {
+    : m_window(window), m_sdl(renderer), m_accelerated(hasGraphicsCard()), m_uploads(renderer) {
     SDL_SetWindowMinimumSize(window, 160, 284);
 }
 
@@ -149,6 +148,15 @@ Vec2 Display::toWindow(Vec2 designPoint) const {
     return {pixel.x / windowPixels().width, 1 - pixel.y / windowPixels().height};
 }
 
+int Display::prepareFrame() {
+    Director::getInstance()->draw(m_renderer);
+    m_frame.gather(m_renderer);
+    m_uploads.beginFrame();
+    for (const Renderer::Batch& batch : m_frame.calls)
+        if (batch.texture) m_uploads.get(batch.texture);
+    return static_cast<int>(m_frame.calls.size());
+}
+
 void Display::present() {
     const Rect view = viewport();
     const int needed = static_cast<int>(std::ceil(view.width / winSize().width - 0.01f));
@@ -159,7 +167,6 @@ void Display::present() {
     const SDL_FRect target{view.x, view.y, view.width, view.height};
     SDL_RenderCopyF(m_sdl, m_canvas, nullptr, &target);
     SDL_RenderPresent(m_sdl);
-    if (++m_frame % 300 == 0) dropIdleTextures();
 }
 
 bool Display::saveScreenshot(const std::string& path) {
@@ -185,22 +192,21 @@ void Display::drawCanvas(int multiple) {
                                      static_cast<int>(pixels.width), static_cast<int>(pixels.height));
         Font::setDensity(std::max(kSharpMultiple, multiple));
     }
-    Director::getInstance()->draw(m_renderer);
-    m_vertices = m_renderer.vertices();
-    for (Renderer::Vertex& vertex : m_vertices)
+    prepareFrame();
+    for (Renderer::Vertex& vertex : m_frame.vertices)
         vertex.position =
             Vec2{vertex.position.x, winSize().height - vertex.position.y} * static_cast<float>(multiple);
 
     SDL_SetRenderTarget(m_sdl, m_canvas);
     SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
     SDL_RenderClear(m_sdl);
-    for (const Renderer::Batch& batch : m_renderer.batches())
+    for (const Renderer::Batch& batch : m_frame.calls)
         drawBatch(batch, multiple);
     SDL_RenderSetClipRect(m_sdl, nullptr);
 }
 
 void Display::drawBatch(const Renderer::Batch& batch, int multiple) {
-    SDL_Texture* texture = batch.texture ? uploaded(batch.texture) : nullptr;
+    SDL_Texture* texture = batch.texture ? m_uploads.get(batch.texture) : nullptr;
     if (batch.texture && !texture) return;
     const int indexCount = batch.vertexCount / 4 * 6;
     for (int first = static_cast<int>(m_indices.size()) / 6 * 4; std::ssize(m_indices) < indexCount;
@@ -214,29 +220,9 @@ void Display::drawBatch(const Renderer::Batch& batch, int multiple) {
                         pixels(batch.clip.width), pixels(batch.clip.height)};
     SDL_RenderSetClipRect(m_sdl, &clip);
     setBlend(m_sdl, texture, batch.blend);
-    const Renderer::Vertex& first = m_vertices[batch.firstVertex];
+    const Renderer::Vertex& first = m_frame.vertices[batch.firstVertex];
     constexpr int kStride = sizeof(Renderer::Vertex);
     SDL_RenderGeometryRaw(m_sdl, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                           batch.vertexCount, m_indices.data(), indexCount, sizeof(int));
-}
-
-SDL_Texture* Display::uploaded(Texture* texture) {
-    Upload& upload = m_uploads[texture];
-    upload.lastFrame = m_frame;
-    if (std::exchange(upload.revision, texture->revision()) == texture->revision()) return upload.texture;
-    const Bitmap bitmap = texture->loadPixels();
-    if (!upload.texture && bitmap.width > 0)
-        upload.texture = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           bitmap.width, bitmap.height);
-    if (upload.texture) SDL_UpdateTexture(upload.texture, nullptr, bitmap.pixels.data(), 4 * bitmap.width);
-    return upload.texture;
-}
-
-void Display::dropIdleTextures() {
-    std::erase_if(m_uploads, [this](const auto& entry) {
-        const bool idle = m_frame - entry.second.lastFrame > kIdleFrames;
-        if (idle && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-        return idle;
-    });
 }

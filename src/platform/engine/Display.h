@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/engine/Renderer.h"
+#include "platform/engine/DrawCalls.h"
+#include "platform/engine/Uploads.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,6 +29,9 @@ public:
     Size windowPixels() const;
     void setIcon(const std::string& picture);
 
+    /// The processor's share of `present`: batches the director's frame and uploads the pictures that it
+    /// needs. Returns the number of draw calls.
+    int prepareFrame();
     /// Draws the director's frame and shows it.
     void present();
     /// Draws the director's frame into a PNG file, at a pixel to a point.
@@ -40,29 +43,20 @@ public:
     Size windowSize() const;
 
 private:
-    struct Upload {
-        SDL_Texture* texture = nullptr;
-        int revision = -1;
-        uint64_t lastFrame = 0;
-    };
-
     static std::unique_ptr<Display> open(const std::string& title, Size size, uint32_t flags,
                                          std::string& error);
     Display(SDL_Window* window, SDL_Renderer* renderer);
     Rect viewport() const;
     void drawCanvas(int multiple);
     void drawBatch(const Renderer::Batch& batch, int multiple);
-    SDL_Texture* uploaded(Texture* texture);
-    void dropIdleTextures();
 
     SDL_Window* m_window;
     SDL_Renderer* m_sdl;
     SDL_Texture* m_canvas = nullptr;
     Size m_canvasPixels;
     bool m_accelerated = true;
-    uint64_t m_frame = 0;
     Renderer m_renderer;
-    std::vector<Renderer::Vertex> m_vertices; // in canvas pixels
+    DrawCalls m_frame;
     std::vector<int> m_indices;
-    std::unordered_map<Texture*, Upload> m_uploads;
+    Uploads m_uploads;
 };

@@ -2,9 +2,6 @@
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Surface.h"
-
-#include <SDL_image.h>
 
 #include <cstring>
 #include <fstream>
@@ -66,8 +63,5 @@ void Texture::paste(const Bitmap& source, int x, int y) {
 }
 
 Bitmap Texture::loadPixels() const {
-    if (m_path.empty()) return m_canvas;
-    const Surface surface(IMG_Load(m_path.c_str()));
-    if (!surface) reportMissing("picture", m_name + " (it is damaged)");
-    return toBitmap(surface.get());
+    return m_canvas;
 }
