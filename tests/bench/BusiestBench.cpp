@@ -1,0 +1,190 @@
+// The whole game at its busiest. Only the counters mean anything; docs/performance.md explains them.
+
+#include "bench/BusiestGame.h"
+#include "platform/engine/Display.h"
+#include "platform/engine/Input.h"
+#include "restaurant/GameScene.h"
+#include "state/GameData.h"
+#include "support/Hands.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace {
+
+using Figures = BusiestGame::Figures;
+using hands::kStepsPerSecond;
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+double residentMegabytes() {
+    double size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+std::unique_ptr<Display> openDisplay() {
+    std::string error;
+    std::unique_ptr<Display> display = Display::openOffscreen(error);
+    if (!display) throw std::runtime_error(error);
+    // What the display reads ahead during the logo and the title.
+    for (int frame = 0; frame < 3 * kStepsPerSecond; ++frame)
+        display->prepareFrame();
+    return display;
+}
+
+void BusiestUndrawn(benchmark::State& state) {
+    BusiestGame::run(state, [](BusiestGame& game) -> Figures {
+        constexpr int kSeconds = 300;
+        const double engineStart = threadMs();
+        const std::clock_t processStart = std::clock();
+        for (int second = 0; second < kSeconds; ++second) {
+            game.keepBusy();
+            hands::wait(1);
+        }
+        const double processSeconds = static_cast<double>(std::clock() - processStart) / CLOCKS_PER_SEC;
+        const GameData* data = GameData::getInstance();
+        return {{"times_real_time", kSeconds / processSeconds},
+                {"engine_thread_alone", kSeconds * 1000 / (threadMs() - engineStart)},
+                {"heroes", data->heroes.size()},
+                {"chefs", data->chefs.size()},
+                {"expeditions", data->dungeons.size()}};
+    });
+}
+
+/// A minute of frames: updated, batched, and with their pictures uploaded.
+void BusiestFrame(benchmark::State& state, GameState screen) {
+    BusiestGame::run(state, [screen](BusiestGame& game) -> Figures {
+        game.scene().setGameState(screen);
+        const auto display = openDisplay();
+        std::vector<double> times, calls;
+        for (int frame = 0; frame < 60 * kStepsPerSecond; ++frame) {
+            if (frame % kStepsPerSecond == 0) game.keepBusy();
+            const double start = threadMs();
+            hands::step();
+            calls.push_back(display->prepareFrame());
+            times.push_back(threadMs() - start);
+        }
+        return {{"median_ms", percentile(times, 0.5)},
+                {"p99_ms", percentile(times, 0.99)},
+                {"worst_ms", percentile(times, 1)},
+                {"median_calls", percentile(calls, 0.5)},
+                {"most_calls", percentile(calls, 1)}};
+    });
+}
+
+/// Eight game hours, with a frame batched every second and another screen every minute. No display is
+/// opened, so none of the memory is the graphics driver's.
+void BusiestMemory(benchmark::State& state) {
+    BusiestGame::run(state, [](BusiestGame& game) {
+        constexpr int kHours = 8, kWarmUpMinutes = 10;
+        Renderer renderer;
+        Figures figures;
+        for (int minute = 0; minute < kWarmUpMinutes + kHours * 60; ++minute) {
+            if (minute == kWarmUpMinutes) figures["start_mb"] = residentMegabytes();
+            if (minute == kWarmUpMinutes + kHours * 30) figures["halfway_mb"] = residentMegabytes();
+            game.scene().setGameState(static_cast<GameState>(minute % 3));
+            for (int second = 0; second < 60; ++second) {
+                game.keepBusy();
+                hands::wait(1);
+                Director::getInstance()->draw(renderer);
+            }
+        }
+        figures["end_mb"] = residentMegabytes();
+        figures["growth_percent"] = 100 * (figures["end_mb"] / figures["start_mb"] - 1);
+        return figures;
+    });
+}
+
+/// The way from the restaurant to a popup or panel: the labels or pictures to tap, of which the last is
+/// timed.
+struct Opening {
+    const char* name;
+    std::vector<std::string> taps;
+};
+
+const Opening kOpenings[] = {
+    {"Options", {"button_topui_setting.png"}},
+    {"Achievements", {"Goals"}},
+    {"CollectionBook", {"Book"}},
+    {"TownMap", {"Map"}},
+    {"LargeOrders", {"Orders"}},
+    {"TodaysMenu", {"Menu"}},
+    {"Closet", {"Menu", "Closet"}},
+    {"Offers", {"Offers"}},
+    {"Items", {"Items"}},
+    {"Heroes", {"Heroes"}},
+    {"HeroSale", {"Heroes", "button_herosell.png"}},
+    {"HeroPanel", {"Heroes", "lv."}},
+    {"Shop", {"Shop"}},
+    {"Village", {"Village"}},
+    {"Tavern", {"Village", "Tavern"}},
+    {"Recruiting", {"Village", "Tavern", "icon_contract01.png", "Recruit"}},
+    {"Bounties", {"Village", "Bounties"}},
+    {"Residents", {"Village", "Residents"}},
+    {"Dungeon", {"Dungeon"}},
+    {"WorldMap", {"Dungeon", "icon_dungeon_02.png"}},
+    {"Party", {"Dungeon", "icon_dungeon_03.png"}},
+    {"PartyPicker",
+     {"Dungeon", "icon_dungeon_03.png", "icon_normal.png", "Take out of party", "icon_partyset_add.png"}},
+};
+
+Vec2 placeOf(const std::string& target) {
+    const std::vector<Sprite*> pictures = hands::findPictures(target);
+    const Node* node = pictures.empty() ? static_cast<Node*>(hands::findLabel(target)) : pictures.back();
+    if (!node) throw std::runtime_error(target + " is not shown");
+    return node->getWorldBox().center();
+}
+
+/// Lifts the finger, and gives the longest frame of the four seconds that follow and its most draw calls.
+Figures tapAndWatch(Display& display, Vec2 place) {
+    constexpr int kFinger = 0;
+    hands::press(place);
+    display.prepareFrame();
+    double longest = 0, calls = 0, start = threadMs();
+    Director::getInstance()->input().touchEnded(kFinger, place);
+    for (int frame = 0; frame < 4 * kStepsPerSecond; ++frame) {
+        hands::step();
+        calls = std::max<double>(calls, display.prepareFrame());
+        const double now = threadMs();
+        longest = std::max(longest, now - std::exchange(start, now));
+    }
+    return {{"longest_frame_ms", longest}, {"most_calls", calls}};
+}
+
+/// For the first time since the launch: its own pictures and letters have yet to be read.
+void BusiestOpening(benchmark::State& state, const Opening& opening) {
+    BusiestGame::run(state, [&](BusiestGame&) {
+        const auto display = openDisplay();
+        Figures figures;
+        for (const std::string& target : opening.taps)
+            figures = tapAndWatch(*display, placeOf(target));
+        if (const char* folder = std::getenv("DISHCART_BENCH_SHOTS"))
+            display->saveScreenshot(std::string(folder) + "/" + opening.name + ".png");
+        return figures;
+    });
+}
+
+void once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+BENCHMARK(BusiestUndrawn)->Apply(once);
+BENCHMARK_CAPTURE(BusiestFrame, Restaurant, GameState::Restaurant)->Apply(once);
+BENCHMARK_CAPTURE(BusiestFrame, Dungeon, GameState::Dungeon)->Apply(once);
+BENCHMARK_CAPTURE(BusiestFrame, Village, GameState::Village)->Apply(once);
+BENCHMARK(BusiestMemory)->Apply(once);
+
+[[maybe_unused]] const bool kOpeningsRegistered = [] {
+    for (const Opening& opening : kOpenings)
+        once(benchmark::RegisterBenchmark((std::string("BusiestOpening/") + opening.name).c_str(),
+                                          BusiestOpening, opening));
+    return true;
+}();
+
+} // namespace
