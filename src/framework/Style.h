@@ -39,6 +39,15 @@ struct Style {
     VAlign vertical = VAlign::Center;
     float lineSpacing = 0;
 
+private:
+    template <class T>
+    constexpr Style with(T Style::*field, T value) const {
+        Style changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     constexpr Style sized(float points) const { return with(&Style::size, points); }
     constexpr Style colored(Color letters) const { return with(&Style::color, letters); }
     constexpr Style outlined(Color edge, float width = 2) const {
@@ -54,14 +63,6 @@ struct Style {
         return with(&Style::horizontal, across).with(&Style::vertical, down);
     }
     constexpr Style spaced(float points) const { return with(&Style::lineSpacing, points); }
-
-private:
-    template <class T>
-    constexpr Style with(T Style::*field, T value) const {
-        Style changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 constexpr Style text(float size, Color color) {
