@@ -20,6 +20,10 @@ void Slider::setPercent(float percent) {
     knob->setPositionX(travel * (getPercent() / 100 - 0.5f));
 }
 
+void Slider::setBarPercent(float percent) {
+    bar->setPercentage(percent);
+}
+
 float Slider::getPercent() const {
     return bar->getPercentage();
 }

@@ -13,6 +13,8 @@ public:
 
     /// Moves bar and knob without telling anybody.
     void setPercent(float percent);
+    /// Leaves the knob where it is: for a bar that shows whole pieces.
+    void setBarPercent(float percent);
     float getPercent() const;
     /// A disabled knob cannot be picked up.
     void setEnabled(bool on) { enabled = on; }

@@ -69,6 +69,7 @@ void DozenBuyPopup::setOnePrice(int price) {
 }
 
 void DozenBuyPopup::setCntPriceLabel() {
+    slider->setBarPercent(ui::percentOf(count, maxCount));
     ui::setCaption(buyButton, maxCount > 0 ? tr(Text::BuyCount, count) : tr(Text::TooFewMedals));
     countLabel->setString(tr(Text::PieceCount, count));
     priceLabel->setString(std::to_string(count * unitPrice));
