@@ -61,6 +61,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     saveKitchen();
+    SaveData::getInstance()->saveGameData(true); // The system may end the game without a word from here on.
     Director::getInstance()->stopAnimation();
     SoundManager::getInstance()->pauseBgm();
     GameUtil::makeLocalPush();

@@ -6,6 +6,7 @@
 #include "shell/Purchases.h"
 #include "shell/Session.h"
 #include "state/GameData.h"
+#include "state/SaveData.h"
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "support/EngineTest.h"
@@ -111,6 +112,14 @@ TEST_F(AppTest, TheServerTakesACouponOnce) {
     network->delegate = nullptr;
     EXPECT_EQ(listener.answers, (std::vector<std::pair<int, int>>{{0, 50}, {-3, 0}}));
     EXPECT_FALSE(hands::findLabel("Connecting..."));
+}
+
+TEST_F(AppTest, ExperienceGainedJustBeforeLeavingTheForegroundIsOnDisk) {
+    SaveData* backup = SaveData::getInstance();
+    backup->addExp(30); // Within seconds of the last write, so only memory has it.
+    session->application().applicationDidEnterBackground();
+    backup->loadGameData();
+    EXPECT_EQ(backup->getExp(), 30);
 }
 
 } // namespace
