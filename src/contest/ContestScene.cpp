@@ -2,6 +2,7 @@
 
 #include "contest/ContestBottomLayer.h"
 #include "contest/ContestParty.h"
+#include "contest/ContestRankPopup.h"
 #include "contest/ContestResultPopup.h"
 #include "contest/ContestTopLayer.h"
 #include "framework/SoundManager.h"
@@ -119,6 +120,8 @@ void ContestScene::showResultWhenDone() {
     removeChildByTag(TagAnnouncement);
 }
 
+// Whatever closes over the match with the result's or the ranking's leaving code takes the player home.
 void ContestScene::popupCallback(int code, int) {
-    if (code == ContestResultPopup::kLeave) Director::getInstance()->fadeToScene(create<GameScene>(), 0.8f);
+    if (code == ContestResultPopup::kLeave || code == ContestRankPopup::kClosed)
+        Director::getInstance()->fadeToScene(create<GameScene>(), 0.8f);
 }

@@ -15,7 +15,6 @@
 
 namespace {
 enum Tag { TagInfoTab = 400, TagTime = 403, TagEnterContest = 405, TagRanking = 406 };
-constexpr int kRankingClosed = 102;
 constexpr int kGreetingTalk = 40;
 constexpr int kGreetingDone = 408;
 
@@ -58,7 +57,7 @@ void BuildingPopup::menuButtonClicked(MenuItem* item) {
 }
 
 void BuildingPopup::popupCallback(int code, int value) {
-    if (code == kRankingClosed) return childClosed();
+    if (code == ContestRankPopup::kClosed) return childClosed();
     LotPopup::popupCallback(code, value);
 }
 
