@@ -6,10 +6,12 @@ from .symbols import coin, emblem, gem
 
 
 @emblem
-def chest(line, color=WOOD, trim=GOLD, opened=False):
+def chest(line, color=WOOD, trim=GOLD, opened=False, hoard=coin):
+    """An opened chest shows a heap of `hoard`: coins, or gems."""
     if opened:
         yield path("M-42-2L-36-40H36L42-2z", darker(color, 0.5), line=line)
-        yield [coin(x, y, 26, stamp=False) for x, y in ((-24, -6), (24, -6), (-9, -13), (10, -10))]
+        pieces = ((-24, -6), (24, -6), (-9, -13), (10, -10))
+        yield [hoard(x, y, 26, **({"stamp": False} if hoard is coin else {})) for x, y in pieces]
     else:
         yield path("M-45 0V-12q0-25 24-25H21q24 0 24 25V0z", color, line=line, shade=6)
         yield mirrored(path("M-33 0V-14q0-18 8-23h10q-7 6-7 23V0z", trim, line=line * 0.7))

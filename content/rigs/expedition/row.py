@@ -26,17 +26,18 @@ def chest_appears(name, *colours, mark=""):
 
 
 def chest_opens(name, treasure, *colours):
+    """The chest holds and scatters what it pays."""
     a = rig.animation(name, 0.9)
     a.flash(rays(0, 0, 220), CHEST)
-    a.scale(a.sprite(chest(0, -28, 70, *colours, opened=True)), {0: (1.2, 0.7), 0.25: 1}, "back")
-    a.burst([treasure, sparkle(0, 0, 20)], 12, 130, CHEST, arc=(-140, -40), fall=70, spin=200)
+    a.scale(a.sprite(chest(0, -28, 70, *colours, opened=True, hoard=treasure)), {0: (1.2, 0.7), 0.25: 1}, "back")
+    a.burst([treasure(0, 0, 24), sparkle(0, 0, 20)], 12, 130, CHEST, arc=(-140, -40), fall=70, spin=200)
 
 
 chest_appears("animation1")
-chest_opens("animation2", coin(0, 0, 24))
-chest_opens("animation3", gem(0, 0, 24))
+chest_opens("animation2", coin)
+chest_opens("animation3", gem)
 chest_appears("animation4", PURPLE, mark=circle(28, -56, 15, RED, shade=3) + path("M23-63l14 7l-14 7z", WHITE, line=0))
-chest_opens("animation6", gem(0, 0, 26), PURPLE)
+chest_opens("animation6", gem, PURPLE)
 
 
 # The curtain between two floors. The game stretches it to the row's height.
