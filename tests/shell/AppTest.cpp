@@ -73,6 +73,19 @@ TEST_F(AppTest, ASignInCanFollowAFailedOne) {
     signInAsGuest();
 }
 
+TEST_F(AppTest, AFacebookTokenLinksAGuestAndSaysHowThatWent) {
+    const std::string linked = "Your progress is now kept with your Facebook account.";
+    signInAsGuest();
+    java::natives().nativeFacebookLoginSuccess("chef");
+    tapText(linked);
+    tapText("OK");
+
+    java::natives().nativeFacebookLoginSuccess("chef");
+    ASSERT_TRUE(shows("already linked"));
+    EXPECT_FALSE(hands::findLabel(linked));
+    EXPECT_FALSE(hands::findLabel("Connecting..."));
+}
+
 TEST_F(AppTest, PurchasesGoThroughServerAndStoreIntoTheLog) {
     signInAsGuest();
     for (int product : {2, 0}) {
