@@ -22,7 +22,7 @@ constexpr float kLogoShare = 2.0f / 3; // of the screen's width
 bool LogoLayer::init() {
     if (!CommonLayer::init()) return false;
     addChild(create<LayerColor>(Color::White));
-    Sprite* logo = ui::addSprite(this, "pelmor_logo.png", ui::screenCenter());
+    logo = ui::addSprite(this, "pelmor_logo.png", ui::screenCenter());
     logo->setScale(winSize().width * kLogoShare / logo->getWidth());
     logo->runAction(act::sequence(act::delay(kMinimumSeconds - kFadeSeconds), act::fadeOut(kFadeSeconds)));
     scheduleUpdate();
@@ -32,9 +32,12 @@ bool LogoLayer::init() {
 void LogoLayer::update(float dt) {
     elapsed += dt;
     if (elapsed <= kMinimumSeconds) return;
-    // Without a network there is no second try: the player has to start the game again.
-    if (!std::exchange(networkChecked, true) && GameUtil::checkNetworkStateAddMessage())
+    // Without a network there is no second try: the player has to start the game again, and meanwhile
+    // looks at the logo rather than at a white screen.
+    if (!std::exchange(networkChecked, true) && GameUtil::checkNetworkStateAddMessage()) {
+        logo->runAction(act::fadeIn(kFadeSeconds));
         return unscheduleUpdate();
+    }
     if (state == State::SignedOut || recordsReady) replaceTitle();
 }
 

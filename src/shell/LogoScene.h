@@ -19,6 +19,7 @@ public:
 private:
     void replaceTitle();
 
+    Node* logo = nullptr;
     State state = State::SettingUp;
     float elapsed = 0;
     bool recordsReady = false;

@@ -16,11 +16,12 @@ constexpr int kCauseZ = 100;
 
 struct Cause {
     int text;
-    std::optional<int> title;
+    ui::Words title;
 };
 
 Cause takeCause() {
-    if (UserDatabase::getInstance()->banned) return {Text::AccountBanned, std::nullopt};
+    // The title screen's ban notice is headed so too; the frame has no place without a title.
+    if (UserDatabase::getInstance()->banned) return {Text::AccountBanned, "NOTICE"};
     if (std::exchange(GameData::getInstance()->resetNotice, false))
         return {Text::ProgressReset, Text::ProgressResetTitle};
     return {Text::OtherDevice, Text::OtherDeviceTitle};
@@ -42,7 +43,7 @@ bool TitleTempLayer::init() {
 void TitleTempLayer::addOtherDeviceExitPopup() {
     const Cause cause = takeCause();
     causePopup = ui::showNotice({this, kCauseZ}, cause.text, ConfirmPopupType::ReentryCause);
-    if (cause.title) causePopup->addPopupTitle(*cause.title);
+    causePopup->addPopupTitle(cause.title);
     causePopup->setTouchEnabled(false);
 }
 

@@ -67,11 +67,39 @@ TEST_F(DamagedStore, TheGameSaysSoAndCloses) {
     EXPECT_EQ(files::read(userDirectory.file("store.db")), "This is no store at all.");
 }
 
+TEST_F(AppTest, OnlyFramesTallerThanNineToFiveAreFittedByTheirWidth) {
+    struct Case {
+        Size frame, design;
+    };
+    Director* director = Director::getInstance();
+    for (const Case& c :
+         {Case{{1080, 2160}, {640, 1280}}, Case{{720, 1280}, {639, 1136}}, Case{{1000, 1800}, {631, 1136}}}) {
+        director->setFrameSize(c.frame);
+        ASSERT_TRUE(session->application().applicationDidFinishLaunching());
+        EXPECT_EQ(winSize(), c.design) << c.frame.width << " x " << c.frame.height;
+    }
+    director->setFrameSize({640, 1136});
+    director->setDesignResolution({640, 1136}, ResolutionPolicy::FixedHeight);
+}
+
 TEST_F(AppTest, ASignInCanFollowAFailedOne) {
     java::natives().nativeGoogleLoginSuccess("");
     ASSERT_TRUE(shows("ERROR"));
     tapText("OK");
     signInAsGuest();
+}
+
+TEST_F(AppTest, AFacebookTokenLinksAGuestAndSaysHowThatWent) {
+    const std::string linked = "Your progress is now kept with your Facebook account.";
+    signInAsGuest();
+    java::natives().nativeFacebookLoginSuccess("chef");
+    tapText(linked);
+    tapText("OK");
+
+    java::natives().nativeFacebookLoginSuccess("chef");
+    ASSERT_TRUE(shows("already linked"));
+    EXPECT_FALSE(hands::findLabel(linked));
+    EXPECT_FALSE(hands::findLabel("Connecting..."));
 }
 
 TEST_F(AppTest, PurchasesGoThroughServerAndStoreIntoTheLog) {
