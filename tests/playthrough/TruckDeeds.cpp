@@ -182,6 +182,11 @@ void deeds::travel(int village) {
 
 void deeds::startFestival() {
     goTo(GameState::Restaurant);
+    // After his welcome the host comes back when the street is shown anew.
+    if (!find<Customer>(scene(), RestaurantTag::EventHost)) {
+        goTo(GameState::Village);
+        goTo(GameState::Restaurant);
+    }
     Node* host = find<Customer>(scene(), RestaurantTag::EventHost);
     if (!host) return;
     tapInStreet(*host, kChestHeight);
