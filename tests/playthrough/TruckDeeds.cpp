@@ -1,3 +1,4 @@
+#include "framework/DialogueLayer.h"
 #include "framework/Spines.h"
 #include "goals/AchievementPopup.h"
 #include "goals/AchievementRules.h"
@@ -187,9 +188,13 @@ void deeds::startFestival() {
         goTo(GameState::Village);
         goTo(GameState::Restaurant);
     }
-    Node* host = find<Customer>(scene(), RestaurantTag::EventHost);
-    if (!host) return;
-    tapInStreet(*host, kChestHeight);
+    const Handle<Node> host = find<Customer>(scene(), RestaurantTag::EventHost);
+    // A critter or a heap on the ground in front of him takes the tap first.
+    for (int tries = 0; host && tries < 4 && !find<DialogueLayer>(); ++tries) {
+        tapInStreet(*host, kChestHeight);
+        hands::wait(0.5);
+    }
+    if (!find<DialogueLayer>()) return;
     followAlong();
     tapText(Text::StartFestival);
     hands::wait(2);
