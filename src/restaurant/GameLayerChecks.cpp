@@ -16,8 +16,6 @@ void GameLayer::checkEventSchedule(float /*dt*/) {
     const auto* data = GameData::getInstance();
     if (data->getTutoStep() < TutorialStep::Finished) return;
     checkEventEnd();
-    // A quest sends the player to the host, who must come back without a change of screens.
-    if (!travelling && !street->getChildByTag(RestaurantTag::WelcomeHost)) checkEventPeriod();
     checkNewmarkAchievement();
     checkNewMarks();
     if (auto* banner = getChildByTag<QuestBanner>(RestaurantTag::QuestBanner)) banner->check();

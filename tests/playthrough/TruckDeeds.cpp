@@ -1,3 +1,4 @@
+#include "framework/DialogueLayer.h"
 #include "framework/Spines.h"
 #include "goals/AchievementPopup.h"
 #include "goals/AchievementRules.h"
@@ -182,9 +183,18 @@ void deeds::travel(int village) {
 
 void deeds::startFestival() {
     goTo(GameState::Restaurant);
-    Node* host = find<Customer>(scene(), RestaurantTag::EventHost);
-    if (!host) return;
-    tapInStreet(*host, kChestHeight);
+    // After his welcome the host comes back when the street is shown anew.
+    if (!find<Customer>(scene(), RestaurantTag::EventHost)) {
+        goTo(GameState::Village);
+        goTo(GameState::Restaurant);
+    }
+    const Handle<Node> host = find<Customer>(scene(), RestaurantTag::EventHost);
+    // A critter or a heap on the ground in front of him takes the tap first.
+    for (int tries = 0; host && tries < 4 && !find<DialogueLayer>(); ++tries) {
+        tapInStreet(*host, kChestHeight);
+        hands::wait(0.5);
+    }
+    if (!find<DialogueLayer>()) return;
     followAlong();
     tapText(Text::StartFestival);
     hands::wait(2);

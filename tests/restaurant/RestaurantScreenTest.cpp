@@ -229,6 +229,32 @@ TEST_F(RestaurantScreenTest, TheStreetKeepsItsHeightThroughTabsAndTheFullScreenV
     EXPECT_EQ(world()->getPositionY(), -10);
 }
 
+TEST_F(RestaurantScreenTest, DishesSoldFromTheBagLeaveTheTruckAtOnce) {
+    inventory->addItem(kBread, 4);
+    for (gmNpcData& npc : data->npcs)
+        npc.active = false;
+    enter();
+    const auto stand = [this] {
+        for (Label* label : all<Label>())
+            if (label->getTag() == kBread) return label->getString();
+        return std::string("none");
+    };
+    ASSERT_EQ(stand(), "4");
+    hands::tap(hands::findLabel("Items"));
+    hands::wait(0.3);
+    hands::tap(hands::findLabel("Dishes"));
+    hands::tap(Vec2{80, 384}); // the first card of the list
+    const Label* sellNone = hands::findLabel("Sell 0");
+    ASSERT_TRUE(sellNone);
+    const Vec2 slider = sellNone->getWorldBox().center() + Vec2{-440, -13};
+    hands::drag(slider, slider + Vec2{345, 0});
+    const Label* sellAll = hands::findLabel("Sell 4");
+    ASSERT_TRUE(sellAll);
+    hands::tap(sellAll);
+    EXPECT_EQ(inventory->getItemCnt(kBread), 0);
+    EXPECT_EQ(stand(), "0");
+}
+
 TEST_F(RestaurantScreenTest, ATopPanelTakesTheScreensTouchButLeavesItsTabs) {
     enter();
     auto* panel = create<GameBottomLayer>();
