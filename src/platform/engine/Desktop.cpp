@@ -117,9 +117,7 @@ private:
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
-        // Not every window manager marks a window as minimised; all of them unmap it.
-        if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN)
-            setBackground(true);
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED) setBackground(true);
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
             event.event == SDL_WINDOWEVENT_SHOWN)
             setBackground(false);
