@@ -1,5 +1,7 @@
 #include "shell/LaunchOptions.h"
 
+#include "platform/activity/Locale.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -36,7 +38,10 @@ void addLaunchFlags(CLI::App& commandLine, LaunchOptions& options) {
     commandLine
         .add_option("--lang", options.language,
                     "The device's language: ko, en, ja, zh-Hans, zh-Hant, de or es")
-        ->type_name("CODE");
+        ->type_name("CODE")
+        ->check([](const std::string& code) {
+            return activity::isLocaleName(code) ? "" : "expected a language code such as de, ja or zh-Hant";
+        });
     commandLine.add_flag("--developer", options.developer, "Show the developer panel's button");
 }
 

@@ -47,6 +47,10 @@ std::unique_ptr<Session> Session::open(const LaunchOptions& options, std::string
         return nullptr;
     }
     configure(options);
+    if (const std::string store = Config::get().getString("store"); !files::canWrite(store)) {
+        error = "cannot write to the store " + store;
+        return nullptr;
+    }
     Settings::getInstance()->load();
     GameRandom::seed(runSeed());
     return std::unique_ptr<Session>(new Session);

@@ -14,12 +14,21 @@ std::string environmentLocale() {
     return {};
 }
 
+bool matchLocale(const std::string& name, std::smatch& parts) {
+    static const std::regex pattern("^([a-z]{2,3})(?:[-_]([A-Z][a-z]{3}))?(?:[-_]([A-Z]{2}))?(?:$|[.@])");
+    return std::regex_search(name, parts, pattern);
+}
+
 } // namespace
 
-Locale parseLocale(const std::string& name) {
-    static const std::regex pattern("^([a-z]{2,3})(?:[-_]([A-Z][a-z]{3}))?(?:[-_]([A-Z]{2}))?(?:$|[.@])");
+bool isLocaleName(const std::string& name) {
     std::smatch parts;
-    if (!std::regex_search(name, parts, pattern)) return {};
+    return matchLocale(name, parts);
+}
+
+Locale parseLocale(const std::string& name) {
+    std::smatch parts;
+    if (!matchLocale(name, parts)) return {};
     const std::string country = parts[3];
     const bool traditional =
         parts[2].matched ? parts[2] == "Hant" : country == "TW" || country == "HK" || country == "MO";

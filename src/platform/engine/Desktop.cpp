@@ -95,7 +95,9 @@ private:
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT: return m_director.end();
+        case SDL_QUIT: // As on a phone, a game that is closed has first gone to the background.
+            setBackground(true);
+            return m_director.end();
         case SDL_WINDOWEVENT: return handleWindow(event.window);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return handleButton(event.button);

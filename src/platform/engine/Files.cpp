@@ -106,6 +106,20 @@ bool files::setWritablePath(const std::string& directory) {
     return true;
 }
 
+bool files::canWrite(const std::string& path) {
+    std::error_code error;
+    if (fs::exists(path, error)) return fs::is_regular_file(path, error) && ::access(path.c_str(), W_OK) == 0;
+    // A file that others may hold open is never opened here: closing it would drop their locks on it.
+    const fs::path folder = fs::absolute(path, error).parent_path();
+    fs::create_directories(folder, error);
+    std::string probe = (folder / ".probe-XXXXXX").string();
+    const int descriptor = ::mkstemp(probe.data());
+    if (descriptor < 0) return false;
+    ::close(descriptor);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 std::optional<std::string> files::read(const std::string& path) {
     finishBackgroundWrites();
     return readFile(path);

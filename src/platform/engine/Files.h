@@ -25,6 +25,9 @@ const std::string& writablePath();
 /// Creates the directory if need be; false when it cannot be written to.
 bool setWritablePath(const std::string& directory);
 
+/// Whether the file, or a new one in its place, could be written; creates its folders if need be.
+bool canWrite(const std::string& path);
+
 std::optional<std::string> read(const std::string& path);
 
 /// Replaces the file in one step: whatever happens, it holds either the old bytes or the new.
