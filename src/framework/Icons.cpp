@@ -69,6 +69,16 @@ void addDishMarks(Sprite* frame, Sprite* ring, int dishId, bool showCookingWay) 
         ui::addSprite(frame, "icon_cookquest.png", ui::at(0, ring->getHeight()).anchor(Anchor::TopLeft));
 }
 
+/// Captions of the narrow list buttons are smaller in the languages with long words.
+float listButtonCaptionSize(float english, float german, float spanish) {
+    constexpr float kOtherLanguages = 24;
+    const TextData* texts = TextData::getInstance();
+    if (texts->isEnglish()) return english;
+    if (texts->isGerman()) return german;
+    if (texts->isSpanish()) return spanish;
+    return kOtherLanguages;
+}
+
 Sprite* captionedSprite(const std::string& picture, const ui::Words& text, const ui::Style& style) {
     auto* sprite = create<Sprite>(picture);
     sprite->setCascadeColorEnabled(true);
@@ -122,11 +132,11 @@ Sprite* getButtonSprite(const std::string& picture, const ui::Words& text) {
 }
 
 Sprite* getSellButtonSprite(const ui::Words& text) {
-    return captionedSprite(kListButton, text, ui::onPicture(TextData::getInstance()->isEnglish() ? 20 : 24));
+    return captionedSprite(kListButton, text, ui::onPicture(listButtonCaptionSize(20, 17, 18)));
 }
 
 Sprite* getSortingButtonSprite() {
-    return captionedSprite(kListButton, Text::Sort, ui::onPicture(24));
+    return captionedSprite(kListButton, Text::Sort, ui::onPicture(listButtonCaptionSize(24, 17, 20)));
 }
 
 Sprite* getSortingHeroButtonSprite() {

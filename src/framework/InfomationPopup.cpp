@@ -18,6 +18,14 @@ const char* pictureOf(DialogButtonStyle style) {
     }
 }
 
+/// The shortage captions run long in German and Spanish, and get a size of their own there.
+float captionSize(const ui::Words& text, float asked) {
+    if (text.textId != Text::CannotAfford && text.textId != Text::NotEnoughGems) return asked;
+    if (TextData::getInstance()->isSpanish()) return 20;
+    if (TextData::getInstance()->isGerman()) return 18;
+    return asked;
+}
+
 /// Longer captions go on two lines.
 void addButtonCaption(MenuItem* button, const ui::Words& text, float fontSize) {
     ui::addCaption(button, text,
@@ -59,7 +67,7 @@ MenuItem* InfomationPopup::addButton(int tag, DialogButtonStyle style, const ui:
                                      float fontSize) {
     MenuItem* button =
         addMenuButton(pictureOf(style), tag, {frameSize().width / 2 + kLeftButtonX + xOffset, kButtonY});
-    addButtonCaption(button, text, fontSize);
+    addButtonCaption(button, text, captionSize(text, fontSize));
     return button;
 }
 

@@ -98,6 +98,7 @@ struct Words {
     Words(const char* text) : text(text) {}
 
     std::string text;
+    int textId = 0; ///< The id it was looked up by; 0 for a plain string.
 };
 
 } // namespace ui

@@ -21,7 +21,7 @@ bool holds(const Node* child, Vec2 point) {
 
 } // namespace
 
-Words::Words(int textId) : text(tr(textId)) {}
+Words::Words(int textId) : text(tr(textId)), textId(textId) {}
 
 void Place::apply(Node* parent, Node* child) const {
     if (!child) return;

@@ -200,18 +200,28 @@ void UserDatabase::saveEventLog(int event, int gained, int used, int step) {
     if (!SeasonalEvent::isValid(event)) return;
     const StateGuard guard;
     EventLog& log = GameData::getInstance()->eventLog[event - 1];
-    log[getEventLogDataKey(EventLogKey::Gained)] += gained;
-    log[getEventLogDataKey(EventLogKey::Spent)] += used;
-    int64_t& rewardStep = log[getEventLogDataKey(EventLogKey::RewardStep)];
-    if (step != 0) rewardStep = step;
-    saveDataDb2(SharedRecord::EventLog, event);
+    if (log.empty()) {
+        log = {{getEventLogDataKey(EventLogKey::Gained), gained},
+               {getEventLogDataKey(EventLogKey::Spent), used},
+               {getEventLogDataKey(EventLogKey::RewardStep), step}};
+        return saveDataDb2(SharedRecord::EventLog, event);
+    }
+    // A filled log is written key by key: only what changed.
+    const auto store = [&](EventLogKey key, int64_t value) {
+        log[getEventLogDataKey(key)] = value;
+        saveDataDb2(SharedRecord::EventLog, event, static_cast<int>(key));
+    };
+    if (gained != 0) store(EventLogKey::Gained, log[getEventLogDataKey(EventLogKey::Gained)] + gained);
+    if (used != 0) store(EventLogKey::Spent, log[getEventLogDataKey(EventLogKey::Spent)] + used);
+    if (step != 0) store(EventLogKey::RewardStep, step);
 }
 
 void UserDatabase::resetEventLogGetCnt(int event) {
     if (!SeasonalEvent::isValid(event)) return;
     const StateGuard guard;
+    if (GameData::getInstance()->eventLog[event - 1].empty()) return saveEventLog(event, 0, 0, 0);
     GameData::getInstance()->eventLog[event - 1][getEventLogDataKey(EventLogKey::Gained)] = 0;
-    saveEventLog(event, 0, 0, 0);
+    saveDataDb2(SharedRecord::EventLog, event, static_cast<int>(EventLogKey::Gained));
 }
 
 void UserDatabase::saveEventShopBuyCnt(int event, int offer, int count) {

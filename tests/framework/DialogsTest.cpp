@@ -1,8 +1,11 @@
 #include "framework/Dialogs.h"
 
 #include "framework/FrameworkHost.h"
+#include "framework/Icons.h"
 #include "platform/engine/Input.h"
 #include "support/ScreenTest.h"
+#include "text/common.h"
+#include "text/framework.h"
 
 namespace {
 
@@ -167,3 +170,27 @@ TEST_F(DialogsTest, ARevealWaitsASecondForEachThing) {
 }
 
 } // namespace
+
+TEST_F(DialogsTest, CaptionsThatRunLongShrinkInGermanAndSpanish) {
+    const auto captionSize = [](Node* button) {
+        for (Node* child : button->getChildren())
+            if (auto* caption = dynamic_cast<Label*>(child)) return caption->getFontSize();
+        return 0.0f;
+    };
+    struct Case {
+        int language;
+        float sell, sort, shortage, other;
+    };
+    for (const Case& expected :
+         {Case{languageType::English, 20, 24, 26, 26}, Case{languageType::German, 17, 17, 18, 26},
+          Case{languageType::Spanish, 18, 20, 20, 26}, Case{languageType::Japanese, 24, 24, 26, 26}}) {
+        TextData::getInstance()->setCurrentLang(expected.language);
+        EXPECT_EQ(captionSize(GameUtil::getSellButtonSprite(Text::Sort)), expected.sell);
+        EXPECT_EQ(captionSize(GameUtil::getSortingButtonSprite()), expected.sort);
+        InfomationPopup* dialog = ui::openDialog({screen, 1}, 0);
+        EXPECT_EQ(captionSize(dialog->addButton(1, DialogButtonStyle::Dimmed, Text::NotEnoughGems, 0, 26)),
+                  expected.shortage);
+        EXPECT_EQ(captionSize(dialog->addButton(2, DialogButtonStyle::Dimmed, Text::Buy, 0, 26)),
+                  expected.other);
+    }
+}

@@ -164,6 +164,18 @@ TEST_F(Persistence, SharedRecordsAreStoredUnderTheirKeysAndComeBack) {
     EXPECT_EQ(data->contestResetTime, 1'700'000'000'000 - Clock::utcOffsetSeconds() * kSecondMs);
 }
 
+TEST_F(Persistence, AFilledEventLogIsWrittenOnlyWhereItChanged) {
+    const std::string log = mine("eventlog", "logsantavil");
+    database->saveEventLog(SeasonalEvent::Santa, 0, 0, 3);
+    EXPECT_EQ(device.get(2, log), json(R"({"getCandyCnt":0,"useCandyCnt":0,"rewardStep":3})"));
+
+    device.set(2, log + "/useCandyCnt", 7); // by the operator, say
+    database->saveEventLog(SeasonalEvent::Santa, 5, 0, 4);
+    EXPECT_EQ(device.get(2, log), json(R"({"getCandyCnt":5,"useCandyCnt":7,"rewardStep":4})"));
+    database->resetEventLogGetCnt(SeasonalEvent::Santa);
+    EXPECT_EQ(device.get(2, log), json(R"({"getCandyCnt":0,"useCandyCnt":7,"rewardStep":4})"));
+}
+
 TEST_F(Persistence, PartialSaversTouchOnlyTheirKeys) {
     fillMemory();
     database->saveNpcData(10040001);
