@@ -15,6 +15,8 @@ constexpr float kHoldSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kFingerClearance = 50;
 constexpr float kSteadyFinger = 20; // a finger that wanders less than this is still holding
+constexpr int kPassiveInHundredths = 10130004;
+constexpr int kPassiveInSeconds = 10130010;
 
 int descriptionOf(int objectId) {
     switch (prefixOf(objectId)) {
@@ -62,7 +64,14 @@ void ShortInfoPopup::setGainWorld(int ingredientId) {
 }
 
 void ShortInfoPopup::skillOption(int passiveId, int level) {
-    extraLabel->setString(formatText("%d%%", catalog::passive(passiveId).valueAt(level)));
+    // Two skills keep the units of their first descriptions, whatever the fight makes of them.
+    const int value = catalog::passive(passiveId).valueAt(level);
+    if (passiveId == kPassiveInHundredths)
+        extraLabel->setString(formatText("%.2f%%", value / 100.0));
+    else if (passiveId == kPassiveInSeconds)
+        extraLabel->setString(formatText("%dsec", value));
+    else
+        extraLabel->setString(formatText("%d%%", value));
 }
 
 void ShortInfoPopup::placeAbove(Vec2 location) {

@@ -40,6 +40,28 @@ TEST_F(WidgetsTest, AHeldTooltipShowsAfterHalfASecond) {
     }
 }
 
+TEST_F(WidgetsTest, ASkillTooltipWritesTheValueOfItsLevelInTheSkillsUnit) {
+    struct Case {
+        int passiveId, level;
+        const char* line;
+    };
+    // Values as in the passive table: 10130004 holds 100 at level 2, 10130010 holds 70, 10130001 holds 35
+    // at 3.
+    for (const Case& c : {Case{10130004, 2, "1.00%"}, Case{10130010, 2, "70sec"}, Case{10130001, 3, "35%"}}) {
+        const auto fill = [&](ShortInfoPopup& tooltip, Vec2) {
+            tooltip.setContents(c.passiveId);
+            tooltip.skillOption(c.passiveId, c.level);
+            return true;
+        };
+        screen->addTooltip(screen, {320, 600}, fill, ShortInfoPopup::Trigger::Press);
+        hands::press({320, 500});
+        hands::wait(0.3);
+        EXPECT_TRUE(hands::findLabel(c.line)) << c.passiveId;
+        hands::release();
+        hands::wait(0.3);
+    }
+}
+
 TEST_F(WidgetsTest, NumbersCountUpAndOnlyTheFloatingOnesLeave) {
     add<ActionNumber>()->startAction(NumberKind::Heal, 0, 35);
     add<ActionNumber>()->startActionWithoutRemove(900, 700, Color::Red, 2);
