@@ -34,8 +34,9 @@ void GameBottom_Shop::showLayer() {
 }
 
 void GameBottom_Shop::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() == kCloseTag) return report(GameBottomCode::Closed);
-    setState(item->getTag());
+    const int tag = item->getTag();
+    if (tag == kCloseTag) return report(GameBottomCode::Closed);
+    if (tag >= ShopPage::Medals && tag < ShopPage::Medals + ShopPage::Count) setState(tag);
 }
 
 void GameBottom_Shop::setState(int page) {
