@@ -38,7 +38,8 @@ def _(w, h):
 def _(w, h):
     yield [rect(x, 64, 8, 180, STEEL, line=2.5) for x in range(40, w - 30, 42)], plank(w - 28, 18, IRON, 5, x=14, y=54)
     yield panel(w, 102, darker(LEAF, 0.3), 8, y=240), box(w, 74, darker(LEAF, 0.5), 8, y=h - 74)
-    yield [star(w / 2 + dx, 302, size) for dx, size in ((-36, 24), (0, 32), (36, 24))], padlock(204, 212, 48)
+    # No stars here: they would read as the grade of the hunt, whatever it was.
+    yield sign("check", w / 2, 306, 32, WHITE, line=3), sparkles(w / 2, 312, 66), padlock(204, 212, 48)
 
 
 @picture("box_town_wanted_fail", *CARD)
