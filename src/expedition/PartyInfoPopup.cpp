@@ -59,7 +59,7 @@ void PartyInfoPopup::addPartyBox() {
     ui::addLabel(partyBox, "HQ", ui::caption(18), ui::at(256, 146).anchor(Anchor::Left));
     ui::addSprite(partyBox, "icon_partyset_bag.png", {472, 202});
     upgradeButton =
-        ui::addPlate(partyBox, "button_inven_upgrade.png", "upgrade", kUpgradeCaption, {472, 148});
+        ui::addPlate(partyBox, "button_inven_upgrade.png", Text::BagUpgrade, kUpgradeCaption, {472, 148});
     bagLabel = ui::addLabel(partyBox, "", ui::text(16, Colors::Blush).bold(),
                             ui::at(505, 240).anchor(Anchor::Right));
 
