@@ -35,7 +35,7 @@ bool MapSelectPopup::init() {
     confirmButton->setEnabled(false);
     ui::addLabel(ui::addSprite(mainPopup, "inbox_stage_list.png", {middle, 305}), Text::StageCaption,
                  kHeading, {77, 113});
-    ui::addLabel(ui::addSprite(mainPopup, "inbox_collect_list.png", {middle, 164}), "Info", kHeading,
+    ui::addLabel(ui::addSprite(mainPopup, "inbox_collect_list.png", {middle, 164}), Text::StageInfo, kHeading,
                  {74, 99});
     stageList = addList(mainPopup, kListView, {}, ScrollDirection::Horizontal, 1);
     return true;

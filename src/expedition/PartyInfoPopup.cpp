@@ -16,6 +16,8 @@
 #include "state/UserInventory.h"
 #include "text/expedition.h"
 
+#include <algorithm>
+
 namespace {
 enum LessonCode { FirstPosition = 400, SecondPosition = 402, ConfirmParty = 404 };
 constexpr int kTakeOut = 100; // the hero panel's extra button
@@ -57,7 +59,7 @@ void PartyInfoPopup::addPartyBox() {
     ui::addLabel(partyBox, "HQ", ui::caption(18), ui::at(256, 146).anchor(Anchor::Left));
     ui::addSprite(partyBox, "icon_partyset_bag.png", {472, 202});
     upgradeButton =
-        ui::addPlate(partyBox, "button_inven_upgrade.png", "upgrade", kUpgradeCaption, {472, 148});
+        ui::addPlate(partyBox, "button_inven_upgrade.png", Text::BagUpgrade, kUpgradeCaption, {472, 148});
     bagLabel = ui::addLabel(partyBox, "", ui::text(16, Colors::Blush).bold(),
                             ui::at(505, 240).anchor(Anchor::Right));
 
@@ -216,7 +218,7 @@ void PartyInfoPopup::popupCallback(int code, int) {
 void PartyInfoPopup::heroChosen() {
     refresh();
     switch (GameData::getInstance()->partyPopupReturn) {
-    case FirstPosition: return pointAt(positions[2], SecondPosition);
+    case FirstPosition: return pointAt(firstEmptyPosition(), SecondPosition);
     case SecondPosition: return pointAt(confirmButton, ConfirmParty);
     default: return setTouchEnabled(true);
     }
@@ -268,7 +270,12 @@ void PartyInfoPopup::upgradeBag() {
 void PartyInfoPopup::checkTutorial() {
     if (GameData::getInstance()->getTutoStep() != TutorialStep::FormParty) return;
     setTouchEnabled(false);
-    pointAt(positions[1], FirstPosition); // The first hero is there already.
+    pointAt(firstEmptyPosition(), FirstPosition);
+}
+
+/// Members fill the places in order; a new player's first hero usually holds the first already.
+const Node* PartyInfoPopup::firstEmptyPosition() const {
+    return positions[std::min(members().size(), kFramedPositions - 1)];
 }
 
 void PartyInfoPopup::pointAt(const Node* node, int code) {

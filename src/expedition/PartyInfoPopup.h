@@ -40,6 +40,7 @@ private:
     void upgradeBag();
 
     void pointAt(const Node* node, int code);
+    const Node* firstEmptyPosition() const;
     void openLessonPicker(int code);
     void finishLesson();
 

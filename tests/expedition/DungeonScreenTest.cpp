@@ -4,6 +4,7 @@
 #include "expedition/ExpeditionRules.h"
 #include "expedition/ExpeditionTest.h"
 #include "framework/HightlightLayer.h"
+#include "restaurant/RestaurantCodes.h"
 
 namespace {
 
@@ -99,6 +100,37 @@ TEST_F(DungeonScreen, TheTutorialGoesOnWhenTheFirstBagTeachesNothing) {
     layer->popupCallback(DungeonPopupCode::BagSpotlight, 0);
     EXPECT_TRUE(layer->isTouchEnabled());
     EXPECT_TRUE(layer->getChildByTag<HightlightLayer>(7));
+}
+
+TEST_F(DungeonScreen, ThePartyLessonPointsAtTheFirstEmptyPlace) {
+    const auto spotlight = [] {
+        HightlightLayer* top = nullptr;
+        for (Node* node : hands::visibleNodes())
+            if (auto* found = dynamic_cast<HightlightLayer*>(node)) top = found;
+        return top;
+    };
+    for (const int alreadyInParty : {0, 1}) {
+        SCOPED_TRACE(alreadyInParty);
+        game->heroes.clear();
+        game->setUserDataInt(UserDataKey::TutoStep, TutorialStep::FormParty);
+        for (int i = 0; i < alreadyInParty; ++i)
+            hire(1, 1);
+        hire(0, 1);
+        hire(0, 1);
+        open();
+        layer->popupCallback(DungeonPopupCode::PartySpotlight, 0);
+        for (int pick = 0; pick < 2; ++pick) {
+            const std::vector<Sprite*> empty = hands::findPictures("icon_partyset_add.png");
+            ASSERT_EQ(std::ssize(empty), 3 - alreadyInParty - pick);
+            ASSERT_TRUE(spotlight());
+            EXPECT_EQ(spotlight()->getTargetPos(), empty.front()->getWorldBox().center());
+            hands::tap(spotlight()->getTargetPos());
+            hands::tap(spotlight()->getTargetPos()); // the picker's own, on its first hero
+        }
+        EXPECT_EQ(std::ranges::count(game->heroes, 1, &gmHeroData::partyTmp), alreadyInParty + 2);
+        layer->removeFromParent();
+        hands::step();
+    }
 }
 
 TEST_F(DungeonScreen, BringAllStacksARevealForEachIngredientThatTeachesRecipes) {
