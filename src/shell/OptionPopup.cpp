@@ -113,11 +113,11 @@ void OptionPopup::addSoundBox() {
     const float middle = frameSize().width / 2;
     ui::addSprite(mainPopup, "box_optin_sound.png", {middle, 410});
     ui::addLabel(mainPopup, Text::OptionSound, ui::brown(24).outlined(Colors::Blush), {middle, 480});
-    addVolumeSlider(VolumeKind::Music, "BGM", 420);
-    addVolumeSlider(VolumeKind::Effects, "SFX", 360);
+    musicSlider = addVolumeSlider(VolumeKind::Music, "BGM", 420);
+    effectsSlider = addVolumeSlider(VolumeKind::Effects, "SFX", 360);
 }
 
-void OptionPopup::addVolumeSlider(int volumeKind, const char* name, float y) {
+Slider* OptionPopup::addVolumeSlider(int volumeKind, const char* name, float y) {
     ui::addLabel(mainPopup, name, ui::brown(22), {93, y});
     ui::addSprite(mainPopup, "gauge_sound_bg.png", {kSliderX, y});
     Slider* slider =
@@ -127,6 +127,12 @@ void OptionPopup::addVolumeSlider(int volumeKind, const char* name, float y) {
         SoundManager::getInstance()->setVolume(volumeKind, percent);
         if (volumeKind == VolumeKind::Music) startMusicIfSilent();
     };
+    return slider;
+}
+
+bool OptionPopup::onTouchBegan(const Touch& touch) {
+    effectsSlider->setEnabled(!musicSlider->reaches(touch.location));
+    return CommonPopup::onTouchBegan(touch);
 }
 
 void OptionPopup::addOptions() {
