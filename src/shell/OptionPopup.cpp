@@ -65,6 +65,12 @@ float labelSize() {
     return text->isEnglish() || text->isJapanese() ? 16 : 18;
 }
 
+float guestWarningSize() {
+    const TextData* text = TextData::getInstance();
+    if (text->isJapanese()) return 18;
+    return text->isGerman() || text->isSpanish() ? 16 : 20;
+}
+
 /// Stores what a toggle now shows, and returns it.
 int storeSwitch(const char* key, MenuItem* toggle) {
     const int shown = static_cast<MenuItemToggle*>(toggle)->getSelectedItem()->getTag();
@@ -192,9 +198,9 @@ void OptionPopup::addFooter() {
     ui::addLabel(strip, uid, ui::brown(16).bold().fit(360), {400, 20});
 
     if (!isGuest) return;
-    ui::addSprite(mainPopup, "frame_terms.png", {middle, -58});
-    ui::addLabel(mainPopup, Text::GuestWarning, ui::onPicture(20, Colors::White).boxed(600, 50),
-                 {middle, -27});
+    ui::addSprite(mainPopup, "frame_terms.png", {middle, -50});
+    ui::addLabel(mainPopup, Text::GuestWarning,
+                 ui::onPicture(guestWarningSize(), Colors::White).boxed(600, 200), {middle, -22});
 }
 
 template <class Popup>
