@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "framework/SoundManager.h"
+#include "shell/LogoScene.h"
 #include "shell/NicknamePopup.h"
 #include "shell/OptionPopup.h"
 #include "shell/PelmorGamePopup.h"
@@ -23,6 +24,21 @@ struct StartUpTest : ShellTest {
         hands::tap(hands::findPictures(picture).at(index));
     }
 };
+
+TEST_F(StartUpTest, RecordsThatComeAfterALostNetworkStillLeadToTheTitle) {
+    auto* logo = add<LogoLayer>();
+    logo->setLogoLayerState(LogoLayer::State::AwaitingRecords);
+    activity.answers["getNetworkState"] = false;
+    hands::wait(2.1);
+    EXPECT_TRUE(shows(Text::NoNetwork));
+
+    activity.answers["getNetworkState"] = true;
+    hands::wait(3);
+    EXPECT_EQ(hands::sceneName(), "CommonScene") << "the logo does not ask again";
+    logo->userDataComplete();
+    hands::wait(0.1);
+    EXPECT_EQ(hands::sceneName(), "TitleScene");
+}
 
 TEST_F(StartUpTest, TheSignInButtonsAnswerAgainAfterEveryFailure) {
     game->loginState = LoginState::Pending;
