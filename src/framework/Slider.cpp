@@ -28,10 +28,13 @@ float Slider::getPercent() const {
     return bar->getPercentage();
 }
 
+bool Slider::reaches(Vec2 worldPoint) const {
+    return convertToNodeSpace(worldPoint).distance(knob->getPosition()) < kGripRadius;
+}
+
 bool Slider::onTouchBegan(const Touch& touch) {
-    const Vec2 point = convertToNodeSpace(touch.location);
-    gripOffset = knob->getPositionX() - point.x;
-    return enabled && point.distance(knob->getPosition()) < kGripRadius;
+    gripOffset = knob->getPositionX() - convertToNodeSpace(touch.location).x;
+    return enabled && reaches(touch.location);
 }
 
 void Slider::onTouchMoved(const Touch& touch) {

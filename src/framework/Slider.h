@@ -16,6 +16,8 @@ public:
     /// Leaves the knob where it is: for a bar that shows whole pieces.
     void setBarPercent(float percent);
     float getPercent() const;
+    /// Whether a touch there picks the knob up.
+    bool reaches(Vec2 worldPoint) const;
     /// A disabled knob cannot be picked up.
     void setEnabled(bool on) { enabled = on; }
 

@@ -41,6 +41,14 @@ void LogoLayer::update(float dt) {
     if (state == State::SignedOut || recordsReady) replaceTitle();
 }
 
+void LogoLayer::userDataComplete() {
+    if (elapsed <= kMinimumSeconds) {
+        recordsReady = true;
+        return;
+    }
+    runAction(act::call([this] { replaceTitle(); }));
+}
+
 bool LogoLayer::onBackKey() {
     GameUtil::showExitAlert();
     return true;

@@ -14,7 +14,8 @@ public:
     bool onBackKey() override;
 
     void setLogoLayerState(State newState) { state = newState; }
-    void userDataComplete() { recordsReady = true; }
+    /// After the two seconds the title follows at the next tick, even if the network was missing then.
+    void userDataComplete();
 
 private:
     void replaceTitle();

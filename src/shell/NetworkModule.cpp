@@ -35,10 +35,12 @@ public:
 
     bool isReadable() const { return !json.HasParseError() && json.IsObject(); }
 
-    bool answers(const char* endpoint) const {
+    bool namesUrl() const {
         const rapidjson::Value* url = find("url");
-        return url && url->IsString() && *url == endpoint;
+        return url && url->IsString();
     }
+
+    bool answers(const char* endpoint) const { return namesUrl() && json["url"] == endpoint; }
 
     int number(const char* name) const {
         const rapidjson::Value* value = find(name);
@@ -102,9 +104,13 @@ void NetworkModule::reportPurchaseGranted() {
 
 void NetworkModule::onHttpRequestCompletedSeverTime(const HttpResponse& response) {
     logInfo("onHttpRequestCompletedSeverTime");
-    const bool reached = response.status == kHttpOk;
-    const bool serverOk = reached && Reply(response.body).answers(gameServerEndpoints::Time);
-    logInfo("%s", serverOk ? "serverOk" : reached ? "serverNo" : "serverNo No");
+    bool serverOk = false;
+    if (response.status != kHttpOk) {
+        logInfo("serverNo No");
+    } else if (const Reply reply(response.body); reply.namesUrl()) {
+        serverOk = reply.answers(gameServerEndpoints::Time);
+        logInfo("%s", serverOk ? "serverOk" : "serverNo"); // A reply without a path is not logged.
+    }
     GameUtil::destroyProgress();
 
     if (requestType != networkRequestType::PurchaseCheck) return;

@@ -65,6 +65,12 @@ float labelSize() {
     return text->isEnglish() || text->isJapanese() ? 16 : 18;
 }
 
+float guestWarningSize() {
+    const TextData* text = TextData::getInstance();
+    if (text->isJapanese()) return 18;
+    return text->isGerman() || text->isSpanish() ? 16 : 20;
+}
+
 /// Stores what a toggle now shows, and returns it.
 int storeSwitch(const char* key, MenuItem* toggle) {
     const int shown = static_cast<MenuItemToggle*>(toggle)->getSelectedItem()->getTag();
@@ -113,11 +119,11 @@ void OptionPopup::addSoundBox() {
     const float middle = frameSize().width / 2;
     ui::addSprite(mainPopup, "box_optin_sound.png", {middle, 410});
     ui::addLabel(mainPopup, Text::OptionSound, ui::brown(24).outlined(Colors::Blush), {middle, 480});
-    addVolumeSlider(VolumeKind::Music, "BGM", 420);
-    addVolumeSlider(VolumeKind::Effects, "SFX", 360);
+    musicSlider = addVolumeSlider(VolumeKind::Music, "BGM", 420);
+    effectsSlider = addVolumeSlider(VolumeKind::Effects, "SFX", 360);
 }
 
-void OptionPopup::addVolumeSlider(int volumeKind, const char* name, float y) {
+Slider* OptionPopup::addVolumeSlider(int volumeKind, const char* name, float y) {
     ui::addLabel(mainPopup, name, ui::brown(22), {93, y});
     ui::addSprite(mainPopup, "gauge_sound_bg.png", {kSliderX, y});
     Slider* slider =
@@ -127,6 +133,12 @@ void OptionPopup::addVolumeSlider(int volumeKind, const char* name, float y) {
         SoundManager::getInstance()->setVolume(volumeKind, percent);
         if (volumeKind == VolumeKind::Music) startMusicIfSilent();
     };
+    return slider;
+}
+
+bool OptionPopup::onTouchBegan(const Touch& touch) {
+    effectsSlider->setEnabled(!musicSlider->reaches(touch.location));
+    return CommonPopup::onTouchBegan(touch);
 }
 
 void OptionPopup::addOptions() {
@@ -186,9 +198,9 @@ void OptionPopup::addFooter() {
     ui::addLabel(strip, uid, ui::brown(16).bold().fit(360), {400, 20});
 
     if (!isGuest) return;
-    ui::addSprite(mainPopup, "frame_terms.png", {middle, -58});
-    ui::addLabel(mainPopup, Text::GuestWarning, ui::onPicture(20, Colors::White).boxed(600, 50),
-                 {middle, -27});
+    ui::addSprite(mainPopup, "frame_terms.png", {middle, -50});
+    ui::addLabel(mainPopup, Text::GuestWarning,
+                 ui::onPicture(guestWarningSize(), Colors::White).boxed(600, 200), {middle, -22});
 }
 
 template <class Popup>

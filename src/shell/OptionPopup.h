@@ -10,6 +10,8 @@ public:
     bool init() override;
     /// Watches for the outcome of a link.
     void update(float dt) override;
+    /// A touch between the two knobs picks up the music's only.
+    bool onTouchBegan(const Touch& touch) override;
     void menuButtonClicked(MenuItem* item) override;
     void popupCallback(int result, int type) override;
 
@@ -19,7 +21,7 @@ private:
     void readAccount();
     bool isLinked(int accountTag) const;
     void addSoundBox();
-    void addVolumeSlider(int volumeKind, const char* name, float y);
+    Slider* addVolumeSlider(int volumeKind, const char* name, float y);
     void addOptions();
     MenuItem* makeToggle(int tag);
     void addFooter();
@@ -31,4 +33,6 @@ private:
     bool googleLinked = false;
     bool facebookLinked = false;
     Handle<MenuItem> pendingLinkButton;
+    Slider* musicSlider = nullptr;
+    Slider* effectsSlider = nullptr;
 };

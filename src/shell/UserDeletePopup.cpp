@@ -6,14 +6,22 @@
 #include "text/shell.h"
 
 namespace {
+
 constexpr int kMaxLength = 32;
+
+/// The warning runs long in these languages.
+float textSize() {
+    const TextData* text = TextData::getInstance();
+    return text->isJapanese() || text->isGerman() || text->isSpanish() ? 18 : 22;
 }
+
+} // namespace
 
 bool UserDeletePopup::init() {
     if (!TextEntryPopup::init()) return false;
     addForm(Text::DeleteAccount, Text::Ok, 100, kMaxLength);
-    addLine(Text::DeleteWarning, ui::light(22), 110);
-    addLine(Text::DeleteInstruction, ui::text(22, Colors::Blush), 180);
+    addLine(Text::DeleteWarning, ui::light(textSize()), 110);
+    addLine(Text::DeleteInstruction, ui::text(textSize(), Colors::Blush), 180);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "ShellTest.h"
+#include "framework/SoundManager.h"
+#include "shell/LogoScene.h"
 #include "shell/NicknamePopup.h"
+#include "shell/OptionPopup.h"
 #include "shell/PelmorGamePopup.h"
 #include "shell/PrologueScene.h"
 #include "shell/TermsPopup.h"
@@ -21,6 +24,21 @@ struct StartUpTest : ShellTest {
         hands::tap(hands::findPictures(picture).at(index));
     }
 };
+
+TEST_F(StartUpTest, RecordsThatComeAfterALostNetworkStillLeadToTheTitle) {
+    auto* logo = add<LogoLayer>();
+    logo->setLogoLayerState(LogoLayer::State::AwaitingRecords);
+    activity.answers["getNetworkState"] = false;
+    hands::wait(2.1);
+    EXPECT_TRUE(shows(Text::NoNetwork));
+
+    activity.answers["getNetworkState"] = true;
+    hands::wait(3);
+    EXPECT_EQ(hands::sceneName(), "CommonScene") << "the logo does not ask again";
+    logo->userDataComplete();
+    hands::wait(0.1);
+    EXPECT_EQ(hands::sceneName(), "TitleScene");
+}
 
 TEST_F(StartUpTest, TheSignInButtonsAnswerAgainAfterEveryFailure) {
     game->loginState = LoginState::Pending;
@@ -137,6 +155,23 @@ TEST_F(StartUpTest, TheAdvertLeadsToTheEditionOfTheLanguage) {
     ui::open<PelmorGamePopup>(screen, screen, 10);
     tapText("지금받기!");
     EXPECT_EQ(activity.take("openPelmorGame"), Calls{"com.pelmor.ember2"});
+}
+
+TEST_F(StartUpTest, ATouchBetweenTheVolumeKnobsMovesOnlyTheMusic) {
+    SoundManager* sound = SoundManager::getInstance();
+    ui::open<OptionPopup>(screen, screen, 10);
+    const std::vector<Sprite*> knobs = hands::findPictures("gauge_button.png");
+    ASSERT_EQ(knobs.size(), 2u);
+    const Vec2 music = knobs[0]->getWorldBox().center();
+    const Vec2 effects = knobs[1]->getWorldBox().center();
+    const Vec2 between = (music + effects) / 2;
+
+    hands::drag(between, between - Vec2{200, 0});
+    EXPECT_EQ(sound->getSoundVolume(VolumeKind::Music), 50);
+    EXPECT_EQ(sound->getSoundVolume(VolumeKind::Effects), 100);
+
+    hands::drag(effects, effects - Vec2{100, 0});
+    EXPECT_EQ(sound->getSoundVolume(VolumeKind::Effects), 75) << "alone, the effects' knob is picked up";
 }
 
 TEST(NicknameTest, RefusesWhatCannotBeAKey) {
