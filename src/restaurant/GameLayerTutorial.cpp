@@ -61,6 +61,8 @@ void GameLayer::checkTutorial() {
     case Finished:
     case Resting: return;
     default:
+        // The lesson points at the achievements button, which stays usable once it has been taught.
+        if (step == AchievementLesson) hudButton(GameLayerMenuTag::Achievements)->setEnabled(true);
         if (!std::exchange(lessonStarted, true)) startLesson(step);
     }
 }
@@ -76,7 +78,6 @@ void GameLayer::startLesson(int step) {
     case LotLesson: return startDialogue(TalkLots, 0);
     case NicknameLesson: return startDialogue(TalkNickname, 0);
     case AchievementLesson:
-        hudButton(GameLayerMenuTag::Achievements)->setEnabled(true);
         return showHighlight({winSize().width / 2 - 283, screenTop() - 95},
                              GameLayerPopupCode::AchievementSpotlight);
     }
