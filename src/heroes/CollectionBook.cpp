@@ -39,7 +39,7 @@ std::vector<int> heroIds() {
     std::vector<catalog::Hero> heroes = catalog::heroes();
     std::erase_if(heroes, [](catalog::Hero hero) { return !hero.isRegular(); });
     std::ranges::sort(heroes, GameUtil::sortHeroGrade, [](catalog::Hero hero) {
-        return CollectionHero{hero.id(), hero.grade()};
+        return CollectionBook::collectionHero{hero.id(), hero.grade()};
     });
     return idsOf(heroes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/CommonPopup.h"
+#include "framework/Sorting.h"
 
 #include <array>
 
@@ -9,6 +10,8 @@
 class CollectionBook : public CommonPopup, public CommonPopupDelegate {
 public:
     enum Tab { IngredientTab, DishTab, TotemTab, HeroTab, TabCount };
+    /// What the hero tab is ordered by.
+    using collectionHero = CollectionHero;
 
     bool init() override;
     void menuButtonClicked(MenuItem* item) override;

@@ -159,7 +159,9 @@ void GameTop_Inven::askToSellTotem() {
 }
 
 void GameTop_Inven::chooseWearer() {
-    if (const invenItem* totem = UserInventory::getInstance()->getInvenTotem(entry))
+    const invenItem* totem = UserInventory::getInstance()->getInvenTotem(entry);
+    // A totem for anyone else has nobody to go to.
+    if (totem && (totem->target == totemTarget::Hero || totem->target == totemTarget::Chef))
         ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ)->setScrollType(totem->target);
 }
 

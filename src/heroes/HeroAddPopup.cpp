@@ -10,6 +10,8 @@
 #include "text/common.h"
 #include "text/hero_screens.h"
 
+#include <algorithm>
+
 namespace {
 
 enum Tag { TagClose = CommonPopup::kCloseTag, TagDraw = 100, TagSelection = 107, TagChances = 112 };
@@ -124,7 +126,9 @@ void HeroAddPopup::showChances() {
     Node* frame = dialog->mainPopup;
     ui::addLabel(frame, Text::RecruitChances, ui::brown(24).fit(440), {257, 255});
     const auto chances = recruitRules::find(selectedContract)->advertised;
-    float y = 170 + 15 * std::ssize(chances);
+    // Where the first row stands, by the number of rows.
+    constexpr float kFirstRowY[] = {185, 205, 215};
+    float y = kFirstRowY[std::clamp<int>(std::ssize(chances), 1, std::ssize(kFirstRowY)) - 1];
     for (const auto& [stars, percent] : chances) {
         ui::addLabel(frame, formatText("%d%s : ", stars, tr(Text::StarUnit)), ui::brown(24),
                      ui::at(250, y).anchor(Anchor::Right));

@@ -60,7 +60,10 @@ void pay(const Contract& contract) {
     switch (contract.id) {
     case HeroContract::Video: return GameData::getInstance()->startTimer(TimerId::FreeRecruit, kVideoWaitMs);
     case HeroContract::Gems: return UserInventory::getInstance()->addMoney(MoneyType::Gem, -kGemPrice);
-    default: return GameData::getInstance()->addHeroCoupon(contract.coupon, -1);
+    default:
+        // The lesson's draws come without a test, and must not leave a count below zero.
+        if (GameData::getInstance()->getHeroCouponCnt(contract.coupon) > 0)
+            GameData::getInstance()->addHeroCoupon(contract.coupon, -1);
     }
 }
 

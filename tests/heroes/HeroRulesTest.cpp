@@ -1,5 +1,6 @@
 #include "heroes/EnhanceRules.h"
 #include "heroes/JobRules.h"
+#include "heroes/RecruitRules.h"
 #include "heroes/SaleRules.h"
 #include "heroes/TotemRules.h"
 #include "state/StateTest.h"
@@ -143,6 +144,14 @@ TEST_F(HeroRulesTest, OnlyWhatIsFreeAndStillHeldIsSold) {
     EXPECT_EQ(inventory->totems.size(), 1u);
     EXPECT_EQ(data->heroes.size(), 1u);
     EXPECT_EQ(inventory->getItemCnt(kEgg), 0);
+}
+
+TEST_F(HeroRulesTest, ACouponContractLeavesNoCountBelowZero) {
+    const recruitRules::Contract& plain = *recruitRules::find(HeroContract::Plain);
+    data->addHeroCoupon(HeroCoupon::Normal, 1 - data->getHeroCouponCnt(HeroCoupon::Normal));
+    recruitRules::pay(plain);
+    recruitRules::pay(plain);
+    EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Normal), 0);
 }
 
 TEST_F(HeroRulesTest, AHundredFragmentsMakeOneStatue) {
