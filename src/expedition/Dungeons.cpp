@@ -305,7 +305,7 @@ int Dungeons::getPartyBattlePoint() const {
 int Dungeons::getMonsterBattlePoint() const {
     int sum = 0;
     for (const Creature* monster : monsters)
-        sum += monster->atk + monster->maxHp / 10;
+        if (!monster->getDie()) sum += monster->atk + monster->maxHp / 10;
     return sum;
 }
 

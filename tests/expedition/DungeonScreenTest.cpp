@@ -171,6 +171,16 @@ TEST_F(DungeonScreen, TimeAwayFillsTheBagUpToItsCapacity) {
     EXPECT_EQ(itemsAfter(kDayMs), 21);
 }
 
+TEST_F(DungeonScreen, AMonsterThatIsDyingNoLongerSlowsTheTimeAway) {
+    hire(1, 1);
+    const Dungeons* slot = open();
+    const std::vector<Creature*>& monsters = slot->getMonsters();
+    ASSERT_EQ(monsters.size(), 2u);
+    const Creature& survivor = *monsters[1];
+    monsters[0]->setHit(1'000'000, false, 0); // it falls, but its death has not yet played out
+    EXPECT_EQ(slot->getMonsterBattlePoint(), survivor.atk + survivor.maxHp / 10);
+}
+
 TEST_F(DungeonScreen, TheEighthSlotIsTheLast) {
     UserInventory::getInstance()->addMoney(MoneyType::Gold, 4'676'000 - money(MoneyType::Gold) + 5'000'000);
     open();
