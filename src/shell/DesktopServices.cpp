@@ -10,6 +10,7 @@
 #include "service/GameServer.h"
 #include "service/Json.h"
 #include "service/SharedRecords.h"
+#include "shell/AndroidUtil.h"
 #include "shell/Purchases.h"
 #include "state/TextData.h"
 #include "text/common.h"
@@ -153,7 +154,14 @@ void DesktopServices::reportStoreProblem(const backend::StoreError& error) const
     int text = backend.isOpen() ? Text::HostStoreUnwritable : Text::HostStoreUnopened;
     if (error.kind == backend::StoreError::Damaged) text = Text::HostStoreDamaged;
     if (error.kind == backend::StoreError::TooNew) text = Text::HostStoreTooNew;
+    // Trying again cannot mend a file that went bad during play, and every screen that waits for the store
+    // would wait for ever: the game closes, and the file keeps what was last saved whole.
+    const bool closes = backend.isOpen() && error.kind == backend::StoreError::Damaged;
+    if (closes) text = Text::HostStoreDamagedWhilePlaying;
     showDialog({.title = tr(Text::HostStoreTrouble),
                 .message = tr(text, storeFile().string()),
-                .buttons = {tr(Text::Ok)}});
+                .buttons = {tr(Text::Ok)},
+                .onClose = [closes](int, const std::string&) {
+                    if (closes) AndroidUtil::callVoidFunc("exitGame");
+                }});
 }

@@ -10,6 +10,7 @@
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "support/EngineTest.h"
+#include "support/StoreDamage.h"
 
 namespace {
 
@@ -80,6 +81,31 @@ TEST_F(AppTest, OnlyFramesTallerThanNineToFiveAreFittedByTheirWidth) {
     }
     director->setFrameSize({640, 1136});
     director->setDesignResolution({640, 1136}, ResolutionPolicy::FixedHeight);
+}
+
+TEST_F(AppTest, AStoreDamagedDuringPlayClosesTheGameAndKeepsWhatWasSaved) {
+    signInAsGuest();
+    const std::filesystem::path file = userDirectory.file("store.db");
+    const std::string gems = "1/money/" + UserDatabase::getInstance()->getUid() + "/gm";
+    const auto storedGems = [&] {
+        return backend::Sqlite(file).scalar(("SELECT value FROM leaves WHERE path = '" + gems + "'").c_str());
+    };
+    const auto buyGems = [] {
+        GameUtil::buyInapp(2);
+        tapText("Buy");
+    };
+    buyGems();
+    ASSERT_TRUE(hands::waitUntil([&] { return storedGems().is_numeric(); }, 1));
+    const backend::Variant saved = storedGems();
+    spoilIndex(file);
+
+    buyGems();
+    ASSERT_TRUE(shows("nothing more can be saved"));
+    tapText("OK");
+    hands::wait(0.1);
+    EXPECT_TRUE(Director::getInstance()->isEndRequested());
+    session.reset();
+    EXPECT_EQ(storedGems(), saved);
 }
 
 TEST_F(AppTest, ASignInCanFollowAFailedOne) {

@@ -14,7 +14,8 @@ StoreError::Kind errorKind(int code) {
     case SQLITE_PROTOCOL: return StoreError::Busy;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_ERROR: return StoreError::Damaged;
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT: return StoreError::Damaged; // Every write first removes what it replaces.
     default: return StoreError::Unwritable;
     }
 }

@@ -68,7 +68,9 @@ void Store::verify(const std::string& name) {
         throw StoreError(StoreError::Damaged, name + ": not a store of this game");
     if (sql.scalar("PRAGMA user_version").int64_value() > kFormatVersion)
         throw StoreError(StoreError::TooNew, name + ": written by a newer version of the game");
-    if (sql.scalar("PRAGMA quick_check(1)") != "ok")
+    // The full check also compares the index with the rows: a few flipped bits there pass the quick one,
+    // and would fail the first save that touches them, deep into the session.
+    if (sql.scalar("PRAGMA integrity_check(1)") != "ok")
         throw StoreError(StoreError::Damaged, name + ": the file is damaged");
 }
 

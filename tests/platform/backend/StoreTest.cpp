@@ -4,6 +4,7 @@
 #include "Recorder.h"
 #include "TestBackend.h"
 #include "platform/engine/Files.h"
+#include "support/StoreDamage.h"
 
 #include <csignal>
 #include <fstream>
@@ -157,6 +158,7 @@ TEST(StoreTest, DamagedForeignAndNewerFilesAreReportedAndLeftAlone) {
         {"overwritten page", [](Path file) { std::fstream(file).seekp(4 * 4096) << std::string(4096, 'x'); },
          StoreError::Damaged},
         {"foreign", [](Path file) { Sqlite(file).run("PRAGMA application_id = 7"); }, StoreError::Damaged},
+        {"index out of step with the rows", spoilIndex, StoreError::Damaged},
         {"newer", [](Path file) { Sqlite(file).run("PRAGMA user_version = 2"); }, StoreError::TooNew,
          kAvailabilityUnavailableUpdateRequired},
     };
