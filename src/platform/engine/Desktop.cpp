@@ -64,16 +64,19 @@ private:
         if (m_director.isKeepingScreenOn() == static_cast<bool>(SDL_IsScreenSaverEnabled()))
             m_director.isKeepingScreenOn() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
-        EditBox* box = m_input.activeEditBox();
+        const EditBox* box = m_input.activeEditBox();
         const bool isTyping = SDL_IsTextInputActive();
-        if (box == m_typingInto.get() && static_cast<bool>(box) == isTyping) return;
-        m_typingInto = box;
-        if (!box) return SDL_StopTextInput();
-        // The input method's window goes beside the field, also when typing moves from one field to another.
+        if (!box) {
+            if (isTyping) SDL_StopTextInput();
+            return;
+        }
+        // The input method's window stays beside the field, wherever the field goes.
         const Vec2 corner = m_display.toWindow(box->getWorldBox().origin());
         const Size window = m_display.windowSize();
         const SDL_Rect place{static_cast<int>(corner.x * window.width),
                              static_cast<int>(corner.y * window.height), 1, 1};
+        if (isTyping && SDL_RectEquals(&place, &m_fieldPlace)) return;
+        m_fieldPlace = place;
         SDL_SetTextInputRect(&place);
         if (!isTyping) SDL_StartTextInput();
     }
@@ -158,7 +161,7 @@ private:
     SteadyClock::time_point m_lastStep = SteadyClock::now();
     SteadyClock::time_point m_due = m_lastStep;
     std::chrono::system_clock::time_point m_lastWallTime = std::chrono::system_clock::now();
-    Handle<EditBox> m_typingInto;
+    SDL_Rect m_fieldPlace{};
     bool m_background = false;
 };
 
