@@ -65,14 +65,20 @@ private:
             m_director.isKeepingScreenOn() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
         const EditBox* box = m_input.activeEditBox();
-        if (static_cast<bool>(box) == static_cast<bool>(SDL_IsTextInputActive())) return;
-        if (!box) return SDL_StopTextInput();
+        const bool isTyping = SDL_IsTextInputActive();
+        if (!box) {
+            if (isTyping) SDL_StopTextInput();
+            return;
+        }
+        // The input method's window stays beside the field, wherever the field goes.
         const Vec2 corner = m_display.toWindow(box->getWorldBox().origin());
         const Size window = m_display.windowSize();
         const SDL_Rect place{static_cast<int>(corner.x * window.width),
                              static_cast<int>(corner.y * window.height), 1, 1};
+        if (isTyping && SDL_RectEquals(&place, &m_fieldPlace)) return;
+        m_fieldPlace = place;
         SDL_SetTextInputRect(&place);
-        SDL_StartTextInput();
+        if (!isTyping) SDL_StartTextInput();
     }
 
     void setBackground(bool background) {
@@ -114,7 +120,8 @@ private:
             return;
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
-        case SDL_TEXTEDITING: return handleTyping(event);
+        case SDL_TEXTEDITING: return typeIntoField(event);
+        case SDL_TEXTEDITING_EXT: typeIntoField(event); return SDL_free(event.editExt.text);
         }
     }
 
@@ -147,19 +154,6 @@ private:
     /// within one slow frame would press the button twice.
     void closeTap() { m_director.step(0); }
 
-    void handleTyping(const SDL_Event& event) {
-        EditBox* box = m_input.activeEditBox();
-        if (!box) return;
-        if (event.type == SDL_TEXTINPUT) return box->insert(event.text.text);
-        if (event.type == SDL_TEXTEDITING) return box->setComposition(event.edit.text);
-        if (event.key.keysym.sym == SDLK_BACKSPACE) box->deleteBackward();
-        if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
-            char* clipboard = SDL_GetClipboardText();
-            box->insert(clipboard);
-            SDL_free(clipboard);
-        }
-    }
-
     Application& m_application;
     Display& m_display;
     Director& m_director = *Director::getInstance();
@@ -167,10 +161,34 @@ private:
     SteadyClock::time_point m_lastStep = SteadyClock::now();
     SteadyClock::time_point m_due = m_lastStep;
     std::chrono::system_clock::time_point m_lastWallTime = std::chrono::system_clock::now();
+    SDL_Rect m_fieldPlace{};
     bool m_background = false;
 };
 
+bool isPaste(const SDL_Keysym& key) {
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT)) || key.sym == SDLK_PASTE;
+}
+
 } // namespace
+
+void typeIntoField(const SDL_Event& event) {
+    EditBox* box = Director::getInstance()->input().activeEditBox();
+    if (!box) return;
+    switch (event.type) {
+    case SDL_TEXTINPUT: return box->insert(event.text.text);
+    case SDL_TEXTEDITING: return box->setComposition(event.edit.text);
+    // A word too long for the event above, which SDL would otherwise cut short.
+    case SDL_TEXTEDITING_EXT: return box->setComposition(event.editExt.text ? event.editExt.text : "");
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) return box->deleteBackward();
+        if (!isPaste(event.key.keysym) || !SDL_HasClipboardText()) return;
+        if (char* clipboard = SDL_GetClipboardText()) {
+            box->insert(clipboard);
+            SDL_free(clipboard);
+        }
+    }
+}
 
 std::string runOnDesktop(Application& application, const WindowOptions& options) {
     // By default SDL has the desktop switch its compositor off, as a full-screen game would want.

@@ -4,6 +4,8 @@
 #include "platform/engine/Layer.h"
 #include "platform/engine/Sprite.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kInset = 14;
@@ -57,7 +59,7 @@ void EditBox::setTextColor(Color color) {
 }
 
 void EditBox::setMaxLength(int length) {
-    m_maxLength = length;
+    m_maxLength = static_cast<size_t>(std::max(length, 0));
     setText(getText());
 }
 

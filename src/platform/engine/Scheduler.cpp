@@ -19,8 +19,8 @@ uint64_t currentStep() {
 } // namespace
 
 template <class Work>
-void Scheduler::forEachAwake(Work work) {
-    for (size_t i = 0, count = m_nodes.size(); i < count; ++i) {
+void Scheduler::forEachAwake(size_t count, Work work) {
+    for (size_t i = 0; i < count; ++i) {
         Node* node = m_nodes[i];
         if (node && node->m_running && !node->m_paused) work(*node);
     }
@@ -37,11 +37,12 @@ void Scheduler::step(float dt) {
         node->m_ticking = node->m_running && node->needsTicks();
         return !node->m_ticking;
     });
-    forEachAwake([dt](Node& node) { node.stepActions(dt); });
-    forEachAwake([dt](Node& node) {
+    const size_t count = m_nodes.size();
+    forEachAwake(count, [dt](Node& node) { node.stepActions(dt); });
+    forEachAwake(count, [dt](Node& node) {
         if (node.m_wantsUpdate) node.update(dt);
     });
-    forEachAwake([dt](Node& node) { node.stepTimers(dt); });
+    forEachAwake(count, [dt](Node& node) { node.stepTimers(dt); });
 }
 
 // Stopping only marks an action or a timer, since it may be the one that is running; the step sweeps them.

@@ -35,8 +35,9 @@ public:
     static bool isActionInterrupted();
 
 private:
+    /// For the first `count` nodes: those that joined during the step wait for the next one.
     template <class Work>
-    void forEachAwake(Work work);
+    void forEachAwake(size_t count, Work work);
 
     std::vector<Handle<Node>> m_nodes;
     uint64_t m_step = 0;

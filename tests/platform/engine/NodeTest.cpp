@@ -67,6 +67,24 @@ TEST_F(NodeTest, ConcurrentMovesAddUpAndEasingsEndExactly) {
     expectNear(node->getPosition(), {600, 10});
 }
 
+/// Counts its updates.
+class Ticker : public Node {
+public:
+    Ticker() { scheduleUpdate(); }
+    void update(float) override { ++ticks; }
+    int ticks = 0;
+};
+
+TEST_F(NodeTest, WhatAnActionMakesStartsWithTheNextStep) {
+    Ticker* made = nullptr;
+    add<Node>()->runAction(act::call([&] { made = add<Ticker>(); }));
+    hands::step();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->ticks, 0);
+    hands::step();
+    EXPECT_EQ(made->ticks, 1);
+}
+
 TEST_F(NodeTest, RemoveSelfWaitsForTheNextStepAndIsHarmlessTwice) {
     const Handle<Node> node = add<Node>();
     bool ranOn = false;
