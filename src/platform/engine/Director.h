@@ -54,7 +54,6 @@ public:
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
     void setTimeScale(float scale) { m_timeScale = scale; }
-    float getTimeScale() const { return m_timeScale; }
 
     void setKeepScreenOn(bool on) { m_keepScreenOn = on; }
     bool isKeepingScreenOn() const { return m_keepScreenOn; }
