@@ -19,7 +19,6 @@
 
 namespace {
 constexpr int kSpotlightZ = 3;
-constexpr int kTalkZ = 100;
 constexpr int kSpotlightTag = 7;
 constexpr int kFormPartyTalk = 7;
 constexpr int kCollectLootTalk = 9;
@@ -157,8 +156,8 @@ void DungeonLayer::videoAdsCallbackCallback(bool rewarded) {
 
 void DungeonLayer::checkTutorial() {
     switch (tutorialStep()) {
-    case TutorialStep::FormParty: ui::startTalk({this, kTalkZ}, kFormPartyTalk); break;
-    case TutorialStep::CollectLoot: ui::startTalk({this, kTalkZ}, kCollectLootTalk); break;
+    case TutorialStep::FormParty: ui::startTalk({this, ui::kTalkZ}, kFormPartyTalk); break;
+    case TutorialStep::CollectLoot: ui::startTalk({this, ui::kTalkZ}, kCollectLootTalk); break;
     case TutorialStep::MapLesson:
         scrollLayer->setScrollOffset(0);
         showSpotlight(belowTop(winSize().width - 120, 70), DungeonPopupCode::MapSpotlight);

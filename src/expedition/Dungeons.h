@@ -67,7 +67,6 @@ public:
     void openAdBox();
 
     const std::vector<invenItem>& getBag() const { return bag; }
-    const std::vector<Creature*>& getHeroes() const { return heroes; }
     const std::vector<Creature*>& getMonsters() const { return monsters; }
 
     DungeonDelegate* delegate = nullptr;

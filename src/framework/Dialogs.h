@@ -45,6 +45,9 @@ MenuItem* addPayButton(InfomationPopup* dialog, Price price, int code);
 
 ConfirmPopup* showNotice(const Opener& opener, const Words& text, ConfirmPopupType type);
 
+/// Where a talk goes among its opener's children: above all of them.
+constexpr int kTalkZ = 100;
+
 /// Plays the lines of a talk group. Reports (TalkFinished, `returnValue`).
 DialogueLayer* startTalk(const Opener& opener, int talkGroup, int returnValue = 0);
 /// Lights a screen point and reports (`code`, 0) when it is tapped. The opener removes it, by its `tag`.

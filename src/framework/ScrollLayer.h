@@ -37,7 +37,6 @@ public:
 
     /// Snaps to pages, beginning with `page`.
     void setPartition(float pageWidth, int page);
-    int getPage() const { return currentPage; }
     /// Adds an indicator, which shows while the content is longer than the view.
     void setScrollBar(const std::string& trackPicture, const std::string& thumbPicture);
 

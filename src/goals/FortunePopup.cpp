@@ -20,6 +20,8 @@ constexpr Vec2 kRing[kWheelSlots] = {{53, 275}, {129, 275}, {203, 275}, {279, 27
 constexpr float kSideColumnX = 478;
 constexpr Color kSpinColor{53, 118, 26};
 constexpr Color kSpentColor{128, 128, 128};
+/// How many of its last steps the marker slows down over, both ends included.
+constexpr int kFewestBrakingSteps = 7, kMostBrakingSteps = 9;
 
 struct PrizeLook {
     const char* icon;
@@ -124,7 +126,8 @@ void FortunePopup::moveNextAfter(float seconds) {
 void FortunePopup::moveNext() {
     if (stepsDone < stepsTotal) {
         marker->setPosition(getItemPosition(++stepsDone % kWheelSlots));
-        return moveNextAfter(wheelStepDelay(stepsDone, stepsTotal, GameRandom::between(7, 9)));
+        return moveNextAfter(wheelStepDelay(stepsDone, stepsTotal,
+                                            GameRandom::between(kFewestBrakingSteps, kMostBrakingSteps)));
     }
     const gmTempleItem slot = *GameData::getInstance()->getTempleItem(targetSeq);
     showPrize(slot, payWheelPrize(slot));

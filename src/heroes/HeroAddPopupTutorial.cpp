@@ -11,7 +11,6 @@ namespace {
 enum Spot { SpotPlainContract = 200, SpotFirstDraw, SpotGoldContract, SpotSecondDraw, SpotClose };
 constexpr int kSpotlightTag = 109;
 constexpr int kSpotlightZ = 3;
-constexpr int kTalkZ = 100;
 constexpr int kOpeningTalk = 5;
 constexpr int kClosingTalk = 6;
 constexpr Vec2 kPlainContractSpot{90, 396};
@@ -26,9 +25,9 @@ int secondHeroGrade() {
 
 bool HeroAddPopup::checkTutorial() {
     switch (GameData::getInstance()->getTutoStep()) {
-    case TutorialStep::FirstRecruit: ui::startTalk({this, kTalkZ}, kOpeningTalk); break;
+    case TutorialStep::FirstRecruit: ui::startTalk({this, ui::kTalkZ}, kOpeningTalk); break;
     case TutorialStep::SecondRecruit: spotlightOn(kGoldContractSpot, SpotGoldContract); break;
-    case TutorialStep::FormParty: ui::startTalk({this, kTalkZ}, kClosingTalk); break;
+    case TutorialStep::FormParty: ui::startTalk({this, ui::kTalkZ}, kClosingTalk); break;
     default: return false;
     }
     setTouchEnabled(false);

@@ -8,6 +8,12 @@
 
 namespace jobRules {
 
+namespace {
+/// A job's description follows its name, which is the weapon type's text, by this many ids.
+constexpr int kDescriptionOffset = 1000;
+constexpr int kGemsPerGrade = 50;
+} // namespace
+
 const std::vector<int> weaponTreeIds[kTierCount] = {
     {10020001},
     {10020002, 10020021},
@@ -28,11 +34,11 @@ int tierOf(int weaponId) {
 }
 
 int descriptionText(int weaponId) {
-    return catalog::weapon(weaponId).type() + 1000;
+    return catalog::weapon(weaponId).type() + kDescriptionOffset;
 }
 
 int changeCost(int weaponId) {
-    return (catalog::weapon(weaponId).grade() - 1) * 50;
+    return (catalog::weapon(weaponId).grade() - 1) * kGemsPerGrade;
 }
 
 bool change(int heroSeq, int weaponId) {

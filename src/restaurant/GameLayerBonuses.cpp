@@ -29,6 +29,9 @@ constexpr Color kFeverRed{223, 55, 79};
 constexpr int kRainGloom = 40;
 constexpr float kRoadDepth = 128;
 constexpr int kBalloonHeaps = 7;
+/// Both ends included.
+constexpr int kBalloonGemsLeast = 10, kBalloonGemsMost = 14;
+constexpr int kHeapLeast = 5, kHeapMost = 7;
 constexpr size_t kMostCritters = 6;
 
 Particles* makeRain() {
@@ -130,7 +133,7 @@ void GameLayer::getBalloonItems(int prize) {
     if (prize == GameLayerPopupCode::BalloonIngredients) scatterIngredients(balloon->getPosition());
     if (prize == GameLayerPopupCode::BalloonFever) startFever();
     if (prize == GameLayerPopupCode::BalloonGems) {
-        const int gems = GameRandom::between(10, 14);
+        const int gems = GameRandom::between(kBalloonGemsLeast, kBalloonGemsMost);
         ui::addGain(world, GainKind::Gem, gems, ui::at(balloon->getPosition()).z(StreetZ::Gain));
         UserInventory::getInstance()->addMoney(MoneyType::Gem, gems);
         SoundManager::getInstance()->playEffectCoin();
@@ -144,7 +147,7 @@ void GameLayer::getBalloonItems(int prize) {
 void GameLayer::scatterIngredients(Vec2 from) {
     for (int i = 0; i < kBalloonHeaps; ++i) {
         const int ingredient = GameData::getInstance()->getRandomIngredient(false);
-        const int count = GameRandom::between(5, 7);
+        const int count = GameRandom::between(kHeapLeast, kHeapMost);
         const Vec2 landing{from.x + (2 * GameRandom::unit() - 1) * 200, winSize().height / 2 + 30};
         auto* heap = create<ActiveObject_Items>();
         heap->setItems(ingredient, count, from, landing);

@@ -22,7 +22,6 @@ constexpr int kBuyCostume = 6;
 constexpr int kPackageCard = 0;
 constexpr int kFirstVisitTalk = 37;
 constexpr int kDialogZ = 10;
-constexpr int kTalkZ = 100;
 constexpr Color kCooldownRed{110, 0, 50};
 } // namespace
 
@@ -62,7 +61,7 @@ void DarkVilEventPopup::checkFirstEventDialogue() {
     if (settings->getInt(SettingKey::EventStallSeen) != 0 || !shop::isEventRunning(SeasonalEvent::Dark))
         return;
     setTouchEnabled(false);
-    ui::startTalk({this, kTalkZ}, kFirstVisitTalk);
+    ui::startTalk({this, ui::kTalkZ}, kFirstVisitTalk);
     settings->setInt(SettingKey::EventStallSeen, 1);
     settings->flush();
 }

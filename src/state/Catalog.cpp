@@ -94,9 +94,6 @@ std::vector<Npc> npcs() {
 std::vector<Hero> heroes() {
     return all<Hero>(Document::Hero);
 }
-std::vector<Armor> armors() {
-    return all<Armor>(Document::Armor);
-}
 std::vector<Achievement> achievements() {
     return all<Achievement>(Document::Achievement);
 }

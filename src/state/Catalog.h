@@ -150,7 +150,6 @@ std::vector<Ingredient> ingredients();
 std::vector<Weapon> weapons();
 std::vector<Npc> npcs();
 std::vector<Hero> heroes();
-std::vector<Armor> armors();
 std::vector<Achievement> achievements();
 std::vector<Monster> monsters();
 std::vector<Building> buildings();

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kPercent = 100;
+constexpr int kPerMille = 1000;
 constexpr int kTotemScale = 10000;
 constexpr int kPercentPerTraining = 2;
 constexpr int kBaseCritDamage = 50;
@@ -29,8 +30,8 @@ int truncate(double value) {
 } // namespace
 
 void computeHeroStats(gmHeroData& hero, const HeroStatSources& sources) {
-    const int atk = saturate(share(hero.lv, sources.heroAtk, 1000));
-    const int hp = saturate(share(hero.lv, sources.heroHp, 1000));
+    const int atk = saturate(share(hero.lv, sources.heroAtk, kPerMille));
+    const int hp = saturate(share(hero.lv, sources.heroHp, kPerMille));
     // Both kinds of training build on the base attack; heroes in saved games are balanced that way.
     const auto training = [atk](int64_t level) { return share(atk, level * kPercentPerTraining, kPercent); };
 

@@ -46,8 +46,4 @@ int between(int low, int high) {
     return low + below(high - low + 1);
 }
 
-uint32_t twisterSeed() {
-    return static_cast<uint32_t>(generator()());
-}
-
 } // namespace GameRandom

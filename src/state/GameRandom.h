@@ -19,8 +19,6 @@ float percent();
 int below(int count);
 /// A whole number from low to high, both included.
 int between(int low, int high);
-/// A seed for a generator of the caller's own, such as the loot's std::mt19937.
-uint32_t twisterSeed();
 
 /// What unit() makes of a draw. A float rounds the highest draws up to 1; this stays below.
 float toUnit(int draw);

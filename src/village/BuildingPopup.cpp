@@ -131,7 +131,7 @@ void BuildingPopup::greetOnFirstVisit() {
     auto* settings = Settings::getInstance();
     if (settings->getInt(SettingKey::ContestHallSeen) != 0) return;
     setTouchEnabled(false);
-    ui::startTalk({this, 100}, kGreetingTalk, kGreetingDone);
+    ui::startTalk({this, ui::kTalkZ}, kGreetingTalk, kGreetingDone);
     settings->setInt(SettingKey::ContestHallSeen, 1);
     settings->flush();
 }

@@ -11,7 +11,6 @@
 #include "village/Residents.h"
 
 namespace {
-constexpr int kTalkZ = 100;
 constexpr int kHearts = 5;
 constexpr float kHeartPitch = 30;
 constexpr ui::Style kCaption = ui::onPicture(20, Colors::Light);
@@ -80,5 +79,5 @@ void GameUtil::setNpcPanel(Node* card, int npcId, std::vector<int>* giftNpcs) {
 }
 
 void GameUtil::addNpcTalk(Node* parent, CommonPopupDelegate* delegate, int npcId) {
-    ui::startTalk({parent, delegate, kTalkZ}, catalog::npc(npcId).talk(), npcId);
+    ui::startTalk({parent, delegate, ui::kTalkZ}, catalog::npc(npcId).talk(), npcId);
 }

@@ -30,7 +30,6 @@ enum Tag { TagSpotlight = 102, TagLock = 103 };
 
 constexpr int kBarZ = 2;
 constexpr int kSpotlightZ = 3;
-constexpr int kTalkZ = 100;
 constexpr int kTutorialTalk = 4;
 constexpr float kTileSize = 126;
 constexpr Vec2 kDungeonButton{50, 50};
@@ -181,7 +180,7 @@ void VillageLayer::popupClosed() {
 void VillageLayer::checkTutorial() {
     if (tutoStep() == TutorialStep::FirstRecruit) {
         setTouchEnabled(false);
-        ui::startTalk({this, kTalkZ}, kTutorialTalk);
+        ui::startTalk({this, ui::kTalkZ}, kTutorialTalk);
     } else if (tutoStep() == TutorialStep::SecondRecruit) {
         spotlight(firstLotOnScreen());
     }

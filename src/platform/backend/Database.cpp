@@ -110,10 +110,6 @@ void DatabaseReference::AddChildListener(ChildListener* listener) const {
     if (listener && is_valid()) client.lock()->attach(path, listener);
 }
 
-void DatabaseReference::RemoveChildListener(ChildListener* listener) const {
-    if (listener && is_valid()) client.lock()->detach(path, listener);
-}
-
 void DatabaseReference::RemoveAllChildListeners() const {
     if (is_valid()) client.lock()->detach(path, nullptr);
 }
@@ -125,10 +121,6 @@ DataSnapshot DataSnapshot::Child(std::string_view key) const {
     for (size_t i = 0; i < data.vector().size(); ++i)
         if (std::to_string(i) == key) return {reference.Child(key), data.vector()[i]};
     return {reference.Child(key), data[key]};
-}
-
-bool DataSnapshot::HasChild(std::string_view key) const {
-    return data.is_vector() ? Child(key).exists() : !data[key].is_null();
 }
 
 std::vector<DataSnapshot> DataSnapshot::children() const {

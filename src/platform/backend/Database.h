@@ -73,7 +73,6 @@ public:
 
     /// The listener, which is not owned, first gets "added" for every child that the node has.
     void AddChildListener(ChildListener* listener) const;
-    void RemoveChildListener(ChildListener* listener) const;
     void RemoveAllChildListeners() const;
 };
 
@@ -89,7 +88,6 @@ public:
     const DatabaseReference& GetReference() const { return reference; }
 
     DataSnapshot Child(std::string_view key) const;
-    bool HasChild(std::string_view key) const;
     /// Integer keys first, in numeric order; for an ordered query, lowest value first.
     std::vector<DataSnapshot> children() const;
     size_t children_count() const { return data.vector().size() + data.map().size(); }

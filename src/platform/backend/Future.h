@@ -39,8 +39,6 @@ public:
             handler(*this);
     }
 
-    void Release() { state.reset(); }
-
 private:
     friend class Promise<T>;
 

@@ -41,8 +41,6 @@ public:
     Variant(const void*) = delete;
 
     static Variant Null() { return {}; }
-    static Variant EmptyVector() { return Vector(); }
-    static Variant EmptyMap() { return Map(); }
 
     Type type() const { return static_cast<Type>(data.index()); }
     bool is_null() const { return type() == kTypeNull; }

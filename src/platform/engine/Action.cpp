@@ -240,15 +240,6 @@ ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     });
 }
 
-ActionPtr bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return change(seconds, [=](Node& node) { return curve(node, control1, control2, end); });
-}
-
-ActionPtr rotateTo(float seconds, float degrees) {
-    return change(
-        seconds, [=](Node& node) { return turn(node, std::remainder(degrees - node.getRotation(), 360.f)); });
-}
-
 ActionPtr rotateBy(float seconds, float degrees) {
     return change(seconds, [=](Node& node) { return turn(node, degrees); });
 }
@@ -259,12 +250,6 @@ ActionPtr scaleTo(float seconds, float scale) {
 
 ActionPtr scaleTo(float seconds, float scaleX, float scaleY) {
     return change(seconds, [=](Node& node) { return grow(node, {scaleX, scaleY}); });
-}
-
-ActionPtr scaleBy(float seconds, float factor) {
-    return change(seconds, [=](Node& node) {
-        return grow(node, Vec2{node.getScaleX(), node.getScaleY()} * factor);
-    });
 }
 
 ActionPtr fadeTo(float seconds, int opacity) {
@@ -341,17 +326,8 @@ ActionPtr easeSineInOut(ActionPtr action) {
     return ease(std::move(action), [](float t) { return (1 - std::cos(t * kPi)) / 2; });
 }
 
-ActionPtr easeBackIn(ActionPtr action) {
-    return ease(std::move(action), backIn);
-}
-
 ActionPtr easeBackOut(ActionPtr action) {
     return ease(std::move(action), [](float t) { return 1 - backIn(1 - t); });
-}
-
-ActionPtr easeBackInOut(ActionPtr action) {
-    return ease(std::move(action),
-                [](float t) { return t < 0.5f ? backIn(2 * t) / 2 : 1 - backIn(2 - 2 * t) / 2; });
 }
 
 } // namespace act

@@ -43,14 +43,11 @@ ActionPtr moveBy(float seconds, Vec2 offset);
 ActionPtr jumpTo(float seconds, Vec2 position, float height, int jumps);
 ActionPtr jumpBy(float seconds, Vec2 offset, float height, int jumps);
 ActionPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-ActionPtr bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 
-/// Degrees, clockwise. `rotateTo` takes the shorter way round.
-ActionPtr rotateTo(float seconds, float degrees);
+/// Degrees, clockwise.
 ActionPtr rotateBy(float seconds, float degrees);
 ActionPtr scaleTo(float seconds, float scale);
 ActionPtr scaleTo(float seconds, float scaleX, float scaleY);
-ActionPtr scaleBy(float seconds, float factor);
 ActionPtr fadeTo(float seconds, int opacity);
 ActionPtr fadeIn(float seconds);
 ActionPtr fadeOut(float seconds);
@@ -70,9 +67,7 @@ ActionPtr repeatForever(ActionPtr action);
 ActionPtr easeSineIn(ActionPtr action);
 ActionPtr easeSineOut(ActionPtr action);
 ActionPtr easeSineInOut(ActionPtr action);
-ActionPtr easeBackIn(ActionPtr action);
 ActionPtr easeBackOut(ActionPtr action);
-ActionPtr easeBackInOut(ActionPtr action);
 /// Any other easing: `curve` maps the share of time passed to the progress.
 ActionPtr ease(ActionPtr action, float (*curve)(float));
 

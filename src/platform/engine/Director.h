@@ -53,9 +53,7 @@ public:
     /// The same for the time in the background, when nothing is drawn either.
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
-    bool isAnimating() const { return m_animating; }
     void setTimeScale(float scale) { m_timeScale = scale; }
-    float getTimeScale() const { return m_timeScale; }
 
     void setKeepScreenOn(bool on) { m_keepScreenOn = on; }
     bool isKeepingScreenOn() const { return m_keepScreenOn; }

@@ -164,10 +164,6 @@ void change(T& setting, const T& value) {
 
 } // namespace
 
-void Font::setFile(const std::string& name) {
-    change(typeface().file, name);
-}
-
 void Font::setScript(Script script) {
     change(typeface().script, script);
 }

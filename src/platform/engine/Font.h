@@ -18,7 +18,6 @@ struct Glyph {
     Rect box; // in points, from the pen's place on the baseline
 };
 
-void setFile(const std::string& name);
 void setScript(Script script);
 /// Pixels to a point at which glyphs are rasterised.
 void setDensity(int density);

@@ -20,7 +20,6 @@ public:
 
     /// The letters' colour; the node's colour multiplies letters and outline alike.
     void setTextColor(Color color) { m_textColor = color; }
-    Color getTextColor() const { return m_textColor; }
     /// A width of 0 takes the outline away.
     void enableOutline(Color color, float width);
     void enableBold() { m_bold = true; }

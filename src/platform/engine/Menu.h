@@ -17,7 +17,6 @@ public:
     MenuItem(Node* normal, Node* selected, Node* disabled, MenuCallback callback);
 
     Node* getNormalImage() const { return m_normal; }
-    Node* getSelectedImage() const { return m_selected; }
     Node* getDisabledImage() const { return m_disabled; }
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);

@@ -19,12 +19,10 @@ public:
     Texture* getTexture() const { return m_texture; }
     /// Shows a part of the picture and takes its size.
     void setTextureRect(const Rect& part);
-    const Rect& getTextureRect() const { return m_part; }
 
     /// Mirrors the picture in place; the children stay as they are.
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
     void setFlippedY(bool flipped) { m_flippedY = flipped; }
-    bool isFlippedX() const { return m_flippedX; }
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
 
 protected:

@@ -79,10 +79,6 @@ void SkeletonAnimation::setMix(std::string_view from, std::string_view to, float
     if (mix.from && mix.to) m_mixes.push_back(mix);
 }
 
-bool SkeletonAnimation::hasAnimation(std::string_view name) const {
-    return m_data.findAnimation(name) != nullptr;
-}
-
 float SkeletonAnimation::getAnimationDuration(std::string_view name) const {
     const Animation* animation = requireAnimation(name);
     return animation ? animation->duration : 0;

@@ -35,8 +35,6 @@ public:
     /// Has `to` grow out of `from` over some seconds whenever it follows it.
     void setMix(std::string_view from, std::string_view to, float seconds);
     void setTimeScale(float scale) { m_timeScale = scale; }
-    float getTimeScale() const { return m_timeScale; }
-    bool hasAnimation(std::string_view name) const;
     /// In seconds; 0 for a missing animation.
     float getAnimationDuration(std::string_view name) const;
 
