@@ -46,6 +46,6 @@ if [[ $status -ne 0 && $status -ne 123 ]]; then
 fi
 
 count=$(grep -c -E ': (warning|error):' "$work/out.txt" || true)
-grep -E -A3 ': (warning|error):' "$work/out.txt" || true
+if [[ $count -ne 0 ]]; then cat "$work/out.txt"; fi
 echo "clang-tidy: $count warnings"
 [[ $count -eq 0 ]]
