@@ -56,7 +56,7 @@ b2PolygonShape leverShape(float inward) {
     for (const Vec2 corner : kLeverCorners)
         corners.push_back(toMetres({corner.x * inward, corner.y}));
     b2PolygonShape shape;
-    shape.Set(corners.data(), std::ssize(corners));
+    shape.Set(corners.data(), static_cast<int32>(corners.size()));
     return shape;
 }
 

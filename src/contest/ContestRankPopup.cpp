@@ -64,7 +64,7 @@ void ContestRankPopup::checkNetworkData(float) {
 }
 
 void ContestRankPopup::setRank(const std::vector<contestRankData>& ranking) {
-    const int places = std::min<int>(std::ssize(ranking), kLastShownRank) - kPodiumRanks;
+    const int places = std::min(static_cast<int>(ranking.size()), kLastShownRank) - kPodiumRanks;
     strip->resetContent({places * kStripPitch, kStrip.height});
     for (const contestRankData& entry : ranking) {
         if (entry.rank <= kPodiumRanks)

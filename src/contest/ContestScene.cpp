@@ -116,7 +116,8 @@ void ContestScene::showResultWhenDone() {
     const std::vector<int>& party = GameData::getInstance()->contestPartySeqs;
     auto* result = ui::open<ContestResultPopup>(this, this, ZResult);
     result->setTag(TagResult);
-    result->setPoint(score, badDrops, contest::levelSum(party), std::ssize(party), topLayer->getBossLevel());
+    result->setPoint(score, badDrops, contest::levelSum(party), static_cast<int>(party.size()),
+                     topLayer->getBossLevel());
     removeChildByTag(TagAnnouncement);
 }
 

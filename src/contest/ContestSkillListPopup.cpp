@@ -21,7 +21,7 @@ bool ContestSkillListPopup::init() {
 
 void ContestSkillListPopup::setHeroList(const std::vector<int>& seqs) {
     const std::vector<partySkill> skills = contest::pooledSkills(seqs);
-    const int count = std::ssize(skills);
+    const int count = static_cast<int>(skills.size());
     const int lastRow = (count - 1) / kColumns;
     const float reach = 50 * (lastRow + 1); // from the middle to either rule
     ui::add(this, create<NineSlice>("txtbox_topui_01.png", Size{kPanelWidth, 2 * reach + 30}),

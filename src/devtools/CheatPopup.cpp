@@ -104,8 +104,10 @@ void CheatPopup::placeButton(Menu* menu, MenuItem* button, Grid grid, int index,
     const Size cell{kPage.width / grid.columns, std::min(grid.rowHeight, kPage.height / rows)};
     const float scale = std::min({1.0f, (cell.width - kButtonGap) / button->getWidth(),
                                   (cell.height - kButtonGap) / button->getHeight()});
-    const Vec2 centre{kPage.x + cell.width * (index % grid.columns + 0.5f),
-                      kPage.y + kPage.height - cell.height * (index / grid.columns + 0.5f)};
+    const int column = index % grid.columns;
+    const int row = index / grid.columns;
+    const Vec2 centre{kPage.x + cell.width * (column + 0.5f),
+                      kPage.y + kPage.height - cell.height * (row + 0.5f)};
     button->setCallback(menu == mainMenu ? menuCallback() : subMenuCallback());
     ui::add(menu, button, ui::at(centre).scale(scale));
 }

@@ -93,7 +93,7 @@ int splashDamage(int damage) {
 MonsterStats monsterStats(const catalog::Monster& monster, int level, int map) {
     const int mapPercent = 100 + map * (map < kHardestMap ? 10 : 20);
     return {.hp = percentOfValue(percentOfValue(level * 20 + 40, monster.hp()), mapPercent),
-            .atk = percentOfValue(percentOfValue((level + 2) * 2, monster.atk()), mapPercent),
+            .atk = percentOfValue(percentOfValue(int64_t{level + 2} * 2, monster.atk()), mapPercent),
             .def = percentOfValue(level / 10 + 10, mapPercent),
             .moveSpeed = percentOfValue(kNormalMoveSpeed, monster.move()),
             .attackInterval = monster.spd() / 100};

@@ -11,7 +11,8 @@ constexpr float kFadeSeconds = 0.2f;
 } // namespace
 
 bool HightlightLayer::init() {
-    if (!CommonLayer::init()) return false;
+    // The highlight draws its own shade, so it skips the popup's dimming layer.
+    if (!CommonLayer::init()) return false; // NOLINT(bugprone-parent-virtual-call)
     darkLayer = ui::addShade(this, 128, 30);
     spot = ui::addSprite(this, "mask_circle.png", ui::Place().z(40).scale(0));
     spot->setBlendFunc({BlendFactor::DstColor, BlendFactor::One}); // doubles what the shade has halved

@@ -23,7 +23,8 @@ float prizeX(int index, int count) {
     const bool left = index % 2 == 0;
     if (count == 1) return width / 2;
     if (count == 2) return width / 2 + (left ? -kPairOffset : kPairOffset);
-    const float inset = kMargin + (index / 2) * (width - 2 * kMargin) / (count - 1);
+    const int pair = index / 2;
+    const float inset = kMargin + pair * (width - 2 * kMargin) / (count - 1);
     return left ? inset : width - inset;
 }
 

@@ -116,7 +116,7 @@ bool CollectionBook::init() {
 
 void CollectionBook::setScroll(int tab) {
     const std::vector<int> ids = entriesOf(tab);
-    Node* content = kBoxes.reset(lists[tab], std::ssize(ids));
+    Node* content = kBoxes.reset(lists[tab], static_cast<int>(ids.size()));
     for (int i = 0; i < std::ssize(ids); ++i) {
         const bool opened = GameData::getInstance()->isExistOpenedItem(ids[i]);
         setPanel(ui::addSprite(content, opened ? "box_itembook_open.png" : "box_itembook_close.png",

@@ -48,7 +48,7 @@ void GameBottom_Hero::menuButtonClicked(MenuItem* item) {
 void GameBottom_Hero::setHeroList() {
     GameUtil::setHeroSortingButtonLabel(sortButton);
     const std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList();
-    Node* cells = kGrid.reset(grid, std::ssize(heroes));
+    Node* cells = kGrid.reset(grid, static_cast<int>(heroes.size()));
     for (int i = 0; i < std::ssize(heroes); ++i)
         heroUi::addHeroCell(cells, heroes[i], kGrid.place(grid, i));
     selection = ui::addSelection(cells);

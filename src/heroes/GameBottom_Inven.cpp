@@ -88,7 +88,7 @@ void GameBottom_Inven::refill() {
 }
 
 void GameBottom_Inven::fillWithGoods(const std::vector<invenItem>& goods) {
-    Node* cells = kGrid.reset(grid, std::ssize(goods));
+    Node* cells = kGrid.reset(grid, static_cast<int>(goods.size()));
     for (int i = 0; i < std::ssize(goods); ++i)
         addGoodsCell(cells, goods[i], kGrid.place(grid, i));
 }

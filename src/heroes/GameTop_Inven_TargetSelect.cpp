@@ -35,7 +35,7 @@ void GameTop_Inven_TargetSelect::addHeroes() {
     });
     choices = list;
     const std::vector<gmHeroData>& heroes = GameData::getInstance()->heroes;
-    Node* cells = kHeroGrid.reset(list, std::ssize(heroes));
+    Node* cells = kHeroGrid.reset(list, static_cast<int>(heroes.size()));
     for (int i = 0; i < std::ssize(heroes); ++i) {
         const gmHeroData& hero = heroes[i];
         Sprite* icon = ui::addItemSlot(cells, hero.heroId, -1, kHeroGrid.place(list, i).tag(hero.seq));

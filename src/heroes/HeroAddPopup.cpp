@@ -128,7 +128,8 @@ void HeroAddPopup::showChances() {
     const auto chances = recruitRules::find(selectedContract)->advertised;
     // Where the first row stands, by the number of rows.
     constexpr float kFirstRowY[] = {185, 205, 215};
-    float y = kFirstRowY[std::clamp<int>(std::ssize(chances), 1, std::ssize(kFirstRowY)) - 1];
+    const int rows = std::clamp(static_cast<int>(chances.size()), 1, static_cast<int>(std::size(kFirstRowY)));
+    float y = kFirstRowY[rows - 1];
     for (const auto& [stars, percent] : chances) {
         ui::addLabel(frame, formatText("%d%s : ", stars, tr(Text::StarUnit)), ui::brown(24),
                      ui::at(250, y).anchor(Anchor::Right));

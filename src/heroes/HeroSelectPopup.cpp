@@ -48,7 +48,7 @@ void HeroSelectPopup::setScroll() {
         if (other.heroId == hero->heroId && other.seq != heroSeq) twins.push_back(&other);
     const int statues = UserInventory::getInstance()->getStatueCntWithGrade(hero->grade);
 
-    Node* content = resetStrip(std::ssize(twins) + (statues > 0), Text::NothingToSacrifice);
+    Node* content = resetStrip(static_cast<int>(twins.size()) + (statues > 0), Text::NothingToSacrifice);
     int placed = 0;
     for (const gmHeroData* twin : twins)
         addTwin(content, *twin, iconPlace(placed++));

@@ -37,7 +37,8 @@ Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& plac
 
 int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid, float roomBelow) {
     const std::vector<invenItem>& totems = UserInventory::getInstance()->totems;
-    Node* cells = grid.reset(list, std::ranges::count(totems, 0, &invenItem::heroSeq), roomBelow);
+    Node* cells =
+        grid.reset(list, static_cast<int>(std::ranges::count(totems, 0, &invenItem::heroSeq)), roomBelow);
     int placed = 0;
     for (const invenItem& totem : totems)
         if (totem.heroSeq == 0) addTotemCell(cells, totem, grid.place(list, placed++));

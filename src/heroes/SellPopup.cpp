@@ -44,7 +44,7 @@ void SellPopup::setSellType(int type) {
 void SellPopup::setScroll() {
     if (sellsHeroes()) {
         const std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList(HeroFilter::ForSale);
-        Node* cells = kGrid.reset(grid, std::ssize(heroes));
+        Node* cells = kGrid.reset(grid, static_cast<int>(heroes.size()));
         for (int i = 0; i < std::ssize(heroes); ++i)
             heroUi::addHeroCell(cells, heroes[i], kGrid.place(grid, i));
     } else {

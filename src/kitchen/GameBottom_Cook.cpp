@@ -163,7 +163,7 @@ void GameBottom_Cook::popupCallback(int code, int value) {
 void GameBottom_Cook::fillRecipes() {
     const std::vector<gmFoodData> recipes = GameUtil::getSortingRecipeList();
     ScrollLayer* list = lists[Recipes];
-    Node* content = kRecipeGrid.reset(list, std::ssize(recipes), kitchenUi::kRoomForSortButton);
+    Node* content = kRecipeGrid.reset(list, static_cast<int>(recipes.size()), kitchenUi::kRoomForSortButton);
     for (int i = 0; i < std::ssize(recipes); ++i)
         kitchenUi::addDishCard(content, recipes[i].foodId, kRecipeGrid.place(list, i), true);
     ui::addSelection(content)->setTag(TagSelection);

@@ -45,7 +45,7 @@ void InnerInven::setScrollType(Type kind) {
 
 void InnerInven::setScroll() {
     const std::vector<gmFoodData> recipes = GameUtil::getSortingRecipeList();
-    Node* content = kGrid.reset(list, std::ssize(recipes), kitchenUi::kRoomForSortButton);
+    Node* content = kGrid.reset(list, static_cast<int>(recipes.size()), kitchenUi::kRoomForSortButton);
     for (int i = 0; i < std::ssize(recipes); ++i) {
         if (type == MenuPicker)
             kitchenUi::addDishCard(content, recipes[i].foodId, kGrid.place(list, i));

@@ -162,8 +162,8 @@ void OptionPopup::addOptions() {
     };
     for (int i = 0; i < std::ssize(options); ++i) {
         const Option& option = options[i];
-        const Vec2 position =
-            kFirstOption + Vec2{kOptionPitch.x * (i % kColumns), kOptionPitch.y * (i / kColumns)};
+        const int row = i / kColumns;
+        const Vec2 position = kFirstOption + Vec2{kOptionPitch.x * (i % kColumns), kOptionPitch.y * row};
         if (option.picture.empty())
             ui::add(mainMenu, makeToggle(option.tag), ui::at(position).tag(option.tag));
         else

@@ -71,7 +71,7 @@ std::vector<int> gemCardOrder() {
     std::vector<int> cards(GemCard::Count);
     std::iota(cards.begin(), cards.end(), 0);
     if (!GameData::getInstance()->getDataFlag(DataFlag::CrossPromoGems))
-        std::ranges::rotate(cards, cards.begin() + GemCard::CrossPromo);
+        std::rotate(cards.begin(), cards.begin() + GemCard::CrossPromo, cards.end());
     return cards;
 }
 

@@ -27,7 +27,8 @@ bool isHuntWon(int partyPoints, int battlePoint, float draw) {
 }
 
 int consolation(int reward, float successRate) {
-    return std::max(1, static_cast<int>(static_cast<float>(reward / 3) * successRate / 100));
+    const int third = reward / 3;
+    return std::max(1, static_cast<int>(static_cast<float>(third) * successRate / 100));
 }
 
 bool isRolled(const gmWantedData& bounty) {

@@ -60,11 +60,13 @@ void HeroPickerPopup::popupCallback(int code, int /*value*/) {
 void HeroPickerPopup::listHeroes(const std::vector<gmHeroData>& heroList, const ui::Words& whenEmpty) {
     const int count = static_cast<int>(heroList.size());
     const float offset = scrollLayer->getScrollOffset();
-    Node* content =
-        scrollLayer->resetContent({scrollLayer->getWidth(), (count - 1) / kColumns * kCell.y + 120});
-    for (int i = 0; i < count; ++i)
+    const int lastRow = (count - 1) / kColumns;
+    Node* content = scrollLayer->resetContent({scrollLayer->getWidth(), lastRow * kCell.y + 120});
+    for (int i = 0; i < count; ++i) {
+        const int row = i / kColumns;
         addHeroIcon(content, heroList[i],
-                    scrollLayer->fromTop(46 + kCell.x * (i % kColumns), 50 + kCell.y * (i / kColumns)));
+                    scrollLayer->fromTop(46 + kCell.x * (i % kColumns), 50 + kCell.y * row));
+    }
     if (count == 0)
         ui::addLabel(content, whenEmpty, ui::text(22, Colors::Blush).boxed(520, 120), ui::centerOf(content));
     scrollLayer->setScrollOffset(offset);

@@ -59,9 +59,10 @@ void addLikability(Node* card, const gmNpcData& npc) {
     constexpr Vec2 kGauge{466, 166};
     const float percent = ui::percentOf(npc.likability, npc.max_like);
     Sprite* gauge = ui::addSprite(card, "inbox_npc_gauge_bg.png", kGauge);
+    constexpr int kMiddleHeart = kHearts / 2;
     for (int i = 0; i < kHearts; ++i)
         ui::addGauge(gauge, "gauge_heart_bg.png", "gauge_heart.png", percent * kHearts - 100 * i,
-                     ui::centerOf(gauge, {kHeartPitch * (i - kHearts / 2), 10}));
+                     ui::centerOf(gauge, {kHeartPitch * (i - kMiddleHeart), 10}));
     ui::addLabel(card, formatText("%.1f%%", percent), ui::light(17), kGauge + Vec2{0, -16});
 }
 } // namespace

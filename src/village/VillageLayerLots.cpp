@@ -39,7 +39,8 @@ int lotCount() {
 float gridHeight(int lots) {
     // The sort button floats over the foot of the last column, where it would hide the next lot's price.
     const bool priceUnderButton = lots < kMaxLots && lots % kColumns == kColumns - 1;
-    return lots / kColumns * kCell.y + 344 + (priceUnderButton ? kSortButtonRoom : 0);
+    const int fullRows = lots / kColumns;
+    return fullRows * kCell.y + 344 + (priceUnderButton ? kSortButtonRoom : 0);
 }
 
 /// A villager starts to visit the truck once their face is on a card.
@@ -70,8 +71,9 @@ void VillageLayer::setBuilding(bool effect) {
     const float offset = scrollLayer->getScrollOffset();
     Node* content = scrollLayer->resetContent({winSize().width, gridHeight(count)});
     const auto cell = [&](int index) {
+        const int row = index / kColumns;
         return ui::at(scrollLayer->fromTop(winSize().width / 2 + kCell.x * (index % kColumns - 1),
-                                           kFirstRowFromTop + kCell.y * (index / kColumns)));
+                                           kFirstRowFromTop + kCell.y * row));
     };
 
     for (int i = 0; i < count; ++i) {

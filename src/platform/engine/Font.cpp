@@ -6,6 +6,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -39,8 +40,8 @@ Bitmap cutWithBorder(const Bitmap& bitmap, const Area& area) {
     Bitmap cut{area.width + 2 * kPadding, area.height + 2 * kPadding, {}};
     cut.pixels.resize(size_t{4} * cut.width * cut.height);
     for (int y = 0; y < area.height; ++y)
-        std::copy_n(&bitmap.pixels[size_t{4} * ((area.y + y) * bitmap.width + area.x)], 4 * area.width,
-                    &cut.pixels[size_t{4} * ((y + kPadding) * cut.width + kPadding)]);
+        std::copy_n(&bitmap.pixels[size_t{4} * ((area.y + y) * bitmap.width + area.x)],
+                    size_t{4} * area.width, &cut.pixels[size_t{4} * ((y + kPadding) * cut.width + kPadding)]);
     return cut;
 }
 

@@ -23,7 +23,7 @@ Affine transformOf(const BonePose& bone) {
 
 Color tinted(Color tint, const SlotPose& slot) {
     const auto channel = [](uint8_t value, float share) {
-        return static_cast<int>(value * std::clamp(share, 0.0f, 1.0f) + 0.5f);
+        return static_cast<int>(std::lround(value * std::clamp(share, 0.0f, 1.0f)));
     };
     return {channel(tint.r, slot.red), channel(tint.g, slot.green), channel(tint.b, slot.blue),
             channel(tint.a, slot.alpha)};

@@ -121,18 +121,22 @@ void addCommands(CLI::App& app, Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Arguments arguments;
-    CLI::App app("Reads and changes a Dish Cart store, also while games are running on it.");
-    app.add_option("--store", arguments.storeFile, "The store file")->required();
-    app.require_subcommand(1);
-    addCommands(app, arguments);
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        Arguments arguments;
+        CLI::App app("Reads and changes a Dish Cart store, also while games are running on it.");
+        app.add_option("--store", arguments.storeFile, "The store file")->required();
+        app.require_subcommand(1);
+        addCommands(app, arguments);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error);
+        }
+        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "dishcart-admin: " << error.what() << '\n';
-        return EXIT_FAILURE;
+    } catch (...) {
+        std::cerr << "dishcart-admin: stopped by an unknown error\n";
     }
-    return EXIT_SUCCESS;
+    return EXIT_FAILURE;
 }
