@@ -1,18 +1,47 @@
 #include "kitchen/KitchenWidgets.h"
 
+#include "framework/Formatting.h"
 #include "framework/RecipeArithmetic.h"
 #include "kitchen/ManageRules.h"
+#include "state/TextData.h"
 #include "state/TextFormat.h"
 #include "state/UserInventory.h"
+#include "text/common.h"
 #include "text/kitchen.h"
 
 namespace kitchenUi {
+
+float sizeFor(std::initializer_list<std::pair<int, float>> sizes, float otherwise) {
+    const int language = TextData::getInstance()->getCurrentLang();
+    for (const auto& [named, size] : sizes)
+        if (named == language) return size;
+    return otherwise;
+}
 
 Sprite* addDishCard(Node* parent, int dishId, const ui::Place& place, bool showCookingWay) {
     Sprite* card =
         GameUtil::getGameIconWithGrade(dishId, GameUtil::getRecipeGrade(dishId), 1, showCookingWay);
     ui::addCountBadge(card, UserInventory::getInstance()->getItemCnt(dishId));
     return ui::add(parent, card, place.tag(dishId));
+}
+
+InfomationPopup* askToPay(const ui::Opener& opener, const ui::Words& question, const ui::Style& style,
+                          ui::Price price, int code) {
+    constexpr Vec2 kPriceLine{252, 150};
+    constexpr float kIconGap = 14;
+    constexpr float kButtonSize = 22;
+    InfomationPopup* dialog = ui::openDialog(opener);
+    ui::addLabel(dialog->mainPopup, question, style, {257, 215});
+    Label* line = ui::addLabel(dialog->mainPopup, tr(Text::PriceLine, GameUtil::long2comma(price.amount)),
+                               ui::text(24, Colors::Maroon), kPriceLine);
+    ui::addSprite(dialog->mainPopup, ui::moneyIcon(price.money),
+                  ui::at(kPriceLine.x + line->getWidth() / 2 + kIconGap, kPriceLine.y - 2).scale(0.5f));
+    if (UserInventory::getInstance()->canAfford(price.money, price.amount))
+        dialog->addButton(code, DialogButtonStyle::Confirm, Text::Buy, 0, kButtonSize);
+    else
+        dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Dimmed, Text::CannotAfford, 0,
+                          kButtonSize);
+    return dialog;
 }
 
 void addMasteryRow(Node* parent, const gmFoodData& recipe, Vec2 left) {
