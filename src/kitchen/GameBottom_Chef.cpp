@@ -129,7 +129,7 @@ void GameBottom_Chef::offerHire() {
                                         {MoneyType::Gold, cooking::hirePrice(held)}, kHireAccepted);
     } else {
         InfomationPopup* dialog = ui::openDialog(opener);
-        ui::addLabel(dialog->mainPopup, Text::KitchenFull, question, {257, 215});
+        ui::addLabel(dialog->mainPopup, Text::KitchenFull, question.fit(470), {257, 215});
         dialog->addButton(GameBottomCode::BiggerTruckNeeded, DialogButtonStyle::Confirm, Text::Buy, 0, 22);
         hireOffer = dialog;
     }

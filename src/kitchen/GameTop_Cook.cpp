@@ -77,7 +77,8 @@ void GameTop_Cook::setSelectedFood(int dishId) {
     ui::add(recipeContent, GameUtil::getGameIconWithGrade(dishId, recipe->grade),
             ui::at(kRecipeSlot).tag(TagRecipeIcon));
     addIngredients();
-    kitchenUi::addMasteryRow(recipeContent, *recipe, {kRowsLeft, kMasteryY});
+    const float size = kitchenUi::sizeFor({{languageType::English, 16}, {languageType::German, 16}}, 20);
+    kitchenUi::addMasteryRow(recipeContent, *recipe, {kMasteryY, 130, 120, 180, size, size});
     ui::addPrice(recipeContent, MoneyType::Gold, data->getFoodPrice(dishId), ui::text(24, Colors::Blush),
                  {kRowsLeft + 440, kInfoY});
     setMakeLabel(1);

@@ -31,7 +31,9 @@ InfomationPopup* askToPay(const ui::Opener& opener, const ui::Words& question, c
     constexpr float kIconGap = 14;
     constexpr float kButtonSize = 22;
     InfomationPopup* dialog = ui::openDialog(opener);
-    ui::addLabel(dialog->mainPopup, question, style, {257, 215});
+    // Only a text that is still too long shrinks.
+    constexpr float kWidest = 470;
+    ui::addLabel(dialog->mainPopup, question, style.box.width > 0 ? style : style.fit(kWidest), {257, 215});
     Label* line = ui::addLabel(dialog->mainPopup, tr(Text::PriceLine, GameUtil::long2comma(price.amount)),
                                ui::text(24, Colors::Maroon), kPriceLine);
     ui::addSprite(dialog->mainPopup, ui::moneyIcon(price.money),
@@ -44,14 +46,15 @@ InfomationPopup* askToPay(const ui::Opener& opener, const ui::Words& question, c
     return dialog;
 }
 
-void addMasteryRow(Node* parent, const gmFoodData& recipe, Vec2 left) {
+void addMasteryRow(Node* parent, const gmFoodData& recipe, const MasteryRow& row) {
     const int percent = recipeRules::masteryPercent(recipe);
-    ui::addLabel(parent, Text::RecipeMastery, ui::caption(20).fit(96),
-                 ui::at(left + Vec2{14, 0}).anchor(Anchor::Left));
-    ui::addLabel(parent, formatText("%d%%", percent), ui::caption(20).colored(Colors::Shortage).fit(60),
-                 ui::at(left + Vec2{174, 0}).anchor(Anchor::Right));
+    ui::addLabel(parent, Text::RecipeMastery,
+                 ui::caption(row.captionSize).boxed(120, 100).aligned(HAlign::Right),
+                 ui::at(row.captionRight, row.y).anchor(Anchor::Right));
+    ui::addLabel(parent, formatText("%d%%", percent), ui::caption(row.percentSize).colored(Colors::Shortage),
+                 ui::at(row.percentLeft, row.y).anchor(Anchor::Left));
     ui::addGauge(parent, "gauge_foodup_bg.png", "gauge_foodup.png", static_cast<float>(percent),
-                 ui::at(left + Vec2{182, 0}).anchor(Anchor::Left));
+                 ui::at(row.gaugeLeft, row.y).anchor(Anchor::Left));
 }
 
 } // namespace kitchenUi

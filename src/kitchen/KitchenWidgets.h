@@ -20,7 +20,16 @@ Sprite* addDishCard(Node* parent, int dishId, const ui::Place& place, bool showC
 InfomationPopup* askToPay(const ui::Opener& opener, const ui::Words& question, const ui::Style& style,
                           ui::Price price, int code);
 
-/// Caption, percentage and gauge in a row that begins at `left`.
-void addMasteryRow(Node* parent, const gmFoodData& recipe, Vec2 left);
+/// Where the parts of a mastery row go.
+struct MasteryRow {
+    float y;
+    float captionRight; ///< The right edge of the caption's box.
+    float percentLeft;
+    float gaugeLeft;
+    float captionSize;
+    float percentSize;
+};
+/// Caption, percentage and gauge towards the recipe's next grade.
+void addMasteryRow(Node* parent, const gmFoodData& recipe, const MasteryRow& row);
 
 } // namespace kitchenUi

@@ -7,6 +7,7 @@
 #include "kitchen/ManageRules.h"
 #include "restaurant/RestaurantCodes.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
@@ -102,10 +103,12 @@ void ManagePopup::buildRecipePage(Node* sheet) {
     recipePicker->selectedId = recipes.empty() ? ObjectId::StarterDish : recipes.front().foodId;
     recipePicker->setScrollType(InnerInven::UpgradePicker);
 
+    Menu* menu = ui::addMenu(sheet);
+    menu->setTag(TagPageMenu);
     recipeButton =
-        ui::addButton(ui::addMenu(sheet), {"button_foodup_on.png", "", "button_foodup_off.png"},
+        ui::addButton(menu, {"button_foodup_on.png", "", "button_foodup_off.png"},
                       ui::at(467, 520).anchor(Anchor::Bottom).tag(TagUpgradeRecipe), menuCallback());
-    ui::addCaption(recipeButton, Text::Upgrade);
+    ui::addCaption(recipeButton, Text::Upgrade, ui::caption(20))->setTag(TagUpgradeRecipeCaption);
 }
 
 void ManagePopup::fillRecipePage(Node* contents) {
@@ -115,30 +118,35 @@ void ManagePopup::fillRecipePage(Node* contents) {
     if (!recipe) return recipeButton->setEnabled(false);
 
     ui::add(contents, GameUtil::getGameIconWithGrade(dish, recipe->grade), kRecipeIcon);
-    ui::addLabel(contents, dish, ui::brown(22).bold().fit(300), ui::at(157, 750).anchor(Anchor::Left));
-    ui::addPrice(contents, MoneyType::Gold, data->getFoodPrice(dish), ui::brown(22),
-                 ui::at(580, 750).anchor(Anchor::Right), 0.5f);
+    ui::addLabel(contents, dish, ui::brown(22).bold(), ui::at(157, 754).anchor(Anchor::Left));
+    Label* price = ui::addLabel(contents, std::to_string(data->getFoodPrice(dish)), ui::brown(22),
+                                ui::at(587, 754).anchor(Anchor::Right));
+    ui::addSprite(contents, ui::moneyIcon(MoneyType::Gold),
+                  ui::at(587 - price->getWidth() - 2, 754).anchor(Anchor::Right).scale(0.5f));
     ui::addLabel(contents, catalog::food(dish).descriptionText(),
-                 ui::brown(18).boxed(420, 66).aligned(HAlign::Left, VAlign::Top),
-                 ui::at(157, 664).anchor(Anchor::BottomLeft));
-    kitchenUi::addMasteryRow(contents, *recipe, {28, 624});
+                 ui::brown(18).boxed(420, 70).aligned(HAlign::Left, VAlign::Top),
+                 ui::at(157, 666).anchor(Anchor::BottomLeft));
+    using namespace languageType;
+    kitchenUi::addMasteryRow(contents, *recipe,
+                             {624, 149, 147, 210, kitchenUi::sizeFor({{English, 18}, {German, 18}}, 20), 20});
 
     const int cost = data->getFoodUpgradeCost(dish);
     const bool affordable = UserInventory::getInstance()->canAfford(MoneyType::Gem, cost);
-    ui::addLabel(contents, Text::Cost, ui::light(20).fit(100), ui::at(47, 550).anchor(Anchor::Left));
-    ui::addLabel(contents, std::to_string(cost),
-                 ui::text(22, affordable ? Colors::Blush : Colors::ShortageOnDark),
+    ui::addLabel(contents, Text::Cost, ui::light(20), ui::at(47, 550).anchor(Anchor::Left));
+    ui::addLabel(contents, std::to_string(cost), ui::text(22, affordable ? Colors::Blush : Colors::Shortage),
                  ui::at(277, 550).anchor(Anchor::Right));
     ui::addSprite(contents, ui::moneyIcon(MoneyType::Gem), ui::at(286, 550).anchor(Anchor::Left).scale(0.6f));
     recipeButton->setEnabled(affordable && recipeRules::isMastered(*recipe));
-    ui::setCaption(recipeButton, recipe->grade >= kMaxGrade ? ui::Words("MAX") : Text::Upgrade);
+    const ui::Words caption = recipe->grade >= kMaxGrade ? ui::Words("MAX") : ui::Words(Text::Upgrade);
+    recipeButton->getChildByTag<Label>(TagUpgradeRecipeCaption)->setString(caption.text);
 }
 
 void ManagePopup::upgradeRecipe() {
     const bool upgraded = recipeRules::upgradeRecipe(recipePicker->selectedId);
     setContents(Tab::Recipes);
     if (!upgraded) return;
-    ui::addBurst(page(Tab::Recipes).sheet, "eff_ui_foodup", "animation", ui::at(kRecipeIcon).z(3));
+    ui::addBurst(mainPopup, "eff_ui_foodup", "animation",
+                 ui::at(page(Tab::Recipes).sheet->getPosition() + Vec2{-215, -70}).z(1));
     playSound(Sound::StarReveal);
     recipePicker->setScroll();
     setContents(Tab::Menu);
