@@ -242,7 +242,7 @@ void GameBottom_Cook::setUpgradePanel(Node* box) {
     ui::addLabel(box, formatText("Lv.%d", offer.level), ui::light(20), {380, 87});
     ui::addLabel(box,
                  speed ? formatText("+%d%%", offer.level * cooking::kPercentPerLevel)
-                       : formatText("%d + %d", cooking::kBaseBatchSize, offer.level),
+                       : formatText("10 + %d", offer.level),
                  ui::brown(20), ui::at(120, 40).anchor(Anchor::Left));
     if (!offer.atCap) {
         ui::addLabel(box, GameUtil::long2comma(offer.price),
