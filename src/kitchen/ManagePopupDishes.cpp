@@ -19,8 +19,8 @@ namespace {
 
 constexpr Vec2 kRecipeIcon{91, 718};
 
-Vec2 menuSlot(int slot) {
-    return {125 + 120 * slot, 610};
+Vec2 menuSlot(const Node* sheet, int slot) {
+    return {125 + 120 * slot, sheet->getHeight() - 180};
 }
 
 } // namespace
@@ -30,11 +30,12 @@ Vec2 menuSlot(int slot) {
 void ManagePopup::buildMenuPage(Node* sheet) {
     const auto [width, height] = sheet->getContentSize();
     addHeader(sheet, "ui_menuchange.png");
-    ui::addLabel(sheet, Text::MenuBoardTitle, ui::onPicture(22, Colors::White).fit(250),
-                 {width / 2, height - 40});
-    ui::addLabel(sheet, Text::MenuBoardHint, ui::light(20).fit(518), {width / 2, height - 86});
+    ui::addLabel(sheet, Text::MenuBoardTitle, ui::onPicture(22, Colors::White), {width / 2, height - 42});
+    ui::addLabel(sheet, Text::MenuBoardHint,
+                 ui::light(kitchenUi::sizeFor({{languageType::German, 18}}, 20)).boxed(518, 40),
+                 ui::at(width / 2, height - 103).anchor(Anchor::Bottom));
     for (int slot = 0; slot < truckRules::kMenuSlots; ++slot)
-        ui::addSprite(sheet, "icon_normal.png", menuSlot(slot));
+        ui::addSprite(sheet, "icon_normal.png", menuSlot(sheet, slot));
     menuPicker = addPicker(sheet);
     menuPicker->markedIds = &workingMenu;
     menuPicker->setScrollType(InnerInven::MenuPicker);
@@ -46,19 +47,23 @@ void ManagePopup::buildMenuPage(Node* sheet) {
         box.placeAbove(location);
         return true;
     };
-    tooltip = addTooltip(mainPopup, ui::Place().z(mainMenu->getLocalZOrder() + 1), describeDish,
-                         ShortInfoPopup::Trigger::Hold);
+    tooltip = addTooltip(mainPopup, ui::Place().z(kTooltipZ), describeDish, ShortInfoPopup::Trigger::Hold);
 }
 
 void ManagePopup::fillMenuPage(Node* contents) {
+    const Node* sheet = page(Tab::Menu).sheet;
     for (int slot = 0; slot < truckRules::kMenuSlots; ++slot) {
         if (slot >= std::ssize(workingMenu)) {
-            ui::addSprite(contents, "icon_partyset_add.png", menuSlot(slot));
+            ui::addSprite(contents, "icon_partyset_add.png", menuSlot(sheet, slot));
             continue;
         }
-        kitchenUi::addDishCard(contents, workingMenu[slot], menuSlot(slot));
-        ui::addPrice(contents, MoneyType::Gold, GameData::getInstance()->getFoodPrice(workingMenu[slot]),
-                     ui::onPicture(20, Colors::White), menuSlot(slot) - Vec2{0, 68}, 0.5f);
+        kitchenUi::addDishCard(contents, workingMenu[slot], menuSlot(sheet, slot));
+        const Vec2 place{130 + 120 * slot, sheet->getHeight() - 250};
+        Label* price = ui::addLabel(
+            contents, GameUtil::long2comma(GameData::getInstance()->getFoodPrice(workingMenu[slot])),
+            ui::onPicture(20, Colors::White), place);
+        ui::addSprite(contents, ui::moneyIcon(MoneyType::Gold),
+                      ui::at(place.x - price->getWidth() / 2 - 12, place.y - 2).scale(0.5f));
     }
 }
 
