@@ -66,7 +66,8 @@ bool GameBottom_Cook::init() {
         ui::onPicture(kitchenUi::sizeFor({{English, 20}, {Spanish, 20}, {German, 16}}, 22));
     for (int tab = Recipes; int words : {Text::Dishes, Text::Upgrade, Text::ChefTotems}) {
         auto* button = tabMenu->getChildByTag<MenuItem>(tab++);
-        ui::addLabel(button, words, caption, {68, 32});
+        // Only a word that is still too long for its tab shrinks.
+        ui::addLabel(button, words, caption.fit(button->getWidth() - 8), {68, 32});
         tabs.add(button);
     }
     for (int tab = 0; tab < TabCount; ++tab)

@@ -48,8 +48,7 @@ InfomationPopup* askToPay(const ui::Opener& opener, const ui::Words& question, c
 
 void addMasteryRow(Node* parent, const gmFoodData& recipe, const MasteryRow& row) {
     const int percent = recipeRules::masteryPercent(recipe);
-    ui::addLabel(parent, Text::RecipeMastery,
-                 ui::caption(row.captionSize).boxed(120, 100).aligned(HAlign::Right),
+    ui::addLabel(parent, Text::RecipeMastery, ui::caption(row.captionSize).boxed(120, 100),
                  ui::at(row.captionRight, row.y).anchor(Anchor::Right));
     ui::addLabel(parent, formatText("%d%%", percent), ui::caption(row.percentSize).colored(Colors::Shortage),
                  ui::at(row.percentLeft, row.y).anchor(Anchor::Left));
