@@ -35,7 +35,7 @@ def _(w, h):
         yield inset(84, 84, x=x - 42, y=y - 42) + lettering(str(slot + 1), x, y, 34, darker(SAND, 0.12), line=0)
 
 
-picture("popup_ct_result", 600, 716, popup, title=0.64, margin=12)
+picture("popup_ct_result", 600, 716, popup, title=0, margin=12)
 picture("ui_result_title_02", 380, 60, ribbon)
 picture("popup_ct_tuto", 606, 666, popup, title=0.64, page=DARK_PAGE, margin=9)
 picture("ui_ct_tuto_arrow", 40, 56, sign("right", 20, 28, 46, GOLD, line=3))
