@@ -31,7 +31,7 @@ def _(w, h):
     yield pill(324, 30, RED, x=218, y=105) + weak_point(234, 120, 30)
     yield stroke(f"M18 203H{w - 18}", SAND, 3, dash="8 8")
     for slot in range(8):
-        x, y = 115 + 100 * (slot % 4), h - 180 + 100 * (slot // 4)
+        x, y = 135 + 100 * (slot % 4), h - 180 + 100 * (slot // 4)
         yield inset(84, 84, x=x - 42, y=y - 42) + lettering(str(slot + 1), x, y, 34, darker(SAND, 0.12), line=0)
 
 
