@@ -108,8 +108,6 @@ private:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return handleButton(event.button);
         case SDL_MOUSEMOTION:
-            // A touch screen's fingers come as fingers below; SDL copies them as a mouse too.
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
             return m_input.touchMoved(kMouseTouch, mousePoint(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:
             return m_input.wheel(mousePoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
@@ -135,7 +133,7 @@ private:
     }
 
     void handleButton(const SDL_MouseButtonEvent& event) {
-        if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+        if (event.button != SDL_BUTTON_LEFT) return;
         const Vec2 point = mousePoint(event.x, event.y);
         if (event.state == SDL_PRESSED) return touchBegan(kMouseTouch, point);
         m_input.touchEnded(kMouseTouch, point);
