@@ -5,6 +5,7 @@
 #include "framework/Icons.h"
 #include "framework/ImageManager.h"
 #include "platform/engine/Input.h"
+#include "platform/skeleton/Atlas.h"
 #include "state/StateHost.h"
 #include "support/ScreenTest.h"
 
@@ -187,6 +188,15 @@ TEST_F(WidgetsTest, TheAtlasesHoldAnIconForEveryObject) {
         if (ImageManager::getInstance()->getSpriteWithAtlas(IconAtlas::Faces, npc.id())->getWidth() == 0)
             lacking.push_back(npc.id());
     EXPECT_EQ(lacking, std::vector<int>{});
+}
+
+TEST_F(WidgetsTest, GearFacesAndFiguresAreDrawnPixelByPixelAndMaterialsSmoothly) {
+    const int hero = catalog::heroes().front().id();
+    for (const auto& [objectId, smooth] :
+         {std::pair{10020001, false}, {10070001, false}, {hero, false}, {ObjectId::StarterDish, true}})
+        EXPECT_EQ(GameUtil::getGameIcon(objectId)->getTexture()->isSmooth(), smooth) << objectId;
+    ui::makeFigure("hassan", "", "idle2", 1);
+    EXPECT_FALSE(Atlas::load("hassan.atlas").page()->isSmooth());
 }
 
 struct EventLog : StateHost {
