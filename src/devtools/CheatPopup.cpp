@@ -114,13 +114,17 @@ Menu* CheatPopup::openSubMenu() {
     return subMenu;
 }
 
-// The closed sub-menu lingers for a moment above the main buttons, so that a double tap on its cross does not
-// close the panel as well; its cross then does nothing.
 void CheatPopup::closeSubMenu() {
     Menu* closed = std::exchange(subMenu, nullptr);
     if (!closed) return;
     playSound(Sound::PopupClose);
     mainMenu->setEnabled(true);
     mainMenu->setVisible(true);
+    removeSubMenu(closed);
+}
+
+// The closed sub-menu lingers for a moment above the main buttons, so that a double tap on its cross does not
+// close the panel as well; its cross then does nothing. A sub-menu opened meanwhile stays.
+void CheatPopup::removeSubMenu(Menu* closed) {
     closed->runAction(act::sequence(act::delay(0.1f), act::removeSelf()));
 }

@@ -34,6 +34,7 @@ private:
     MenuCallback subMenuCallback();
     void subMenuButtonClicked(MenuItem* item);
     void closeSubMenu();
+    void removeSubMenu(Menu* closed);
 
     void addCheatAddMoney();
     void addCheatShowVideoAds();

@@ -15,7 +15,8 @@
 
 namespace {
 
-// Each grid's buttons are tagged from its first tag on; the distance from a tag to its object's id is fixed.
+// Each grid's buttons are tagged from its first tag on, and a tag stands for an object: a block's tag plus
+// its offset is the id. Heroes are counted in their document instead.
 enum FirstTag {
     TagIngredients = 1068,
     TagDishes = 1269,
@@ -23,10 +24,18 @@ enum FirstTag {
     TagRecipeGrades = 1358,
     TagHeroes = 1412,
 };
-constexpr int kIngredientOfTag = 9'999'034; // Tag 1068 is ingredient 10000102.
-constexpr int kDishOfTag = 10'008'732;      // Tag 1269 is dish 10010001.
-constexpr int kVillagerOfTag = 10'038'664;  // Tag 1337 is villager 10040001.
-constexpr int kRecipeOfTag = 10'008'643;    // Tag 1358 is dish 10010001.
+struct TagBlock {
+    int first;
+    int last;
+    int idOffset;
+    void (*press)(int id);
+};
+constexpr TagBlock kGridBlocks[] = {
+    {TagIngredients, 1268, 9'999'034, cheats::addIngredients}, // Tag 1068 is ingredient 10000102.
+    {TagDishes, 1336, 10'008'732, cheats::addDishes},          // Tag 1269 is dish 10010001.
+    {TagVillagers, 1357, 10'038'664, cheats::befriend},        // Tag 1337 is villager 10040001.
+    {TagRecipeGrades, 1411, 10'008'643, cheats::masterRecipe}, // Tag 1358 is dish 10010001.
+};
 
 constexpr int kFirstDish = 10010001;
 constexpr int kFirstGridIngredient = 10000102; // After the basic one, which never runs out.
@@ -120,10 +129,8 @@ void CheatPopup::subMenuButtonClicked(MenuItem* item) {
     const int tag = item->getTag();
     if (tag == kCloseTag) return closeSubMenu();
     if (tag >= TagHeroes) return addHeroOfRecord(tag - TagHeroes);
-    if (tag >= TagRecipeGrades) return cheats::masterRecipe(tag + kRecipeOfTag);
-    if (tag >= TagVillagers) return cheats::befriend(tag + kVillagerOfTag);
-    if (tag >= TagDishes) return cheats::addDishes(tag + kDishOfTag);
-    if (tag >= TagIngredients) return cheats::addIngredients(tag + kIngredientOfTag);
+    for (const TagBlock& block : kGridBlocks)
+        if (tag >= block.first && tag <= block.last) return block.press(tag + block.idOffset);
     perform(tag); // 1036, 1043, 1048 and 1067 have no button and do nothing.
 }
 
