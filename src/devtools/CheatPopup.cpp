@@ -82,7 +82,9 @@ void CheatPopup::addTextButtons(Menu* menu, const std::vector<TextButton>& butto
         const Vec2 position{left + (width - 20) / 4 + (i % 2) * (width - 20) / 2, height - 60 - 70 * (i / 2)};
         MenuItem* button =
             ui::addButton(menu, "button_make.png", ui::at(position).tag(buttons[i].tag), callback);
-        ui::addLabel(button, buttons[i].label, ui::text(20, buttons[i].color), ui::centerOf(button).z(1));
+        // The labels stand as they are written; only one that would overrun its button shrinks.
+        ui::addLabel(button, buttons[i].label, ui::text(20, buttons[i].color).fit(button->getWidth()),
+                     ui::centerOf(button).z(1));
         actions[buttons[i].tag] = buttons[i].action;
     }
 }
