@@ -96,7 +96,7 @@ void loginFacebook(const std::string& token) {
     addProgress();
     const Credential credential = FacebookAuthProvider::GetCredential(token);
     backend::User* user = database().getCurrentUser();
-    logInfo("current_user %s", user ? "ok" : "no");
+    logInfo(user ? "current_user ok" : "current_user no");
     if (!user) return signIn(credential);
     if (GameData::getInstance()->reLoginForDeletion) return confirmDeletion(credential);
     linkAndTell(*user, credential, Text::FacebookLinked);

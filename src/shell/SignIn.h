@@ -40,4 +40,10 @@ std::optional<LinkResult> takeLinkResult();
 /// Makes the activity forget its Google account, so that the player can choose another.
 void logoutGoogle();
 
+// The activity keeps the Facebook session and prepares Google's sign-in by itself, so these have nothing to
+// do.
+inline void initFirebaseGoogleLogin() {}
+inline void getFacebookAccessToken() {}
+inline void logoutFacebook() {}
+
 } // namespace GameUtil
