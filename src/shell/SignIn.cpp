@@ -98,7 +98,10 @@ void loginFacebook(const std::string& token) {
     backend::User* user = database().getCurrentUser();
     logInfo(user ? "current_user ok" : "current_user no");
     if (!user) return signIn(credential);
-    if (GameData::getInstance()->reLoginForDeletion) return confirmDeletion(credential);
+    if (GameData::getInstance()->reLoginForDeletion) {
+        user->LinkWithCredential(credential); // the account has this provider already: nothing comes of it
+        return confirmDeletion(credential);
+    }
     linkAndTell(*user, credential, Text::FacebookLinked);
 }
 
@@ -129,6 +132,10 @@ bool linkWithGoogle() {
 
 void linkFacebook(const std::string& token) {
     linkQuietly(FacebookAuthProvider::GetCredential(token));
+}
+
+void linkWithFacebook(const std::string& token) {
+    linkFacebook(token);
 }
 
 void linkGoogle(const std::string& token) {

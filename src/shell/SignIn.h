@@ -33,6 +33,7 @@ void loginFailed();
 bool linkWithFacebook();
 bool linkWithGoogle();
 void linkFacebook(const std::string& token);
+void linkWithFacebook(const std::string& token);
 void linkGoogle(const std::string& token);
 /// The outcome of the latest of those links, once it is known, and only once.
 std::optional<LinkResult> takeLinkResult();
