@@ -232,14 +232,17 @@ void OptionPopup::menuButtonClicked(MenuItem* item) {
 
 void OptionPopup::accountButtonClicked(MenuItem* button) {
     if (isLinked(button->getTag())) return addLogoutConfirmPopup(ConfirmPopupType::Logout);
-    const bool asked =
-        button->getTag() == TagGoogle ? GameUtil::linkWithGoogle() : GameUtil::linkWithFacebook();
-    if (asked) pendingLinkButton = button;
+    pendingLinkButton = button;
+    button->getTag() == TagGoogle ? GameUtil::linkWithGoogle() : GameUtil::linkWithFacebook();
+    scheduleUpdate();
 }
 
+/// Firebase keeps the latest link's result, so a link that ended before the popup opened is told of too.
 void OptionPopup::update(float) {
-    const std::optional<LinkResult> link = GameUtil::takeLinkResult();
+    if (!UserDatabase::getInstance()->getCurrentUser()) return unscheduleUpdate();
+    const std::optional<LinkResult> link = GameUtil::getLinkResult();
     if (!link) return;
+    unscheduleUpdate();
     MenuItem* button = std::exchange(pendingLinkButton, nullptr);
     if (link->error == backend::kAuthErrorNone) {
         if (button) button->setNormalImage(create<Sprite>(accountPicture(button->getTag(), true)));

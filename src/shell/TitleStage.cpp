@@ -19,11 +19,6 @@ bool isOlderThan(int version) {
     return version != 0 && GameUtil::getAppVersionNum() < version;
 }
 
-ActionPtr swingForever(ActionPtr there, ActionPtr back) {
-    return act::repeatForever(
-        act::sequence(act::easeSineInOut(std::move(there)), act::easeSineInOut(std::move(back))));
-}
-
 } // namespace
 
 bool TitleStage::onBackKey() {
@@ -37,13 +32,10 @@ void TitleStage::drawBack(Landscape::Look look) {
 
 void TitleStage::drawFront(float hintY) {
     const Size screen = winSize();
-    Node* logo =
-        ui::addSprite(this, GameUtil::getTitleSpriteName(), {screen.width / 2, screen.height * 3 / 4});
-    logo->runAction(swingForever(act::moveBy(1.8f, {0, 8}), act::moveBy(1.8f, {0, -8})));
+    ui::addSprite(this, GameUtil::getTitleSpriteName(), {screen.width / 2, screen.height * 3 / 4});
 
     startHint = ui::addPlate(this, "ui_title_txt_start.png", Text::TapToStart,
                              ui::onPicture(28, Colors::White).fit(260), {screen.width / 2, hintY});
-    startHint->runAction(swingForever(act::scaleTo(0.7f, 1.06f), act::scaleTo(0.7f, 1)));
     startHint->setVisible(false);
 
     ui::addLabel(this, GameUtil::getAppVersion(), ui::onPicture(18),
