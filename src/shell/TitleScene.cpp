@@ -41,6 +41,7 @@ constexpr int kBandOpacity = 128;
 
 constexpr float kEmblemRoom = 70; // at a button's left end
 constexpr float kHintY = 70;
+constexpr int kCheatMenuZ = 2;
 constexpr int64_t kPackageOfferMs = 7 * kDayMs;
 
 void welcomeNewPlayer() {
@@ -57,7 +58,7 @@ bool TitleLayer::init() {
     GameData::getInstance()->loginInProgress = false;
     drawBack(Landscape::playersLook());
     addLoginMenu();
-    drawFront(kHintY);
+    drawFront(kHintY, kCheatMenuZ);
     setTouchEnabled(false);
     addNoticeIfDue();
     addUpdatePopupIfDue();

@@ -30,7 +30,7 @@ void TitleStage::drawBack(Landscape::Look look) {
     landscape = ui::add(this, create<Landscape>(look));
 }
 
-void TitleStage::drawFront(float hintY) {
+void TitleStage::drawFront(float hintY, int cheatMenuZ) {
     const Size screen = winSize();
     ui::addSprite(this, GameUtil::getTitleSpriteName(), {screen.width / 2, screen.height * 3 / 4});
 
@@ -40,13 +40,13 @@ void TitleStage::drawFront(float hintY) {
 
     ui::addLabel(this, GameUtil::getAppVersion(), ui::onPicture(18),
                  ui::at(screen.width - kVersionInset, kVersionInset).anchor(Anchor::BottomRight).z(kPopupZ));
-    if (Config::get().getBool("developer")) addCheatButton();
+    if (Config::get().getBool("developer")) addCheatButton(cheatMenuZ);
 }
 
-void TitleStage::addCheatButton() {
+void TitleStage::addCheatButton(int menuZ) {
     const auto place =
         ui::at(kCheatInset, winSize().height - kCheatInset).anchor(Anchor::TopLeft).tag(kCheatTag);
-    MenuItem* button = ui::addButton(ui::addMenu(this, 2), "button_make.png", place, [this](MenuItem*) {
+    MenuItem* button = ui::addButton(ui::addMenu(this, menuZ), "button_make.png", place, [this](MenuItem*) {
         ui::open<CheatPopup>(this, this, kPopupZ);
         setTouchEnabled(false);
     });

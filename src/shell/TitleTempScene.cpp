@@ -13,6 +13,7 @@
 namespace {
 
 constexpr float kHintY = 240;
+constexpr int kCheatMenuZ = 1;
 constexpr float kReadingSeconds = 2;
 constexpr int kCauseZ = 100;
 constexpr int kReadyState = 2; // the only state in which a tap registers the sign-in
@@ -34,7 +35,7 @@ Cause takeCause() {
 bool TitleTempLayer::init() {
     if (!TitleStage::init()) return false;
     drawBack({.skyMoves = true});
-    drawFront(kHintY);
+    drawFront(kHintY, kCheatMenuZ);
     setTitleTempLayerState(kReadyState);
     setTouchEnabled(false);
     addUpdatePopupIfDue();
