@@ -117,7 +117,9 @@ private:
     MenuItem* hudButton(int tag) const;
     void markAsNew(int buttonTag);
     void removeNewMark(int buttonTag);
-    void pressButton(int tag);
+    void pressButton(MenuItem* item);
+    /// The kitchen panel, with its tab marked as the open one.
+    void resetToKitchen();
     void leaveFor(GameState screen);
     void payNoticeRefund(MenuItem* button);
     void setLevelLabel();

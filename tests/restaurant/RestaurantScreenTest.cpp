@@ -162,17 +162,27 @@ TEST_F(RestaurantScreenTest, ASlowDragOffTheTruckOpensNothing) {
     EXPECT_TRUE(restaurant->isTouchEnabled());
 }
 
-TEST_F(RestaurantScreenTest, NoButtonCoversTheTruckOrItsSign) {
+TEST_F(RestaurantScreenTest, TheTicketsStandBelowTheOffersThatAreShown) {
     setLevel(5);
-    for (int skin : {TruckSkin::Plain, TruckSkin::Summer}) {
-        data->setUserDataInt(UserDataKey::TruckSkin, skin);
+    struct Case {
+        bool packagesBought;
+        bool refundOwed;
+        int offersAbove;
+    };
+    for (auto [packagesBought, refundOwed, offersAbove] :
+         {Case{false, false, 1}, {true, false, 0}, {false, true, 2}, {true, true, 1}}) {
+        for (int index : {PackageIndex::Starter, PackageIndex::FiveHero, PackageIndex::Premium,
+                          PackageIndex::SecondStarter})
+            data->setUserListInt(UserDataKey::Pack, index, packagesBought);
+        data->setUserDataInt(UserDataKey::BuyGetBagAll, refundOwed);
         enter();
-        const Rect sign = sprite("img_sign.png")->getWorldBox();
-        for (const char* button :
-             {"icon_main_package.png", "icon_main_fever_01.png", "icon_main_grow_01.png"}) {
-            const Rect box = sprite(button)->getWorldBox();
-            EXPECT_GT(box.y, sign.y - 30) << button;
-            EXPECT_TRUE(box.x >= sign.maxX() - 4 || box.y >= sign.maxY()) << button;
+        const auto [w, h] = winSize();
+        const float top = h - data->bannerHeight - 235 - 80 * offersAbove;
+        for (auto [ticket, picture] :
+             {std::pair{0, "icon_main_fever_01.png"}, {1, "icon_main_grow_01.png"}}) {
+            const Vec2 centre = sprite(picture)->getWorldBox().center();
+            EXPECT_NEAR(centre.x, w - 50, 0.5f) << picture << " " << packagesBought << refundOwed;
+            EXPECT_NEAR(centre.y, top - 80 * ticket, 0.5f) << picture << " " << packagesBought << refundOwed;
         }
     }
 }
