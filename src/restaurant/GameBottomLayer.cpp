@@ -14,6 +14,7 @@ constexpr float kTabPitch = 140;
 constexpr float kLastTabFromRight = 115;
 constexpr int kBackdropZ = -2;
 constexpr Vec2 kTabCaptionPlace{68, 32};
+constexpr float kTabCaptionMargin = 8;
 } // namespace
 
 bool GameBottomLayer::init() {
@@ -103,7 +104,10 @@ TabStrip GameBottomLayer::addTabs(const std::vector<int>& captions, int firstTag
     TabStrip strip;
     for (int tag = firstTag; int caption : captions) {
         auto* button = tabMenu->getChildByTag<MenuItem>(tag++);
-        ui::addLabel(button, caption, ui::onPicture(fontSize).outlined(Colors::Brown, 2), kTabCaptionPlace);
+        ui::addLabel(
+            button, caption,
+            ui::onPicture(fontSize).outlined(Colors::Brown, 2).fit(button->getWidth() - kTabCaptionMargin),
+            kTabCaptionPlace);
         strip.add(button);
     }
     return strip;
