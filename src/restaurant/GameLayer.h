@@ -189,7 +189,6 @@ private:
     void drawCart();
     Node* addTruck(float x, const char* animation);
     void setTruckSkin();
-    Vec2 orderAlertPlace() const;
     void setMainCharactorSkin();
     void addWeather();
     void removeFireflies();

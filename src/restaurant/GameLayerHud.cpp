@@ -73,8 +73,7 @@ Vec2 ticketPlace(int ticket) {
 }
 
 Vec2 newMarkPlace(int buttonTag) {
-    if (buttonTag == Tag::ShopTab) return {76, 120};
-    return buttonTag == Tag::Village || buttonTag == Tag::Dungeon ? Vec2{92, 78} : Vec2{60, 60};
+    return buttonTag == Tag::ShopTab ? Vec2{76, 120} : Vec2{60, 60};
 }
 
 ui::ButtonLook lockable(const std::string& name) {
@@ -104,9 +103,10 @@ void addCornerButton(Menu* bar, ui::BarSide side, int tag, const char* icon, int
     MenuItem* button = ui::addButton(bar, frame, corner.tag(tag), std::move(onTap));
     const float inward = onRight ? kSideInset : -kSideInset;
     ui::addSprite(button, icon, ui::centerOf(button, {inward, 0}));
-    ui::addLabel(button, caption,
-                 ui::brown(kSideCaptionSize).outlined(Colors::Light, 2).fit(button->getWidth() - kSideInset),
-                 ui::centerOf(button, {inward, -kSideCaptionDrop}));
+    ui::addLabel(
+        button, caption,
+        ui::brown(kSideCaptionSize).outlined(Colors::Light, 2).fit(button->getWidth() - 2 * kSideInset),
+        ui::centerOf(button, {inward, -kSideCaptionDrop}));
 }
 
 void addShine(MenuItem* button) {

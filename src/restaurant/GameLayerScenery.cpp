@@ -36,9 +36,17 @@ Particles* makeSnow() {
     return snow;
 }
 
-Vec2 drawFireflyPlace() {
+/// Where a firefly is first put, and where it is spread to.
+struct FireflyBand {
+    float top;
+    float depth;
+};
+constexpr FireflyBand kFirstFireflyBand{550, 200};
+constexpr FireflyBand kFireflyBand{600, 250};
+
+Vec2 drawFireflyPlace(FireflyBand band = kFireflyBand) {
     const float x = kStreetWidth - 200 - GameRandom::unit() * (kStreetWidth - 300);
-    return {x, winSize().height / 2 + 550 - 200 * GameRandom::unit()};
+    return {x, winSize().height / 2 + band.top - band.depth * GameRandom::unit()};
 }
 
 } // namespace
@@ -133,12 +141,6 @@ void GameLayer::setTruckSkin() {
                                       {RestaurantTag::LevelLabel, kLevelAboveSign},
                                       {RestaurantTag::NameLabel, kNameAboveSign}})
         if (Node* part = street->getChildByTag(tag)) part->setPosition(sign + Vec2{0, height});
-    if (Node* alert = street->getChildByTag(RestaurantTag::OrderAlert)) alert->setPosition(orderAlertPlace());
-}
-
-/// Above the truck's sign, or beside the summer truck's raised one.
-Vec2 GameLayer::orderAlertPlace() const {
-    return truckSkin == TruckSkin::Summer ? Vec2{kTruckX - 170, 345} : Vec2{kTruckX - 70, 300};
 }
 
 void GameLayer::setMainCharactorSkin() {
@@ -155,7 +157,8 @@ void GameLayer::addWeather() {
     }
     if (villageType != VillageType::Home) return;
     for (int i = 0; i < kFireflyCount; ++i) {
-        Spines* firefly = ui::addLoop(world, "firefly", "animation", ui::at(0, 0).z(StreetZ::Sky));
+        Spines* firefly = ui::addLoop(world, "firefly", "animation",
+                                      ui::at(drawFireflyPlace(kFirstFireflyBand)).z(StreetZ::Sky));
         firefly->skeleton->setBlendFunc({BlendFactor::OneMinusDstColor, BlendFactor::One});
         firefly->skeleton->setOpacity(128);
         fireflies.push_back(firefly);

@@ -12,6 +12,7 @@ constexpr float kMiddle = 257;
 constexpr float kBesideWideButton = -20;
 constexpr int kQuestHintOffset = 1000;
 constexpr float kLineWidth = 460;
+constexpr float kPrizeX = 252;
 
 /// Only ever owed to players of the Korean release.
 constexpr const char* kRefundNotice = "던전 가방 모두획득 기능 가격을\n500 보석으로 낮췄습니다.\n\n"
@@ -22,8 +23,9 @@ constexpr ui::Style paperText(float fontSize) {
     return ui::brown(fontSize).outlined(Colors::Blush, 1);
 }
 
-void addLine(InfomationPopup* dialog, const ui::Words& words, float fontSize, Size box, float y) {
-    ui::addLabel(dialog->mainPopup, words, paperText(fontSize).boxed(box.width, box.height), {kMiddle, y});
+void addLine(InfomationPopup* dialog, const ui::Words& words, float fontSize, Size box, float y,
+             float x = kMiddle) {
+    ui::addLabel(dialog->mainPopup, words, paperText(fontSize).boxed(box.width, box.height), {x, y});
 }
 
 } // namespace
@@ -32,7 +34,7 @@ void offerBalloon(const ui::Opener& opener, int prize) {
     InfomationPopup* dialog = ui::openDialog(opener);
     addLine(dialog, Text::BalloonTitle, 24, {460, 40}, 255);
     addLine(dialog, Text::BalloonIngredients + prize - GameLayerPopupCode::BalloonIngredients, 20, {460, 70},
-            190);
+            200, kPrizeX);
     dialog->addButton(prize, DialogButtonStyle::Confirm, Text::WatchVideo);
     dialog->setExitButton(GameLayerPopupCode::BalloonDeclined, Text::LetItGo);
 }
@@ -64,7 +66,7 @@ void showQuestInfo(const ui::Opener& opener, int questId) {
 
 void askForReview(const ui::Opener& opener) {
     InfomationPopup* dialog = ui::openDialog(opener);
-    addLine(dialog, Text::ReviewRequest, 24, {460, 150}, 205);
+    addLine(dialog, Text::ReviewRequest, 20, {460, 150}, 215);
     dialog->setExitButton(PopupCallbackCode::Closed, Text::ReviewLater);
     dialog->addButton(GameLayerPopupCode::ReviewAccepted, DialogButtonStyle::Confirm, Text::ReviewNow);
 }

@@ -11,6 +11,7 @@
 #include "restaurant/StreetLayout.h"
 #include "restaurant/Villages.h"
 #include "state/StateTest.h"
+#include "state/StateUtil.h"
 
 namespace Code = GameLayerPopupCode;
 
@@ -279,6 +280,50 @@ TEST_F(RestaurantScreenTest, ATopPanelTakesTheScreensTouchButLeavesItsTabs) {
     panel->hideLayer();
     EXPECT_TRUE(restaurant->isTouchEnabled());
     EXPECT_FALSE(panel->topPanel->isTouchEnabled());
+}
+
+TEST_F(RestaurantScreenTest, EachMenuButtonFreesTheTabsAndOnlyATabOrTheKitchenMarksOne) {
+    setLevel(5);
+    enter();
+    const auto tabs = [&] {
+        std::string disabled;
+        for (const char* caption : {"Kitchen", "Items", "Heroes", "Shop"})
+            if (!static_cast<MenuItem*>(hands::findLabel(caption)->getParent())->isEnabled())
+                disabled += caption;
+        return disabled;
+    };
+    EXPECT_EQ(tabs(), "Kitchen");
+    hands::tap(hands::findLabel("Items"));
+    EXPECT_EQ(tabs(), "Items");
+    // The options button leaves the panel as it is, and marks no tab as the open one.
+    hands::tap(sprite("button_topui_setting.png")->getParent());
+    EXPECT_EQ(restaurant->getBotStat(), BottomPanel::Inventory);
+    EXPECT_EQ(tabs(), "");
+    std::vector<Node*> popups;
+    restaurant->walk([&](Node& node) {
+        if (dynamic_cast<CommonPopup*>(&node)) popups.push_back(&node);
+    });
+    for (Node* popup : popups)
+        popup->removeFromParent();
+    restaurant->popupCallback(PopupCallbackCode::Closed, 0);
+    hands::tap(hands::findLabel("Heroes"));
+    EXPECT_EQ(tabs(), "Heroes");
+    // The map opens over whichever panel is shown.
+    hands::tap(hands::findLabel("Map"));
+    EXPECT_EQ(restaurant->getBotStat(), BottomPanel::Heroes);
+    EXPECT_EQ(tabs(), "");
+}
+
+TEST_F(RestaurantScreenTest, ANicknameThatIsNotTextLeavesTheSignAsItWas) {
+    data->setNickname("Pip");
+    enter();
+    EXPECT_TRUE(hands::findLabel("Pip"));
+    data->userMap[GameUtil::getUserDataKeyName(UserDataKey::Nickname)] = 42;
+    restaurant->setMoneyLabel();
+    EXPECT_TRUE(hands::findLabel("Pip"));
+    data->setNickname("Wren");
+    restaurant->setMoneyLabel();
+    EXPECT_TRUE(hands::findLabel("Wren"));
 }
 
 TEST_F(RestaurantScreenTest, EveryClosingCodeGivesTheTouchBackButNotToAHiddenScreen) {
