@@ -74,10 +74,13 @@ void GameLayer::setBackImg(int village) {
                                    ui::at(0, streetY()).anchor(Anchor::BottomLeft));
     }
     if (event == SeasonalEvent::Santa) ui::addLoop(scenery.back(), "eff_bg_xmas_tree", "animation", {340, 0});
-    // Behind the figures, whose feet and shadows reach over its upper edge.
+    // In front of the street, up to its line.
     world->removeChildByTag(RestaurantTag::Road);
     ui::addSprite(world, villageOf(village).road,
-                  ui::at(0, streetY()).anchor(Anchor::TopLeft).tag(RestaurantTag::Road));
+                  ui::at(0, winSize().height / 2 - 88)
+                      .anchor(Anchor::BottomLeft)
+                      .z(StreetZ::Street)
+                      .tag(RestaurantTag::Road));
     addMerchant(event == village);
     SoundManager::getInstance()->playBackgroundMusic(event == village ? Sound::MusicEvent
                                                                       : Sound::MusicHome + village);
