@@ -25,6 +25,7 @@ constexpr Vec2 kNamePlateOffset{0, -52};
 constexpr ui::Style kStatusValue = ui::text(18, Colors::Mist).bold().fit(96);
 constexpr int kFireTag = 100000;
 constexpr int kCannotFireTag = 100004;
+constexpr int kFireQuestionTag = 100001;
 constexpr int kJobChangeTag = 100003;
 constexpr int kNicknameTag = 100005;
 constexpr int kFirstPassiveTag = 9;
@@ -176,8 +177,11 @@ void GameTop_Hero::setHeroButton() {
 }
 
 void GameTop_Hero::askToFire() {
-    heroUi::askToSell({this, kPopupZ}, Text::FireQuestion, saleRules::heroPrice(hero()->heroId),
-                      Text::FireAnswer, HeroPanelCode::Fired);
+    InfomationPopup* dialog =
+        heroUi::askToSell({this, kPopupZ}, Text::FireQuestion, saleRules::heroPrice(hero()->heroId),
+                          Text::FireAnswer, HeroPanelCode::Fired);
+    dialog->setTag(kFireQuestionTag);
+    dialog->infoValue = hero()->heroId;
 }
 
 void GameTop_Hero::fire() {

@@ -148,14 +148,16 @@ void GameTop_Inven::sellGoods() {
 
 void GameTop_Inven::askToSellTotem() {
     InfomationPopup* dialog = ui::openDialog({this, kPopupZ});
-    ui::addLabel(dialog->mainPopup, Text::SellTotemQuestion, ui::brown(24).fit(440), {257, 215});
-    Label* proceeds =
-        ui::makeLabel(tr(Text::SaleProceeds, GameUtil::long2comma(saleRules::priceOfTotems({entry}))),
-                      ui::text(24, Colors::Maroon));
-    auto* medal = create<Sprite>(ui::moneyIcon(MoneyType::Medal));
-    medal->setScale(0.6f);
-    ui::add(dialog->mainPopup, ui::makeRow({proceeds, medal}, 4), {257, 150});
-    dialog->addButton(kTotemSaleConfirmed, DialogButtonStyle::Confirm, Text::SellAnswer);
+    ui::addLabel(dialog->mainPopup, Text::SellTotemQuestion, ui::brown(24).outlined(Colors::Blush).fit(440),
+                 {257, 215});
+    Label* proceeds = ui::addLabel(
+        dialog->mainPopup, tr(Text::SaleProceeds, GameUtil::long2comma(saleRules::priceOfTotems({entry}))),
+        ui::text(24, Colors::Maroon), {252, 150});
+    // The medal follows the price, 14 points after it and 2 lower.
+    const Rect price = proceeds->getBoundingBox();
+    ui::addSprite(dialog->mainPopup, ui::moneyIcon(MoneyType::Medal),
+                  ui::at(price.maxX() + 14, proceeds->getPositionY() - 2).scale(0.5f));
+    dialog->addButton(kTotemSaleConfirmed, DialogButtonStyle::Confirm, Text::Buy);
 }
 
 void GameTop_Inven::chooseWearer() {

@@ -29,10 +29,9 @@ Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& plac
     return ui::add(parent, GameUtil::getGameIconWithGrade(totem.id, totem.grade), place.tag(totem.seq));
 }
 
-int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid, float roomBelow) {
+int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid) {
     const std::vector<invenItem>& totems = UserInventory::getInstance()->totems;
-    Node* cells =
-        grid.reset(list, static_cast<int>(std::ranges::count(totems, 0, &invenItem::heroSeq)), roomBelow);
+    Node* cells = grid.reset(list, static_cast<int>(std::ranges::count(totems, 0, &invenItem::heroSeq)));
     int placed = 0;
     for (const invenItem& totem : totems)
         if (totem.heroSeq == 0) addTotemCell(cells, totem, grid.place(list, placed++));

@@ -19,7 +19,7 @@ void showStarsAndLevel(Node* cell, const gmHeroData& hero, int overlayTag = kHer
 /// A totem's card, tagged with its seq.
 Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& place);
 /// Fills a list with the totems that nobody wears, and returns their number.
-int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid, float roomBelow = 0);
+int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid);
 /// The dark plate under an item, with a ready label that is shrunk to fit.
 void addStockBadge(Node* parent, Label* count, const ui::Place& place);
 
