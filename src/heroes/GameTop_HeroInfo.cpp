@@ -26,6 +26,7 @@ constexpr ui::Style kStatusValue = ui::text(18, Colors::Mist).bold().fit(96);
 constexpr int kFireTag = 100000;
 constexpr int kCannotFireTag = 100004;
 constexpr int kFireQuestionTag = 100001;
+constexpr int kOpenPopupTag = 100003; ///< The job tree or the nickname popup.
 constexpr int kJobChangeTag = 100003;
 constexpr int kNicknameTag = 100005;
 constexpr int kFirstPassiveTag = 9;
@@ -87,8 +88,11 @@ void GameTop_Hero::addInfoPage(Node* page) {
     ui::addSprite(page, "box_heroinfo_herobg.png", kBackdrop);
     ui::addSprite(page, "txtbox_ribbon.png", {kFeet.x, 156});
     addPageButton(ui::addMenu(page, 1), "button_heroname_modi.png",
-                  ui::at(kBackdrop + Vec2{55, 60}).tag(kNicknameTag),
-                  [this] { ui::open<HeroNicknamePopup>(this, this, kPopupZ)->setHero(hero()); });
+                  ui::at(kBackdrop + Vec2{55, 60}).tag(kNicknameTag), [this] {
+                      auto* popup = ui::open<HeroNicknamePopup>(this, this, kPopupZ);
+                      popup->setTag(kOpenPopupTag);
+                      popup->setHero(hero());
+                  });
 
     Sprite* status = ui::addSprite(page, "txtbox_hero_status.png", kBackdrop + Vec2{175, 0});
     const ui::Style caption = ui::caption(isEnglishOrSpanish() ? 18 : 20).fit(60);
@@ -137,9 +141,12 @@ void GameTop_Hero::addJob(const gmHeroData& shown) {
                       ui::at(canChange ? kChangeButton + kWeaponToButton : Vec2{288, 255}).scale(0.8f));
     ui::addIcon(frame, shown.weapon_id, ui::centerOf(frame).scale(0.74f));
     if (!canChange) return;
-    MenuItem* change = addPageButton(
-        ui::addMenu(page), "button_herojob_change.png", ui::at(kChangeButton).tag(kJobChangeTag),
-        [this] { ui::open<WeaponTreePopup>(this, this, kPopupZ)->setHero(hero()); });
+    MenuItem* change = addPageButton(ui::addMenu(page), "button_herojob_change.png",
+                                     ui::at(kChangeButton).tag(kJobChangeTag), [this] {
+                                         auto* tree = ui::open<WeaponTreePopup>(this, this, kPopupZ);
+                                         tree->setTag(kOpenPopupTag);
+                                         tree->setHero(hero());
+                                     });
     ui::addCaption(change, Text::Change, ui::caption(TextData::getInstance()->isSpanish() ? 18 : 20));
 }
 
