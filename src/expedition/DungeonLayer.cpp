@@ -48,9 +48,11 @@ bool DungeonLayer::init() {
 
 void DungeonLayer::addBackground() {
     Node* wall = ui::addGroup(this);
-    for (float x = 0; x < winSize().width; x += kTileSize)
-        for (float y = 0; y < winSize().height; y += kTileSize)
-            ui::addSprite(wall, "bg_dungeon.png", ui::at(x, y).anchor(Anchor::BottomLeft));
+    for (int column = 0; column < winSize().width / kTileSize + 1; ++column)
+        for (int row = 0; row < winSize().height / kTileSize + 1; ++row)
+            ui::addSprite(wall, "bg_dungeon.png",
+                          ui::at(kTileSize * static_cast<float>(column), kTileSize * static_cast<float>(row))
+                              .anchor(Anchor::BottomLeft));
 }
 
 // The list
@@ -69,8 +71,9 @@ void DungeonLayer::setDungeon() {
         slot->setReturn();
     }
     if (index < kMaxExpeditionSlots)
-        lockRow = ui::addSprite(scrollLayer->contentLayer, "slot_lock.png",
-                                ui::at(winSize().width / 2, rowCorner(index).y).anchor(Anchor::Top));
+        lockRow =
+            ui::addSprite(scrollLayer->contentLayer, "slot_lock.png",
+                          ui::at(winSize().width / 2, rowCorner(index).y).anchor(Anchor::Top).tag(index + 1));
 }
 
 void DungeonLayer::sizeList() {
@@ -172,7 +175,8 @@ void DungeonLayer::onTouchEnded(const Touch& touch) {
     for (Dungeons* slot : slots())
         if (getDungeonRect(slot->getPosition()).containsPoint(point))
             return slot->touchEndDungeon(touch.location);
-    if (lockRow && getDungeonRect(lockRow->getPosition()).containsPoint(point)) offerSlot();
+    if (lockRow && lockRow->isVisible() && getDungeonRect(lockRow->getPosition()).containsPoint(point))
+        offerSlot();
 }
 
 bool DungeonLayer::onBackKey() {
