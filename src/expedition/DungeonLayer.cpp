@@ -76,6 +76,7 @@ void DungeonLayer::setDungeon() {
                           ui::at(winSize().width / 2, rowCorner(index).y).anchor(Anchor::Top).tag(index + 1));
 }
 
+/// With eight slots and no lock row the list is 2401 points high, or the height of the view.
 void DungeonLayer::sizeList() {
     const int rows = slotCount() < kMaxExpeditionSlots ? slotCount() + 1 : slotCount();
     scrollLayer->setContentLayerSize(

@@ -109,7 +109,7 @@ void Dungeons::toggleRepeat() {
     repeatToggle->startAnimation(repeat ? "animation2" : "animation1", repeat);
     removeChildByTag(kRepeatNoteTag);
     ui::addLabel(this, repeat ? Text::RepeatOn : Text::RepeatOff, ui::onPicture(18, Colors::White).fit(210),
-                 ui::at(repeatToggle->getPosition() + Vec2{0, -54}).z(kButtonZ).tag(kRepeatNoteTag))
+                 ui::at(repeatToggle->getPosition() + Vec2{0, -40}).z(kButtonZ).tag(kRepeatNoteTag))
         ->runAction(act::sequence(act::delay(0.5f), act::fadeOut(0.4f), act::removeSelf()));
     Settings::getInstance()->setBool(repeatKey(), repeat);
     Settings::getInstance()->flush();

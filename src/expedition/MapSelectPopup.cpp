@@ -67,6 +67,7 @@ void MapSelectPopup::setDungeonNum(int mapNumber, int slot) {
 void MapSelectPopup::setStageList() {
     const int bestFloor = GameData::getInstance()->getDungeonStage(map);
     const std::vector<int> stages = stagePoints(bestFloor);
+    // 1470, 2870 or 3570 points: a pitch for each stage and one for the margins.
     const float width = kPointPitch * static_cast<float>(stages.size());
     Node* strip = stageList->resetContent({width, kListView.height});
 
