@@ -43,8 +43,7 @@ std::string floorTitle(int map, int floor) {
     const std::string name = tr(mapNameText(map));
     const std::string unit = tr(Text::FloorUnit);
     if (TextData::getInstance()->isEnglish()) return formatText("%s %s %d ", name, unit, floor);
-    const bool makesOrdinal = unit.starts_with('.');
-    return formatText(makesOrdinal ? "%s %d%s" : "%s %d %s", name, floor, unit);
+    return formatText("%s %d %s", name, floor, unit);
 }
 
 float campSpot(size_t member) {
@@ -215,7 +214,6 @@ void Dungeons::checkPolymorph(int floor) {
     better->joinBattle(&monsters, &heroes, &skills);
     better->checkPassive();
     better->startStun(kPolymorphStunSeconds);
-    Creature::stagger(monsters);
 }
 
 // The battle
@@ -253,8 +251,6 @@ void Dungeons::startBattle() {
         monster->joinBattle(&monsters, &heroes, &skills);
         monster->checkPassive();
     }
-    Creature::stagger(heroes);
-    Creature::stagger(monsters);
 }
 
 void Dungeons::update(float) {

@@ -66,8 +66,8 @@ void PartyInfoPopup::addPartyBox() {
         ui::addLabel(partyBox, "", ui::onPicture(18).fit(76), ui::at(230, 146).anchor(Anchor::Right));
     ui::addLabel(partyBox, "HQ", ui::caption(18), ui::at(256, 146).anchor(Anchor::Left));
     ui::addSprite(partyBox, "icon_partyset_bag.png", {472, 202});
-    upgradeButton =
-        ui::addPlate(partyBox, "button_inven_upgrade.png", Text::BagUpgrade, kUpgradeCaption, {472, 148});
+    upgradeButton = ui::addSprite(partyBox, "button_inven_upgrade.png", {472, 148});
+    ui::addLabel(upgradeButton, "upgrade", kUpgradeCaption, {60, 21});
     bagLabel = ui::addLabel(partyBox, "", ui::text(16, Colors::Blush).bold(),
                             ui::at(505, 240).anchor(Anchor::Right));
 
@@ -246,7 +246,8 @@ void PartyInfoPopup::setInvenString() {
 }
 
 void PartyInfoPopup::setButtonLabelMax() {
-    ui::setCaption(upgradeButton, "MAX");
+    upgradeButton->removeAllChildren();
+    ui::addLabel(upgradeButton, "MAX", kUpgradeCaption, {57, 21});
 }
 
 void PartyInfoPopup::offerBagUpgrade() {
