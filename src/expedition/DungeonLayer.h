@@ -55,6 +55,7 @@ private:
     static Rect getDungeonRect(Vec2 rowPosition);
     void setTopUI();
     void setBottomUI();
+    void addSideButton(bool mirrored, int tag, const char* icon, int caption);
     void startDungeonBattle();
     void menuButtonClicked(MenuItem* item);
     void returnToforegroundCallback();
