@@ -1,4 +1,5 @@
 #include "village/VillageShopPopup.h"
+#include "village/LabelSizes.h"
 
 #include "framework/Dialogs.h"
 #include "framework/Formatting.h"
@@ -22,7 +23,8 @@ constexpr float kRestockReach = 50;
 
 bool VillageShopPopup::init() {
     if (!LotPopup::init()) return false;
-    addLotWindow(Text::VillageShopTitle, Text::Shop, TagStockTab);
+    addLotWindow(Text::VillageShopTitle, Text::Shop, TagStockTab,
+                 {village::sizeInGermanOrSpanish(16, 20), village::sizeInLanguage(13, 20, 20)});
     setUI();
     updateSec(0);
     schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
