@@ -23,9 +23,11 @@ constexpr float kIconGap = 30;
 constexpr Color kStoreTitle{255, 195, 225};
 constexpr const char* kOpenOtherGame = "Open";
 
-/// Each gem pack's card shows its amount as a base and an extra; the base labels are written as they stand.
+/// The gold and gem cards show their amounts as a base and an extra, written as they stand.
+constexpr std::array<const char*, 3> kGoldBase{"2500", "10000", "50000"};
+constexpr std::array<const char*, 3> kGoldBonus{"", "+2000", "+25000"};
 constexpr std::array<const char*, 6> kGemPackBase{"300", "500", "1000", "3000", "5000", "    10000"};
-constexpr std::array kGemPackBonus{0, 50, 200, 900, 2000, 5000};
+constexpr std::array<const char*, 6> kGemPackBonus{"", "+50", "+200", "+900", "+2000", "+5000"};
 
 /// Where and how large a card's base amount and bonus stand.
 struct AmountLook {
@@ -73,10 +75,9 @@ void addSticker(Node* card, const ui::Words& words, const ui::Style& style, Vec2
 }
 
 /// The amount without its bonus, and the bonus below it.
-void addAmount(Node* card, const std::string& base, int bonus, const AmountLook& look) {
+void addAmount(Node* card, const std::string& base, const std::string& bonus, const AmountLook& look) {
     addSticker(card, base, ui::text(look.baseSize, look.color), look.base);
-    if (bonus > 0)
-        addSticker(card, "+" + std::to_string(bonus), ui::text(look.bonusSize, look.color), look.bonus);
+    if (!bonus.empty()) addSticker(card, bonus, ui::text(look.bonusSize, look.color), look.bonus);
 }
 
 void addState(Node* card, const ui::Words& state, bool isNew) {
@@ -109,7 +110,7 @@ void fillGoldPage(ScrollLayer* list) {
         const GemDeal& deal = kGoldDeals[tag];
         Sprite* card = addGoodsCard(shelf, tag, numbered("img_inappshop_gold", tag + 1),
                                     amountTitle(deal.gold, Text::RewardGold));
-        addAmount(card, std::to_string(deal.gold - deal.bonus), deal.bonus, kGoldAmount);
+        addAmount(card, kGoldBase[tag], kGoldBonus[tag], kGoldAmount);
         addCardPrice(card, MoneyType::Gem, deal.price);
     }
 }
@@ -137,7 +138,7 @@ void dressGemPackCard(Node* card, int pack) {
 }
 
 void dressCrossPromoCard(Node* card) {
-    ui::addSprite(card, "ad_pelmor_01.png", ui::centerOf(card, {0, -4}).scale(0.33f));
+    ui::addSprite(card, "ad_pelmor_01.png", ui::centerOf(card).scale(0.33f));
     addCardTitle(card, CardKind::Store, "1000 Gems", gemTitleSize());
     addSticker(card, "AD", ui::text(20, Colors::Umber), {card->getWidth() - 10, 60});
     if (!GameUtil::isInstallPelmorGame())

@@ -48,7 +48,7 @@ void VillageShopPopup::listStock() {
     Node* content = stockScroll->resetContent({kPanelPitch * slots, stockScroll->getHeight()});
     for (int seq = 0; seq < slots; ++seq)
         setPanel(
-            ui::addSprite(content, "box_town_shop.png", ui::at(kPanelPitch * (seq + 0.5f), 145).tag(seq)));
+            ui::addSprite(content, "box_town_shop.png", ui::at(kPanelPitch * (seq + 0.5f), 147).tag(seq)));
 }
 
 void VillageShopPopup::setPanel(Node* panel) {
