@@ -26,6 +26,7 @@ constexpr Color kSoftEdge = Color::Black.withAlpha(128);
 constexpr Color kRewardColor{255, 205, 72};
 constexpr float kPictureWidth = 600;
 constexpr int kPictureZ = 10;
+constexpr int kMenuZ = 1; // under the picture
 
 } // namespace
 
@@ -33,7 +34,7 @@ bool PelmorGamePopup::init() {
     if (!CommonPopup::init()) return false;
     const Advert& advert =
         TextData::getInstance()->getCurrentLang() == languageType::Korean ? kKorean : kEnglish;
-    addWindow("popup_todaymenu.png", "Ember Crown", belowBanner());
+    addWindow("popup_todaymenu.png", "Ember Crown", belowBanner(), kMenuZ);
     const float middle = frameSize().width / 2;
     const float top = frameSize().height;
 
