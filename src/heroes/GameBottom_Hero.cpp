@@ -20,8 +20,8 @@ bool GameBottom_Hero::init() {
     heroPanel = create<GameTop_Hero>();
     setTopPanel(heroPanel);
     ui::addSprite(listBox, "frame_hero_list.png", {listBox->getWidth() / 2, listBox->getHeight() - 58});
-    grid = addList(listBox, downToBottomMenu({10, 145, 590, 297}),
-                   [this](Node* cell, Vec2) { cellTapped(cell); });
+    grid = heroUi::addNearCellList(this, listBox, downToBottomMenu({10, 145, 590, 297}),
+                                   [this](Node* cell, Vec2) { cellTapped(cell); });
 
     // The one tab is the one shown.
     setButton(kOnlyTab, kOnlyTab);

@@ -40,8 +40,8 @@ bool GameBottom_Inven::init() {
 }
 
 void GameBottom_Inven::setUI() {
-    grid = addList(listBox, downToBottomMenu({10, 135, 590, 360}),
-                   [this](Node* cell, Vec2) { cellTapped(cell); });
+    grid = heroUi::addNearCellList(this, listBox, downToBottomMenu({10, 135, 590, 360}),
+                                   [this](Node* cell, Vec2) { cellTapped(cell); });
     hints = ui::addGroup(slidingLayer);
     sellButton = ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::SellItems),
                                ui::at(26, 150).anchor(Anchor::Left).tag(TagSellTotems), menuCallback());

@@ -4,6 +4,8 @@
 #include "heroes/GameTop_Hero.h"
 #include "heroes/HeroAddPopup.h"
 #include "heroes/SellPopup.h"
+#include "heroes/TotemDetailPopup.h"
+#include "heroes/TotemSelectPopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScreenTest.h"
@@ -146,6 +148,22 @@ TEST_F(HeroScreensTest, ANewEntryPaysItsRewardOnceAndThenShowsItsCard) {
     tapText("Egg");
     EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 5);
     EXPECT_TRUE(shown<BookDetailPopup>());
+}
+
+TEST_F(HeroScreensTest, APickerTakesTheIconNearestTheTapEvenBesideItsFrame) {
+    constexpr int kHeroTotem = 10170003; // Three stars.
+    inventory->addTotem(kHeroTotem);
+    inventory->addTotem(kHeroTotem);
+    ui::open<TotemSelectPopup>(screen, screen, 2)->setTarget(totemTarget::Hero);
+    hands::step();
+    const auto frames = hands::findPictures("icongrade_bg_3.png");
+    ASSERT_EQ(frames.size(), 2u);
+    const Sprite* first = frames[0];
+    // In the gap between the two frames, 46 points right of the first one's middle.
+    const Vec2 middle = first->convertToWorldSpace(first->getContentSize().center());
+    ASSERT_FALSE(first->containsWorldPoint(middle + Vec2{46, 0}));
+    hands::tap(middle + Vec2{46, 0});
+    EXPECT_TRUE(shown<TotemDetailPopup>());
 }
 
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {
