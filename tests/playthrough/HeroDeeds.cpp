@@ -63,10 +63,8 @@ void deeds::upgradeHero(int seq, EnhanceKind kind, bool toNextTen) {
     tap(findPicture(panel, "box_hero_beefup.png")->getWorldBox().center() +
         Vec2{kUpgradeKindPitch * fromMiddle, 0});
     tapPicture(panel, toNextTen ? "button_hero_beefup_ten.png" : "button_hero_beefup_one.png");
-    if (auto* choice = find<UpgradeSelectPopup>()) {
-        const catalog::Weapon weapon = catalog::weapon(game().getHero(seq)->weapon_id);
-        tap(*find<MenuItem>(*choice, seq % 2 == 1 ? weapon.next1() : weapon.next2()));
-    }
+    // The choice's buttons are tagged 100 for the first weapon and 101 for the second.
+    if (auto* choice = find<UpgradeSelectPopup>()) tap(*find<MenuItem>(*choice, seq % 2 == 1 ? 100 : 101));
 }
 
 void deeds::equipTotem(int totemSeq) {
