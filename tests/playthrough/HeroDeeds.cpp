@@ -63,8 +63,10 @@ void deeds::upgradeHero(int seq, EnhanceKind kind, bool toNextTen) {
     tap(findPicture(panel, "box_hero_beefup.png")->getWorldBox().center() +
         Vec2{kUpgradeKindPitch * fromMiddle, 0});
     tapPicture(panel, toNextTen ? "button_hero_beefup_ten.png" : "button_hero_beefup_one.png");
-    // The choice's buttons are tagged 100 for the first weapon and 101 for the second.
-    if (auto* choice = find<UpgradeSelectPopup>()) tap(*find<MenuItem>(*choice, seq % 2 == 1 ? 100 : 101));
+    if (auto* choice = find<UpgradeSelectPopup>()) {
+        // The weapon choice tags its two buttons 100 and 101, the first weapon and the second.
+        tap(*find<MenuItem>(*choice, seq % 2 == 1 ? 100 : 101));
+    }
 }
 
 void deeds::equipTotem(int totemSeq) {
