@@ -22,7 +22,8 @@ enum Tag { TagSellGoods = 400, TagEquip, TagUse, TagCombine, TagSellTotem };
 constexpr int kTotemSaleConfirmed = 308;
 constexpr int kPopupZ = 2;
 
-// In the frame's space. The slider's bar runs 300 points, from 230 before the middle.
+// In the frame's space, which is 628 points wide. The slider's bar runs 300 points, from 230 before the
+// middle.
 constexpr float kMiddle = 628 / 2;
 constexpr float kActionY = 64;
 constexpr float kSliderTravel = 300;

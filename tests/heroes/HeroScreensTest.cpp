@@ -166,6 +166,52 @@ TEST_F(HeroScreensTest, APickerTakesTheIconNearestTheTapEvenBesideItsFrame) {
     EXPECT_TRUE(shown<TotemDetailPopup>());
 }
 
+TEST_F(HeroScreensTest, TheBooksCardNamesTheFloorInEachLanguagesOrder) {
+    constexpr int kEgg = 10000102; // Found on the first floor of the first map.
+    const struct {
+        int language;
+        const char* place;
+    } cases[] = {{languageType::English, "Clover Meadow F 1"},
+                 {languageType::Japanese, "クローバー草原 1 階"}};
+    for (const auto& [language, place] : cases) {
+        TextData::getInstance()->setCurrentLang(language);
+        ui::open<BookDetailPopup>(screen, screen, 2)->setItem(kEgg);
+        hands::step();
+        EXPECT_TRUE(hands::findLabel(place)) << place;
+        screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, TheBulkSaleOffersOnlyWhatItsKindSells) {
+    constexpr int kHeroTotem = 10170003;
+    // 48 totems, 12 of them worn: the grid is as tall as all 48 would need, and shows the 36 free ones.
+    for (int i = 0; i < 48; ++i) {
+        const int seq = inventory->addTotem(kHeroTotem);
+        if (i % 4 == 0) inventory->getInvenTotem(seq)->heroSeq = 1;
+    }
+    const struct {
+        int type;
+        int cells;
+        float height; ///< Of the grid's content.
+        bool sells;
+    } cases[] = {{SellType::Totems, 36, 830, true}, {SellType::Heroes, 1, 766, true}, {7, 0, 766, false}};
+    for (const auto& [type, cells, height, sells] : cases) {
+        auto* sale = ui::open<SellPopup>(screen, screen, 4);
+        sale->setSellType(type);
+        hands::step();
+        const auto* grid = [&]() -> const ScrollLayer* {
+            for (Node* node : hands::visibleNodes())
+                if (auto* list = dynamic_cast<ScrollLayer*>(node)) return list;
+            return nullptr;
+        }();
+        ASSERT_TRUE(grid) << type;
+        EXPECT_EQ(grid->contentLayer->getChildrenCount(), cells) << type;
+        EXPECT_EQ(grid->contentLayer->getHeight(), height) << type;
+        EXPECT_EQ(!hands::findPictures("button_herosell.png").empty(), sells) << type;
+        screen->removeAllChildren();
+    }
+}
+
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {
     openPanel(1)->addSelectButton(100);
     hands::back();
