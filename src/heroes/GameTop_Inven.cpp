@@ -181,8 +181,9 @@ void GameTop_Inven::askToSellTotem() {
 void GameTop_Inven::chooseWearer() {
     const invenItem* totem = UserInventory::getInstance()->getInvenTotem(entry);
     // A totem for anyone else has nobody to go to.
-    if (totem && (totem->target == totemTarget::Hero || totem->target == totemTarget::Chef))
-        ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ)->setScrollType(totem->target);
+    if (!totem || (totem->target != totemTarget::Hero && totem->target != totemTarget::Chef)) return;
+    ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ)->setScrollType(totem->target);
+    setTouchEnabled(false);
 }
 
 void GameTop_Inven::useFeverTicket() {
@@ -196,7 +197,7 @@ void GameTop_Inven::useFeverTicket() {
 
 void GameTop_Inven::popupCallback(int code, int value) {
     switch (code) {
-    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return;
+    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
     case kTotemSaleConfirmed: saleRules::sellTotems({entry}); return finish(InvenPanelCode::TotemGone);
     case HeroPopupCode::HeroChosen:
     case HeroPopupCode::ChefChosen:
