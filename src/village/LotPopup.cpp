@@ -5,11 +5,14 @@
 #include "text/common.h"
 #include "village/LotRules.h"
 
-void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag) {
+void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag,
+                            std::array<float, 2> captionSizes) {
     addWindow("popup_heroupgrade.png", title, 50);
     const float middle = frameSize().width / 2;
     tabs = addTabs({ownTab, Text::Residents}, firstTag);
     for (int tab : {OwnTab, ResidentsTab}) {
+        if (auto* caption = dynamic_cast<Label*>(tabs.button(tab)->getChildByTag(ui::kCaptionTag)))
+            caption->setFontSize(captionSizes[tab]);
         tabBoxes[tab] = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
                                       ui::at(middle, 13).anchor(Anchor::Bottom).z(1));
         tabs.setPage(tab, tabBoxes[tab]);

@@ -1,4 +1,5 @@
 #include "village/VillageShopPopup.h"
+#include "village/LabelSizes.h"
 
 #include "framework/Dialogs.h"
 #include "framework/Formatting.h"
@@ -22,7 +23,8 @@ constexpr float kRestockReach = 50;
 
 bool VillageShopPopup::init() {
     if (!LotPopup::init()) return false;
-    addLotWindow(Text::VillageShopTitle, Text::Shop, TagStockTab);
+    addLotWindow(Text::VillageShopTitle, Text::Shop, TagStockTab,
+                 {village::sizeInGermanOrSpanish(16, 20), village::sizeInLanguage(13, 20, 20)});
     setUI();
     updateSec(0);
     schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
@@ -46,7 +48,7 @@ void VillageShopPopup::listStock() {
     Node* content = stockScroll->resetContent({kPanelPitch * slots, stockScroll->getHeight()});
     for (int seq = 0; seq < slots; ++seq)
         setPanel(
-            ui::addSprite(content, "box_town_shop.png", ui::at(kPanelPitch * (seq + 0.5f), 145).tag(seq)));
+            ui::addSprite(content, "box_town_shop.png", ui::at(kPanelPitch * (seq + 0.5f), 147).tag(seq)));
 }
 
 void VillageShopPopup::setPanel(Node* panel) {

@@ -86,7 +86,7 @@ bool WantedPopup::init() {
     rollMissingBounties();
     addWindow("popup_heroupgrade.png", Text::BountyBoardTitle, 50);
     scrollLayer = addList(
-        mainPopup, {12, 10, 610, 412}, [this](Node* card, Vec2) { cardTapped(card->getTag()); },
+        mainPopup, {10, 10, 615, 412}, [this](Node* card, Vec2) { cardTapped(card->getTag()); },
         ScrollDirection::Horizontal);
     setScroll();
     schedule("updateSec", 1, [this](float dt) { updateSec(dt); });

@@ -1,6 +1,8 @@
 #include "shell/NetworkModule.h"
 #include "shop/DarkVilEventPopup.h"
 #include "shop/PackagePopup.h"
+#include "shop/ShopCards.h"
+#include "shop/ShopRules.h"
 #include "support/ScreenTest.h"
 #include "text/shop.h"
 
@@ -47,6 +49,22 @@ TEST_F(ShopPopups, EveryStallOpensItsTabsOnlyDuringItsOwnFestival) {
         EXPECT_TRUE(hands::findPictures("icon_normal.png").empty()) << "its shop was never stocked";
         stall->dismiss();
         hands::wait(0.1);
+    }
+}
+
+TEST_F(ShopPopups, GemPackCardsShowTheirBaseAmountsAsWritten) {
+    auto* list =
+        ui::add(screen, ScrollLayer::scrollViewWithCCRect({0, 0, 590, 360}, ScrollDirection::Horizontal));
+    shop::fillShopPage(list, ShopPage::Gems);
+    const std::pair<int, std::string> bases[] = {{2, "300"},  {3, "500"},  {4, "1000"},
+                                                 {5, "3000"}, {6, "5000"}, {7, "    10000"}};
+    for (const auto& [tag, base] : bases) {
+        const Node* card = list->contentLayer->getChildByTag(tag);
+        ASSERT_TRUE(card) << tag;
+        EXPECT_TRUE(std::ranges::any_of(card->getChildren(), [&](const Node* child) {
+            const auto* label = dynamic_cast<const Label*>(child);
+            return label && label->getString() == base;
+        })) << tag;
     }
 }
 
