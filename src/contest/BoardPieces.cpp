@@ -16,14 +16,23 @@ constexpr Material kLever{0.5f, 0.5f};
 constexpr Material kBall{0.5f, 0};
 constexpr float kFriction = 0.2f;
 
-constexpr Vec2 kSlideHalfSize{359, 25};
-constexpr float kBallRadius = 25;
-constexpr float kPivotRadius = 2;
-/// Of the left lever, from its pivot.
-constexpr Vec2 kLeverCorners[] = {{0, 30}, {0, -30}, {122, -15}, {132, 0}, {122, 15}};
-constexpr Vec2 kLeverAnchor{22.f / 27, 0.5f};
-constexpr float kRaisedAngle = 50 * kRadiansPerDegree;
-constexpr float kRestingAngle = 20 * kRadiansPerDegree;
+// Sizes in metres.
+/// 718 by 50 points.
+const b2Vec2 kSlideCorners[] = {
+    {-11.21875f, 0.78125f}, {-11.21875f, -0.78125f}, {11.21875f, -0.78125f}, {11.21875f, 0.78125f}};
+/// 25 points.
+constexpr float kBallRadius = 0.78125f;
+constexpr float kPivotRadius = 0.0625f;
+/// From the pivot: 132 points long, 60 thick at the pivot and 30 at the tip.
+const b2Vec2 kLeftLever[] = {
+    {0, 0.9375f}, {0, -0.9375f}, {3.8125f, -0.46875f}, {4.125f, 0}, {3.8125f, 0.46875f}};
+const b2Vec2 kRightLever[] = {
+    {0, 0.9375f}, {-3.8125f, 0.46875f}, {-4.125f, 0}, {-3.8125f, -0.46875f}, {0, -0.9375f}};
+/// 22/27 of the picture's width, where its pivot is.
+constexpr Vec2 kLeverAnchor{0.8148148f, 0.5f};
+/// 50 and 20 degrees.
+constexpr float kRaisedAngle = 0.87266463f;
+constexpr float kRestingAngle = 0.34906587f;
 constexpr float kSwingSpeed = 1200; // radians a second
 constexpr float kSinkSpeed = 10;
 constexpr float kMotorTorque = 2000;
@@ -47,16 +56,14 @@ b2Body* addBody(b2World& world, b2BodyType type, Vec2 position, const b2Shape& s
 
 b2CircleShape circleShape(float radius) {
     b2CircleShape shape;
-    shape.m_radius = radius / kPointsPerMetre;
+    shape.m_radius = radius;
     return shape;
 }
 
-b2PolygonShape leverShape(float inward) {
-    std::vector<b2Vec2> corners;
-    for (const Vec2 corner : kLeverCorners)
-        corners.push_back(toMetres({corner.x * inward, corner.y}));
+template <std::size_t N>
+b2PolygonShape polygonShape(const b2Vec2 (&corners)[N]) {
     b2PolygonShape shape;
-    shape.Set(corners.data(), static_cast<int32>(corners.size()));
+    shape.Set(corners, static_cast<int32>(N));
     return shape;
 }
 
@@ -80,22 +87,20 @@ void placePictures(b2World& world) {
         auto* picture = reinterpret_cast<Node*>(body->GetUserData().pointer);
         if (!picture) continue;
         picture->setPosition(toPoints(body->GetPosition()));
-        picture->setRotation(-body->GetAngle() / kRadiansPerDegree);
+        picture->setRotation(-kRadiansToDegrees * body->GetAngle());
     }
 }
 
-void addWall(b2World& world, Vec2 from, Vec2 to) {
+void addWall(b2World& world, b2Vec2 from, b2Vec2 to) {
     b2EdgeShape edge;
-    edge.SetTwoSided(toMetres(from), toMetres(to));
+    edge.SetTwoSided(from, to);
     addBody(world, b2_staticBody, {}, edge, kWall);
 }
 
 void GroundObject::setBody(b2World& world, Vec2 position, float angleDegrees) {
-    const b2Vec2 half = toMetres(kSlideHalfSize);
-    b2PolygonShape plank;
-    plank.SetAsBox(half.x, half.y);
-    addBody(world, b2_staticBody, position, plank, kSlide, ui::addSprite(this, "ui_ct_slide.png"))
-        ->SetTransform(toMetres(position), angleDegrees * kRadiansPerDegree);
+    addBody(world, b2_staticBody, position, polygonShape(kSlideCorners), kSlide,
+            ui::addSprite(this, "ui_ct_slide.png"))
+        ->SetTransform(toMetres(position), angleDegrees * kDegreesToRadians);
 }
 
 void Flipper::setBody(BoardSide side, b2World& world, Vec2 pivot) {
@@ -104,7 +109,8 @@ void Flipper::setBody(BoardSide side, b2World& world, Vec2 pivot) {
     Sprite* picture = ui::addSprite(this, "ui_ct_lever.png", ui::Place().anchor(kLeverAnchor));
     picture->setScaleX(-inward);
     b2Body* pin = addBody(world, b2_staticBody, pivot, circleShape(kPivotRadius), kPivot);
-    b2Body* lever = addBody(world, b2_dynamicBody, pivot, leverShape(inward), kLever, picture);
+    b2Body* lever =
+        addBody(world, b2_dynamicBody, pivot, polygonShape(left ? kLeftLever : kRightLever), kLever, picture);
 
     // With the lever as the first body, the joint's angle is minus the lever's.
     b2RevoluteJointDef hinge;

@@ -7,6 +7,9 @@
 #include <box2d/box2d.h>
 
 constexpr float kPointsPerMetre = 32;
+/// Box2D turns counter-clockwise in radians, a picture clockwise in degrees.
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kRadiansToDegrees = 57.29578f;
 
 inline b2Vec2 toMetres(Vec2 points) {
     return {points.x / kPointsPerMetre, points.y / kPointsPerMetre};
@@ -17,8 +20,8 @@ inline Vec2 toPoints(b2Vec2 metres) {
 
 /// Moves and turns every picture to where its body is.
 void placePictures(b2World& world);
-/// A bouncy line that has no picture.
-void addWall(b2World& world, Vec2 from, Vec2 to);
+/// A bouncy line that has no picture, from and to places in metres.
+void addWall(b2World& world, b2Vec2 from, b2Vec2 to);
 
 /// A slide.
 class GroundObject : public Node {

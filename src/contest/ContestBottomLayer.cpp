@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 1;
+/// The walls reach from the top of the screen to 100 points below the board.
+constexpr float kWallBottomMetres = -3.125f;
 constexpr float kPipeFromEdge = 50;
 constexpr float kPivotFromEdge = 140;
 /// A ball scores below this height, wherever it is.
@@ -55,7 +57,7 @@ void ContestBottomLayer::setWorld() {
     addFirstGameHint();
 
     for (const float x : {0.f, width})
-        addWall(world, {x, height}, {x, -100});
+        addWall(world, toMetres({x, height}), {x / kPointsPerMetre, kWallBottomMetres});
     ui::add(board, create<GroundObject>())->setBody(world, {-200, top - 50}, -30);
     ui::add(board, create<GroundObject>())->setBody(world, {width + 200, top - 50}, 30);
 
@@ -70,10 +72,9 @@ void ContestBottomLayer::addFirstGameHint() {
     settings->setBool(SettingKey::ContestGameSeen, true);
 
     const Vec2 top{winSize().width / 2, contest::boardTop()};
-    ui::addLabel(this, Text::ContestFlipperHint, ui::text(22, Colors::Blush).boxed(400, 70),
-                 top - Vec2{0, 90});
+    ui::addLabel(this, Text::ContestFlipperHint, ui::text(22, Colors::Blush), top - Vec2{0, 110});
     for (const int side : {-1, 1})
-        ui::addSprite(this, "ui_ct_tuto_game04.png", ui::at(top + Vec2{170 * side, -170}).scale(0.5f))
+        ui::addSprite(this, "ui_ct_tuto_game04.png", ui::at(top + Vec2{170 * side, -180}).scale(0.5f))
             ->setFlippedX(side > 0);
 }
 
@@ -91,17 +92,17 @@ Flipper* ContestBottomLayer::flipperAt(Vec2 location) const {
 }
 
 bool ContestBottomLayer::onTouchBegan(const Touch& touch) {
-    flipperAt(touch.location)->onFlipper();
+    if (Flipper* flipper = flipperAt(touch.location)) flipper->onFlipper();
     return true;
 }
 
 // A finger that slides to the other half leaves its own flipper up.
 void ContestBottomLayer::onTouchEnded(const Touch& touch) {
-    flipperAt(touch.location)->offFlipper();
+    if (Flipper* flipper = flipperAt(touch.location)) flipper->offFlipper();
 }
 
 void ContestBottomLayer::onTouchCancelled(const Touch& touch) {
-    flipperAt(touch.startLocation)->offFlipper();
+    if (Flipper* flipper = flipperAt(touch.startLocation)) flipper->offFlipper();
 }
 
 void ContestBottomLayer::setBottomState(BoardState newState) {
@@ -128,7 +129,10 @@ void ContestBottomLayer::stepPipes(float dt) {
 
 void ContestBottomLayer::dropItem(bool left) {
     std::deque<contestDropData>& queue = left ? queues.left : queues.right;
-    while (state == BoardState::Draining && !queue.empty() && queue.front().kind != DropKind::Bonus)
+    const auto spoils = [](const contestDropData& drop) {
+        return drop.kind == DropKind::Ingredient || drop.kind == DropKind::Bad;
+    };
+    while (state == BoardState::Draining && !queue.empty() && spoils(queue.front()))
         queue.pop_front();
     if (queue.empty()) return;
     const contestDropData drop = queue.front();
@@ -153,9 +157,10 @@ void ContestBottomLayer::removeOneBall() {
 void ContestBottomLayer::score(const IngredientBall& ball) {
     const Vec2 place = placeOf(ball);
     delegate.ContestBottomCallback(BoardReport::BallScored, ball.value);
-    Spines* splash = ui::addBurst(board, "eff_ui_tournament_blob", "animation", place);
+    const int z = ball.getLocalZOrder();
+    Spines* splash = ui::addBurst(board, "eff_ui_tournament_blob", "animation", ui::at(place).z(z));
     if (place.x > winSize().width / 2) splash->setScaleX(-1);
-    ui::add(board, create<ActionNumber>(), ui::at(place + Vec2{0, 50}).z(3))
+    ui::add(board, create<ActionNumber>(), ui::at(place + Vec2{0, 50}).z(z))
         ->startAction(ball.value < 0 ? NumberKind::ScoreDown : NumberKind::ScoreUp, 0, ball.value);
 }
 

@@ -1,5 +1,6 @@
 #include "contest/ContestTutorialPopup.h"
 
+#include "state/TextData.h"
 #include "state/TextFormat.h"
 #include "text/contest.h"
 
@@ -8,6 +9,13 @@ constexpr int kPageTexts[] = {Text::ContestHelpFight, Text::ContestHelpBalls, Te
 constexpr int kPages = std::size(kPageTexts);
 constexpr int kLegendPage = 1;
 constexpr float kPictureY = 400;
+constexpr float kTitleY = 632;
+constexpr int kBlinks = 10000;
+
+bool hasLongWords() {
+    const TextData* texts = TextData::getInstance();
+    return texts->isSpanish() || texts->isGerman();
+}
 
 struct LegendEntry {
     int heading;
@@ -23,9 +31,13 @@ constexpr LegendEntry kLegend[] = {
 
 bool ContestTutorialPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_ct_tuto.png", Text::ContestHelpTitle, belowBanner());
+    addMainPopup("popup_ct_tuto.png", belowBanner());
+    addMainMenu();
+    addCloseButton(40, 40);
+    setSwallowTouches(true);
     addArrow(ui::at(25, kPictureY).anchor(Anchor::Left))->setFlippedX(true);
     addArrow(ui::at(frameSize().width - 25, kPictureY).anchor(Anchor::Right));
+    ui::addLabel(mainPopup, Text::ContestHelpTitle, ui::title(), {frameSize().width / 2, kTitleY});
     pageLayer = ui::addGroup(mainPopup);
     setPage(0);
     return true;
@@ -33,7 +45,8 @@ bool ContestTutorialPopup::init() {
 
 Sprite* ContestTutorialPopup::addArrow(const ui::Place& place) {
     Sprite* arrow = ui::addSprite(mainPopup, "ui_ct_tuto_arrow.png", place.z(1));
-    arrow->runAction(act::repeatForever(act::sequence(act::fadeIn(0.5f), act::delay(1), act::fadeOut(0.5f))));
+    arrow->runAction(
+        act::repeat(act::sequence(act::fadeIn(0.5f), act::delay(1), act::fadeOut(0.5f)), kBlinks));
     return arrow;
 }
 
@@ -51,10 +64,12 @@ void ContestTutorialPopup::setPage(int newPage) {
 }
 
 void ContestTutorialPopup::addBallLegend() {
+    const bool longWords = hasLongWords();
     for (const LegendEntry& entry : kLegend) {
-        ui::addLabel(pageLayer, entry.heading, ui::text(22, Colors::Blush).fit(310),
+        ui::addLabel(pageLayer, entry.heading, ui::text(longWords ? 20 : 22, Colors::Blush),
                      ui::at(210, entry.y).anchor(Anchor::BottomLeft));
-        ui::addLabel(pageLayer, entry.description, ui::white(18).boxed(310, 70).aligned(HAlign::Left),
+        ui::addLabel(pageLayer, entry.description,
+                     ui::white(longWords ? 16 : 18).boxed(272, 70).aligned(HAlign::Left),
                      ui::at(210, entry.y - 70).anchor(Anchor::BottomLeft));
     }
 }

@@ -14,6 +14,11 @@ constexpr int kFirstBonusIngredient = 10000127;
 constexpr int kIngredientsOfAKind = 10;
 constexpr int kJunk[] = {10170014, 10170021, 10170024, 10170023, 10170022, 10170032};
 
+/// One of `count`, the way the board draws: from the first three decimals of a fraction.
+int drawOneOf(int count) {
+    return static_cast<int>(GameRandom::unit() * 1000) % count;
+}
+
 } // namespace
 
 float boardTop() {
@@ -29,9 +34,9 @@ int bossAttack(int level) {
 }
 
 int randomDropItem(int kind) {
-    if (kind == DropKind::Bad) return kJunk[GameRandom::below(std::size(kJunk))];
+    if (kind == DropKind::Bad) return kJunk[drawOneOf(std::size(kJunk))];
     const int first = kind == DropKind::Bonus ? kFirstBonusIngredient : kFirstPlainIngredient;
-    return first + GameRandom::below(kIngredientsOfAKind);
+    return first + drawOneOf(kIngredientsOfAKind);
 }
 
 int ballValue(int kind, int level) {

@@ -60,6 +60,12 @@ std::vector<int> stagePoints(int bestFloor) {
     return stages;
 }
 
+int stagePointIndex(int stage) {
+    if (stage <= 1000) return stage / 50;
+    if (stage <= 3000) return (stage - 1000) / 100 + 20;
+    return (stage - 3000) / 500 + 40;
+}
+
 bool isStageUnlocked(int stage, int bestFloor) {
     return stage == 1 || stage < bestFloor;
 }

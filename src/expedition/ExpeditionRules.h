@@ -31,4 +31,6 @@ int bagUpgradePrice(int invenLevel);
 
 /// The stages that the picker lists, from 1 on. The further the player has come, the longer the list.
 std::vector<int> stagePoints(int bestFloor);
+/// Where a stage stands on the strip: 0 for stage 1, then one point for each stage of `stagePoints`.
+int stagePointIndex(int stage);
 bool isStageUnlocked(int stage, int bestFloor);

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int kOnlyTab = 100;
-constexpr ui::Grid kGrid{6, {55, 55}, {96, 100}, 120};
+constexpr ui::Grid kGrid{6, {50, 55}, {96, 100}, 120};
 } // namespace
 
 bool GameBottom_Hero::init() {
@@ -23,16 +23,21 @@ bool GameBottom_Hero::init() {
     grid = addList(listBox, downToBottomMenu({10, 145, 590, 297}),
                    [this](Node* cell, Vec2) { cellTapped(cell); });
 
-    addTabs({Text::HeroesTab}, kOnlyTab).select(0);
+    // The one tab is the one shown.
+    setButton(kOnlyTab, kOnlyTab);
+    auto* tab = tabMenu->getChildByTag<MenuItem>(kOnlyTab);
+    ui::addLabel(tab, Text::HeroesTab, ui::onPicture(24), {68, 32});
+    tab->setEnabled(false);
 
     // Each button is tagged with the code that it reports.
     const Vec2 middle = winSize().center();
-    addCloseButton(GameBottomCode::Closed);
+    ui::addButton(buttonMenu, "button_close.png",
+                  ui::at(winSize().width - 25, middle.y - 50).tag(GameBottomCode::Closed), menuCallback());
     ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::FireHero),
-                  ui::at(middle + Vec2{-240, -134}).tag(GameBottomCode::OpenHeroSale), menuCallback());
+                  ui::at(middle + Vec2{-240, -138}).tag(GameBottomCode::OpenHeroSale), menuCallback());
     sortButton =
         ui::addButton(buttonMenu, GameUtil::getSortingHeroButtonSprite(),
-                      ui::at(middle + Vec2{198, -134}).tag(GameBottomCode::OpenHeroSort), menuCallback());
+                      ui::at(middle + Vec2{198, -138}).tag(GameBottomCode::OpenHeroSort), menuCallback());
     return true;
 }
 

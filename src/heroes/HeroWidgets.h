@@ -10,13 +10,16 @@ namespace heroUi {
 /// The quest's text doubles as the hint in an empty list of totems.
 constexpr int kNoTotemsText = ObjectId::quest(31);
 
+/// The child of a hero's card that holds its stars and level.
+constexpr int kHeroOverlayTag = 102;
 /// A hero's card, tagged with its seq, with stars and level.
-Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place);
-void showStarsAndLevel(Node* cell, const gmHeroData& hero);
+Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place,
+                    int overlayTag = kHeroOverlayTag);
+void showStarsAndLevel(Node* cell, const gmHeroData& hero, int overlayTag = kHeroOverlayTag);
 /// A totem's card, tagged with its seq.
 Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& place);
 /// Fills a list with the totems that nobody wears, and returns their number.
-int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid, float roomBelow = 0);
+int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid);
 /// The dark plate under an item, with a ready label that is shrunk to fit.
 void addStockBadge(Node* parent, Label* count, const ui::Place& place);
 

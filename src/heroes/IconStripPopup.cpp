@@ -20,11 +20,9 @@ void IconStripPopup::onTouchEnded(const Touch& touch) {
     if (strip->touchedOutside && !mainPopup->containsWorldPoint(touch.location)) close();
 }
 
-Node* IconStripPopup::resetStrip(int count, int emptyMessage) {
+Node* IconStripPopup::resetStrip(int count) {
     const float offset = strip->getScrollOffset();
     Node* content = strip->resetContent({100.0f * count, strip->getHeight()});
     strip->setScrollOffset(offset);
-    if (count == 0)
-        ui::addLabel(content, emptyMessage, ui::onPicture(22).boxed(500, 100), ui::centerOf(content));
     return content;
 }

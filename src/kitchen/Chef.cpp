@@ -115,7 +115,10 @@ void Chef::updateProgress() {
     const float percent = chef.max_gauge > 0 ? chef.current_gauge * 100 / chef.max_gauge : 0;
     gaugeBar->setPercentage(percent);
     timedAt = GameData::getInstance()->serverTime;
-    chef.targetSec = timedAt + cooking::batchMs(chef.makeFoodCnt, percent, portionSeconds(chef.makeFoodId));
+    // A portion that has not gained a whole unit of its gauge counts as not begun.
+    const bool begun = static_cast<int>(chef.current_gauge) != 0;
+    chef.targetSec =
+        timedAt + cooking::batchMs(chef.makeFoodCnt, begun ? percent : 0, portionSeconds(chef.makeFoodId));
     setMakeTime();
 }
 
@@ -215,8 +218,8 @@ void Chef::stopSound() {
 
 void Chef::setGauge() {
     gaugeBar = ui::addGauge(this, "ui_hp_base.png", "ui_hp_bar.png", 100, ui::at(kOverhead).z(1));
-    gaugeBar->setColor(Colors::Gold);
     gaugeBase = gaugeBar->getParent();
+    gaugeBar->setPosition(gaugeBar->getPosition() + Vec2{0, 2});
     timeLabel = ui::addLabel(gaugeBase, "", ui::onPicture(16), ui::centerOf(gaugeBase, {0, 20}));
 }
 
@@ -229,9 +232,8 @@ void Chef::showBatch() {
     gaugeBase->removeChildByTag(TagDish);
     gaugeBase->removeChildByTag(TagCount);
     ui::addIcon(gaugeBase, record().makeFoodId, ui::at(-10, 16).scale(0.5f).tag(TagDish));
-    ui::addLabel(
-        gaugeBase, formatText("X%d", record().makeFoodCnt), ui::onPicture(16),
-        ui::at(gaugeBase->getWidth(), gaugeBase->getHeight() / 2).anchor(Anchor::Left).tag(TagCount));
+    ui::addLabel(gaugeBase, formatText("X%d", record().makeFoodCnt), ui::onPicture(16),
+                 ui::at(76, gaugeBase->getHeight() / 2).anchor(Anchor::Left).tag(TagCount));
 }
 
 void Chef::setMakeTime() {

@@ -5,6 +5,7 @@
 #include "kitchen/Chef.h"
 #include "kitchen/CookingRules.h"
 #include "kitchen/GameBottom_Cook.h"
+#include "kitchen/KitchenWidgets.h"
 #include "kitchen/ManageRules.h"
 #include "restaurant/GameLayer.h"
 #include "state/GameData.h"
@@ -60,8 +61,8 @@ Chef* GameBottom_Chef::addChef(int chefNum) {
 
 void GameBottom_Chef::placeHireIcon() {
     const int place = static_cast<int>(chefs.size()) + 1;
+    // With every place taken it stands below the grid, where no tap reaches it.
     hireIcon->setPosition(getChefPosition(place) + Vec2{0, 100});
-    hireIcon->setVisible(place <= cooking::kMaxChefs);
 }
 
 void GameBottom_Chef::loadData() {
@@ -122,11 +123,16 @@ void GameBottom_Chef::openCookingPopup(int chefTag) {
 void GameBottom_Chef::offerHire() {
     const int held = static_cast<int>(chefs.size());
     const ui::Opener opener{this, 2};
-    if (held < truckRules::chefSlots(GameData::getInstance()->getUserInt(UserDataKey::TruckLevel)))
-        hireOffer = ui::askToPay(opener, Text::HireChefQuestion, {MoneyType::Gold, cooking::hirePrice(held)},
-                                 kHireAccepted);
-    else
-        hireOffer = ui::ask(opener, Text::KitchenFull, Text::Buy, GameBottomCode::BiggerTruckNeeded);
+    const ui::Style question = ui::brown(24);
+    if (held < truckRules::chefSlots(GameData::getInstance()->getUserInt(UserDataKey::TruckLevel))) {
+        hireOffer = kitchenUi::askToPay(opener, Text::HireChefQuestion, question,
+                                        {MoneyType::Gold, cooking::hirePrice(held)}, kHireAccepted);
+    } else {
+        InfomationPopup* dialog = ui::openDialog(opener);
+        ui::addLabel(dialog->mainPopup, Text::KitchenFull, question.fit(470), {257, 215});
+        dialog->addButton(GameBottomCode::BiggerTruckNeeded, DialogButtonStyle::Confirm, Text::Buy, 0, 22);
+        hireOffer = dialog;
+    }
     setTouchEnabled(false);
     setParentTouchEnabled(false);
 }

@@ -15,6 +15,7 @@
 #include "kitchen/KitchenWidgets.h"
 #include "restaurant/StreetLayout.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "state/TextFormat.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
@@ -27,6 +28,7 @@ enum Tag {
     TagSort = 6,
     TagUpgradeButton = 100,
     TagUpgradeIcon = 101,
+    TagSpotlight = 102,
     TagTotemPicker = 104,
     TagSelection = 105,
     TagEmptySlot = 99999,
@@ -35,12 +37,22 @@ enum Lesson { RecipeLit = 400, StartButtonLit = 401 };
 
 constexpr ui::Grid kRecipeGrid{6, {50, 55}, {96, 100}, 130};
 constexpr ui::Grid kTotemGrid{3, {50, 50}, {95, 100}, 100};
+constexpr ui::Grid kEmptySlotGrid{3, {60, 60}, {95, 100}, 100};
+/// A recipe is tapped when the touch ends this close to its icon's centre,
+constexpr float kRecipeReach = 50;
+/// and the touch moved less than this.
+constexpr float kDragDistance = 40;
 constexpr int kBonusRows = 6;
+constexpr float kBonusValueFromRight = 45;
 constexpr int kPopupZ = 2;
+constexpr int kSpotlightZ = 3;
+
+using namespace languageType;
 
 void addUpgradeButton(Node* box, bool atCap, bool available) {
+    const float size = atCap ? 20 : kitchenUi::sizeFor({{German, 17}}, 20);
     ui::addPlate(box, available ? "button_hassan_upgrade_on.png" : "button_hassan_upgrade_off.png",
-                 atCap ? ui::Words("MAX") : Text::Upgrade, ui::onPicture(20),
+                 atCap ? ui::Words("MAX") : Text::Upgrade, ui::onPicture(size),
                  ui::at(box->getWidth() - 63, 60).tag(available ? TagUpgradeButton : Node::kNoTag));
 }
 
@@ -49,11 +61,20 @@ void addUpgradeButton(Node* box, bool atCap, bool available) {
 bool GameBottom_Cook::init() {
     if (!GameBottomLayer::init()) return false;
     setTopPanel(recipeSheet = create<GameTop_Cook>());
-    tabs = addTabs({Text::Dishes, Text::Upgrade, Text::ChefTotems}, Recipes);
+    setButton(Recipes, Totems);
+    const ui::Style caption =
+        ui::onPicture(kitchenUi::sizeFor({{English, 20}, {Spanish, 20}, {German, 16}}, 22));
+    for (int tab = Recipes; int words : {Text::Dishes, Text::Upgrade, Text::ChefTotems}) {
+        auto* button = tabMenu->getChildByTag<MenuItem>(tab++);
+        // Only a word that is still too long for its tab shrinks.
+        ui::addLabel(button, words, caption.fit(button->getWidth() - 8), {68, 32});
+        tabs.add(button);
+    }
     for (int tab = 0; tab < TabCount; ++tab)
         setUi(tab);
     const Vec2 middle = winSize().center();
-    addCloseButton(TagClose);
+    ui::addButton(buttonMenu, "button_close.png", ui::at(winSize().width - 25, middle.y - 50).tag(TagClose),
+                  menuCallback());
     ui::addButton(buttonMenu, GameUtil::getSortingButtonSprite(), ui::at(middle.x + 240, 150).tag(TagSort),
                   menuCallback());
     setState(Recipes);
@@ -64,17 +85,31 @@ void GameBottom_Cook::setUi(int tab) {
     Node* page = ui::addGroup(listBox);
     tabs.setPage(tab, page);
     const Rect view = downToBottomMenu({10, 135, tab == Totems ? 340 : 590, 360});
-    lists[tab] = addList(page, view, [this, tab](Node* row, Vec2 point) {
-        if (tab == Totems)
-            totemTapped(row->getTag());
-        else if (tab == Recipes && row->getTag() != TagSelection)
-            selectRecipe(row->getTag());
-        else if (tab == Upgrades && ui::hits(row, TagUpgradeButton, point))
-            upgrade(row);
-    });
+    // A recipe is found by its distance rather than by its box: see onTouchEnded.
+    ScrollLayer::RowTap onRowTap;
+    if (tab == Totems) onRowTap = [this](Node* row, Vec2) { totemTapped(row->getTag()); };
+    if (tab == Upgrades)
+        onRowTap = [this](Node* row, Vec2 point) {
+            if (ui::hits(row, TagUpgradeButton, point)) upgrade(row);
+        };
+    lists[tab] = addList(page, view, std::move(onRowTap));
     if (tab == Totems)
         bonusBox =
             ui::addSprite(page, "box_hassan_acce_info.png", ui::at(325, 170).anchor(Anchor::BottomLeft));
+}
+
+void GameBottom_Cook::onTouchEnded(const Touch& touch) {
+    const ScrollLayer* recipes = lists[Recipes];
+    const bool tapped = tabs.selected() == Recipes && !recipes->touchedOutside &&
+                        touch.startLocation.distance(touch.location) < kDragDistance;
+    GameBottomLayer::onTouchEnded(touch);
+    if (tapped) recipeTappedAt(recipes->contentLayer->convertToNodeSpace(touch.location));
+}
+
+void GameBottom_Cook::recipeTappedAt(Vec2 point) {
+    for (const Node* card : lists[Recipes]->contentLayer->getChildren())
+        if (card->getTag() != TagSelection && card->getPosition().distance(point) < kRecipeReach)
+            return selectRecipe(card->getTag());
 }
 
 void GameBottom_Cook::setState(int tab) {
@@ -131,10 +166,7 @@ void GameBottom_Cook::checkTutorial() {
 }
 
 void GameBottom_Cook::pointAt(Vec2 fromCenter, int code) {
-    // On the restaurant itself, so that it covers the bottom tabs too.
-    Node* restaurant = getParent()->getParent();
-    spotlight =
-        ui::spotlight({restaurant, this, ScreenZ::Spotlight}, winSize().center() + fromCenter, kNoTag, code);
+    ui::spotlight({this, kSpotlightZ}, winSize().center() + fromCenter, TagSpotlight, code);
 }
 
 void GameBottom_Cook::popupCallback(int code, int value) {
@@ -147,12 +179,12 @@ void GameBottom_Cook::popupCallback(int code, int value) {
         return totemsChanged();
     case HeroPopupCode::UnequipTotem: totemRules::unequip(value); return totemsChanged();
     case RecipeLit:
-        spotlight->removeFromParent();
+        removeChildByTag(TagSpotlight);
         selectRecipe(kTutorialDish);
         recipeSheet->setTouchEnabled(false);
-        return pointAt({0, 86}, StartButtonLit);
+        return pointAt({0, 70}, StartButtonLit);
     case StartButtonLit:
-        spotlight->removeFromParent();
+        removeChildByTag(TagSpotlight);
         recipeSheet->startMake();
         return close();
     }
@@ -163,7 +195,7 @@ void GameBottom_Cook::popupCallback(int code, int value) {
 void GameBottom_Cook::fillRecipes() {
     const std::vector<gmFoodData> recipes = GameUtil::getSortingRecipeList();
     ScrollLayer* list = lists[Recipes];
-    Node* content = kRecipeGrid.reset(list, static_cast<int>(recipes.size()), kitchenUi::kRoomForSortButton);
+    Node* content = kRecipeGrid.reset(list, static_cast<int>(recipes.size()));
     for (int i = 0; i < std::ssize(recipes); ++i)
         kitchenUi::addDishCard(content, recipes[i].foodId, kRecipeGrid.place(list, i), true);
     ui::addSelection(content)->setTag(TagSelection);
@@ -204,12 +236,14 @@ void GameBottom_Cook::setUpgradePanel(Node* box) {
     ui::addSprite(box, "ui_hassan_upgrade.png", ui::at(448, 64).anchor(Anchor::Right));
     ui::addSprite(box, speed ? "icon_upgrade_hassan01.png" : "icon_upgrade_hassan02.png",
                   ui::at(60, 64).tag(TagUpgradeIcon));
-    ui::addLabel(box, speed ? Text::ChefSpeed : Text::ChefBatchSize, ui::brown(20).fit(198),
+    const ui::Style name = ui::brown(kitchenUi::sizeFor({{German, 18}, {Spanish, 18}}, 20));
+    ui::addLabel(box, speed ? Text::ChefSpeed : Text::ChefBatchSize,
+                 speed ? name : name.boxed(200, 100).aligned(HAlign::Left),
                  ui::at(120, 87).anchor(Anchor::Left));
     ui::addLabel(box, formatText("Lv.%d", offer.level), ui::light(20), {380, 87});
     ui::addLabel(box,
                  speed ? formatText("+%d%%", offer.level * cooking::kPercentPerLevel)
-                       : formatText("%d + %d", cooking::kBaseBatchSize, offer.level),
+                       : formatText("10 + %d", offer.level),
                  ui::brown(20), ui::at(120, 40).anchor(Anchor::Left));
     if (!offer.atCap) {
         ui::addLabel(box, GameUtil::long2comma(offer.price),
@@ -236,14 +270,15 @@ void GameBottom_Cook::upgrade(Node* box) {
 void GameBottom_Cook::fillTotems() {
     ScrollLayer* list = lists[Totems];
     const int slots = GameData::getInstance()->getChef(chefNumber)->invenCnt;
-    Node* content = kTotemGrid.reset(list, slots);
+    Node* content = kTotemGrid.reset(
+        list, UserInventory::getInstance()->getTotemCntUserSeq(chefNumber, totemTarget::Chef));
     int placed = 0;
     for (const invenItem& totem : UserInventory::getInstance()->totems)
         if (totem.heroSeq == chefNumber && totem.target == totemTarget::Chef)
             heroUi::addTotemCell(content, totem, kTotemGrid.place(list, placed++));
     while (placed < slots)
         ui::addSprite(content, "icon_hassan_acce_lcok.png",
-                      kTotemGrid.place(list, placed++).tag(TagEmptySlot));
+                      kEmptySlotGrid.place(list, placed++).tag(TagEmptySlot));
     fillTotemBonuses();
 }
 
@@ -252,19 +287,24 @@ void GameBottom_Cook::fillTotemBonuses() {
     inventory->setTotemStat(chefNumber, totemTarget::Chef);
     const auto [width, height] = bonusBox->getContentSize();
     bonusBox->removeAllChildren();
-    ui::addLabel(bonusBox, Text::ChefTotemBonuses, ui::brown(20).outlined(Colors::Light).fit(width - 40),
+    ui::addLabel(bonusBox, Text::ChefTotemBonuses, ui::brown(20).outlined(Colors::Light),
                  {width / 2, height - 25});
     for (int row = 0; row < kBonusRows; ++row) {
         const float y = height - 80 - 40 * row;
-        Sprite* plate = ui::addSprite(bonusBox, "txtbox_hassan_acce_info.png", {width - 48, y});
+        ui::addSprite(bonusBox, "txtbox_hassan_acce_info.png", {width - kBonusValueFromRight, y});
         if (row < kBonusRows - 1)
             ui::addSprite(bonusBox, "frame_hassan_acce_info.png", {width / 2 - 43, y - 20});
-        if (row >= std::ssize(inventory->totemStats)) continue;
+    }
+    const ui::Style name = ui::brown(kitchenUi::sizeFor({{English, 16}, {Japanese, 16}, {Spanish, 16}}, 18))
+                               .boxed(170, 80)
+                               .aligned(HAlign::Left, VAlign::Bottom);
+    for (int row = 0; row < std::min<int>(kBonusRows, std::ssize(inventory->totemStats)); ++row) {
+        const float y = height - 80 - 40 * row;
         const auto [ability, total] = inventory->totemStats[row];
-        ui::addLabel(bonusBox, ability, ui::brown(18).fit(168), ui::at(12, y).anchor(Anchor::Left));
-        ui::addCaption(plate,
-                       formatText(ability == TotemAbility::BatchLimit ? "+%.1f" : "+%.1f%%", total / 100.0),
-                       ui::white(18));
+        ui::addLabel(bonusBox, ability, name, ui::at(10, y - 15).anchor(Anchor::BottomLeft));
+        ui::addLabel(bonusBox,
+                     formatText(ability == TotemAbility::BatchLimit ? "+%.1f" : "+%.1f%%", total / 100.0),
+                     ui::white(18), {width - kBonusValueFromRight, y});
     }
 }
 

@@ -15,6 +15,7 @@ public:
     enum Tab { Recipes = 0, Upgrades = 1, Totems = 2, TabCount };
 
     bool init() override;
+    void onTouchEnded(const Touch& touch) override;
     void menuButtonClicked(MenuItem* item) override;
     void GameTopCallback(int code, Node* panel) override;
     /// From the totem popups and the tutorial's spotlights.
@@ -35,6 +36,7 @@ private:
     void pointAt(Vec2 fromCenter, int code);
 
     void fillRecipes();
+    void recipeTappedAt(Vec2 point);
     void selectRecipe(int dishId);
     void markSelectedRecipe();
 
@@ -53,5 +55,4 @@ private:
     std::array<ScrollLayer*, TabCount> lists{};
     GameTop_Cook* recipeSheet = nullptr;
     Node* bonusBox = nullptr;
-    Handle<Node> spotlight;
 };

@@ -1,5 +1,6 @@
 #include "kitchen/GameTop_Cook.h"
 
+#include "framework/Formatting.h"
 #include "framework/RecipeArithmetic.h"
 #include "framework/SoundManager.h"
 #include "kitchen/Chef.h"
@@ -19,7 +20,9 @@ constexpr Vec2 kRecipeSlot{94, 264};
 constexpr float kMasteryY = 168;
 constexpr float kInfoY = 116;
 constexpr float kButtonsY = 56;
-constexpr float kRowsLeft = 28;
+constexpr float kBatchCaptionY = 60;
+
+using namespace languageType;
 
 Vec2 ingredientSlot(int slot) {
     return {234 + 100 * slot, kRecipeSlot.y};
@@ -39,7 +42,7 @@ void GameTop_Cook::setUI() {
     ui::addSprite(content, "paperbox_m_01.png", ui::at(width / 2, 14).anchor(Anchor::Bottom));
     Sprite* strip =
         ui::addSprite(content, "ui_cook_make.png", ui::at(width / 2, height - 86).anchor(Anchor::Top));
-    ui::addLabel(strip, Text::Dishes, ui::brown(20).fit(120), {66, 132});
+    ui::addLabel(strip, Text::Dishes, ui::brown(20), {66, 132});
     ui::addLabel(strip, Text::Ingredients, ui::brown(20), {350, 132});
     ui::addSprite(content, "icon_normal.png", kRecipeSlot);
     for (int slot = 0; slot < std::ssize(needLabels); ++slot)
@@ -48,17 +51,17 @@ void GameTop_Cook::setUI() {
 
     Sprite* info = ui::addSprite(content, "inbox_cooking_info.png", {width / 2, kInfoY});
     const float line = info->getHeight() / 2;
-    ui::addLabel(info, Text::CookingTimeCaption, ui::light(20).fit(100),
+    ui::addLabel(info, Text::CookingTimeCaption, ui::light(kitchenUi::sizeFor({{Spanish, 16}}, 20)),
                  ui::at(14, line).anchor(Anchor::Left));
     timeLabel = ui::addLabel(info, "", ui::text(22, Colors::Blush), {168, line});
-    ui::addLabel(info, Text::DishPriceCaption, ui::light(20).fit(102),
-                 ui::at(230, line).anchor(Anchor::Left));
+    ui::addLabel(info, Text::DishPriceCaption, ui::light(20), ui::at(230, line).anchor(Anchor::Left));
+    priceLabel = ui::addLabel(info, "", ui::text(24, Colors::Blush), {440, line});
 
     ui::addButton(menu, "button_minus.png", ui::at(134, kButtonsY).tag(TagMinus), menuCallback());
     ui::addButton(menu, "button_plus.png", ui::at(494, kButtonsY).tag(TagPlus), menuCallback());
     startButton = ui::addButton(menu, {"button_make.png", "", "button_make_off.png"},
                                 ui::at(width / 2, kButtonsY).tag(kStarted), menuCallback());
-    batchCaption = ui::addCaption(startButton, "", ui::caption(22), {0, 3});
+    batchCaption = ui::addCaption(startButton, "", ui::brown(22), {0, kBatchCaptionY - kButtonsY});
 
     recipeContent = ui::addGroup(content);
     addTooltip(content, ui::Place().z(5),
@@ -72,14 +75,15 @@ void GameTop_Cook::setSelectedFood(int dishId) {
     selectedFood = recipe ? dishId : 0;
     if (!recipe) return startButton->setEnabled(false);
 
-    ui::addLabel(recipeContent, dishId, ui::title().fit(360),
+    ui::addLabel(recipeContent, dishId,
+                 ui::light(kitchenUi::sizeFor({{Spanish, 20}, {German, 20}}, 24)).boxed(280, 100),
                  {content->getWidth() / 2, content->getHeight() - 34});
     ui::add(recipeContent, GameUtil::getGameIconWithGrade(dishId, recipe->grade),
             ui::at(kRecipeSlot).tag(TagRecipeIcon));
     addIngredients();
-    kitchenUi::addMasteryRow(recipeContent, *recipe, {kRowsLeft, kMasteryY});
-    ui::addPrice(recipeContent, MoneyType::Gold, data->getFoodPrice(dishId), ui::text(24, Colors::Blush),
-                 {kRowsLeft + 440, kInfoY});
+    const float size = kitchenUi::sizeFor({{English, 16}, {German, 16}}, 20);
+    kitchenUi::addMasteryRow(recipeContent, *recipe, {kMasteryY, 130, 120, 180, size, size});
+    priceLabel->setString(GameUtil::long2comma(data->getFoodPrice(dishId)));
     setMakeLabel(1);
 }
 
@@ -88,7 +92,7 @@ void GameTop_Cook::addIngredients() {
     for (int slot = 0; slot < std::ssize(needs); ++slot) {
         if (needs[slot].id == 0) continue;
         const Vec2 middle = ingredientSlot(slot);
-        ui::addIcon(recipeContent, needs[slot].id, ui::at(middle + Vec2{0, 6}).scale(0.8f).tag(slot));
+        ui::addIcon(recipeContent, needs[slot].id, ui::at(middle - Vec2{0, 4}).scale(0.8f).tag(slot));
         Sprite* plate = ui::addSprite(recipeContent, "numbox_icon_normal_01.png", middle - Vec2{0, 34});
         needLabels[slot] =
             ui::add(plate, GameUtil::getIngredientCntLabel(needs[slot].id, 0, 0, 16), ui::centerOf(plate));
@@ -106,7 +110,7 @@ void GameTop_Cook::setMakeLabel(int count) {
         const int have = UserInventory::getInstance()->getItemCnt(id);
         const bool isShort = have < count * perPortion && selectedFood != ObjectId::StarterDish;
         needLabels[slot]->setString(formatText("%d/%d", have, count * perPortion));
-        needLabels[slot]->setTextColor(isShort ? Colors::ShortageOnDark : Colors::White);
+        needLabels[slot]->setTextColor(isShort ? Colors::Shortage : Colors::White);
         enough = enough && !isShort;
     }
     startButton->setEnabled(enough);

@@ -39,5 +39,6 @@ private:
     std::array<Label*, 4> needLabels{};
     Label* batchCaption = nullptr;
     Label* timeLabel = nullptr;
+    Label* priceLabel = nullptr;
     MenuItem* startButton = nullptr;
 };

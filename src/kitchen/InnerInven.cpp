@@ -18,7 +18,7 @@ void addUpgradeCard(Node* parent, const gmFoodData& recipe, const ui::Place& pla
     Sprite* card = ui::add(parent, GameUtil::getGameIcon(recipe.foodId, true), place.tag(recipe.foodId));
     ui::addSprite(card, formatText("icongrade_txt_%d.png", recipe.grade),
                   ui::at(4, card->getHeight() - 4).anchor(Anchor::TopLeft));
-    if (recipeRules::isMastered(recipe)) GameUtil::addNewMark(card, 1, {72, 72});
+    if (recipeRules::isMastered(recipe)) GameUtil::addNewMark(card, 1, {60, 60});
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void InnerInven::setScrollType(Type kind) {
 
 void InnerInven::setScroll() {
     const std::vector<gmFoodData> recipes = GameUtil::getSortingRecipeList();
-    Node* content = kGrid.reset(list, static_cast<int>(recipes.size()), kitchenUi::kRoomForSortButton);
+    Node* content = kGrid.reset(list, static_cast<int>(recipes.size()));
     for (int i = 0; i < std::ssize(recipes); ++i) {
         if (type == MenuPicker)
             kitchenUi::addDishCard(content, recipes[i].foodId, kGrid.place(list, i));

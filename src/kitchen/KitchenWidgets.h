@@ -1,17 +1,35 @@
 // The pieces that the cook panel and truck management have in common.
 #pragma once
 
+#include "framework/Dialogs.h"
 #include "framework/Icons.h"
 #include "state/Records.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace kitchenUi {
 
-/// Below a list of recipes, so that its last row can be scrolled clear of the sort button.
-constexpr float kRoomForSortButton = 50;
+/// A label's size in the current language: the first entry that names it, or else `otherwise`.
+float sizeFor(std::initializer_list<std::pair<int, float>> sizes, float otherwise);
 
 /// A recipe's card with the portions in stock, tagged with the dish.
 Sprite* addDishCard(Node* parent, int dishId, const ui::Place& place, bool showCookingWay = false);
-/// Caption, percentage and gauge in a row that begins at `left`.
-void addMasteryRow(Node* parent, const gmFoodData& recipe, Vec2 left);
+/// The kitchen's question with a price: the question at the top, "Price: 1,500" and the currency's icon below
+/// it, and a left button that reports `code`, or only closes when the player cannot pay.
+InfomationPopup* askToPay(const ui::Opener& opener, const ui::Words& question, const ui::Style& style,
+                          ui::Price price, int code);
+
+/// Where the parts of a mastery row go.
+struct MasteryRow {
+    float y;
+    float captionRight; ///< The right edge of the caption's box.
+    float percentLeft;
+    float gaugeLeft;
+    float captionSize;
+    float percentSize;
+};
+/// Caption, percentage and gauge towards the recipe's next grade.
+void addMasteryRow(Node* parent, const gmFoodData& recipe, const MasteryRow& row);
 
 } // namespace kitchenUi

@@ -4,6 +4,7 @@
 #include "framework/Formatting.h"
 #include "framework/Icons.h"
 #include "framework/SoundManager.h"
+#include "kitchen/KitchenWidgets.h"
 #include "kitchen/ManageRules.h"
 #include "platform/engine/Dialog.h"
 #include "restaurant/RestaurantCodes.h"
@@ -17,12 +18,14 @@
 
 namespace {
 
-enum Tag { TagSkip = 0, TagDeliver = 1, TagCountdown = 3, TagExtraSlot = 104 };
+enum Tag { TagSkip = 0, TagDeliver = 1, TagDish = 2, TagCountdown = 3, TagExtraSlot = 104 };
 enum Answer { SkipAndWait = 100, SkipByVideo = 105, BuySlot = 305 };
 constexpr float kRowHeight = 220;
 constexpr int kDialogZ = 2;
-constexpr Color kWaitingTint{128, 128, 128};
+constexpr int kWaitingShade = 128;
 constexpr Color kShortageEdge{255, 204, 114};
+
+using namespace languageType;
 
 int slotCount() {
     return static_cast<int>(GameData::getInstance()->largeOrders.size());
@@ -46,22 +49,26 @@ void addReward(Node* panel, MoneyType money, int amount, const ui::Style& style,
 void showOrder(Node* panel, const gmRequestData& order) {
     constexpr int kLines[] = {Text::OrderForParty, Text::OrderForWedding, Text::OrderForOneself};
     ui::add(panel, GameUtil::getGameIcon(order.faceId, true), {67, 152});
-    ui::addLabel(panel, tr(kLines[GameRandom::below(std::ssize(kLines))], tr(order.foodId)),
-                 ui::brown(20).boxed(277, 63), ui::at(153, 122).anchor(Anchor::BottomLeft));
+    const int line = static_cast<int>(GameRandom::unit() * 1000) % std::ssize(kLines);
+    ui::addLabel(panel, tr(kLines[line], tr(order.foodId)), ui::brown(20).boxed(277, 63),
+                 ui::at(153, 122).anchor(Anchor::BottomLeft));
 
     const bool ready = orderRules::canDeliver(order);
     const ui::Style plain = ui::brown(20).outlined(Colors::Light);
-    ui::addIcon(panel, order.foodId, {66, 54});
+    ui::addIcon(panel, order.foodId, ui::at(70, 54).tag(TagDish));
     ui::addLabel(panel, std::to_string(UserInventory::getInstance()->getItemCnt(order.foodId)),
-                 (ready ? plain : plain.colored(Colors::Shortage).outlined(kShortageEdge)).fit(52),
-                 ui::at(154, 64).anchor(Anchor::Right));
-    ui::addSprite(panel, "slash.png", {160, 54});
-    ui::addLabel(panel, std::to_string(order.cnt), plain, ui::at(166, 44).anchor(Anchor::Left));
+                 ready ? plain : plain.colored(Colors::Shortage).outlined(kShortageEdge), {140, 64});
+    ui::addSprite(panel, "slash.png", {157, 54});
+    ui::addLabel(panel, std::to_string(order.cnt), plain, {174, 44});
     addReward(panel, MoneyType::Gold, order.gold, ui::text(20, Colors::Gold).outlined(Colors::Maroon), 70);
     addReward(panel, MoneyType::Medal, order.medal, ui::text(20, Colors::Medal).outlined(Colors::Navy), 40);
 
-    ui::addPlate(panel, "button_cancle2.png", Text::SkipOrder, plain, ui::at(528, 154).tag(TagSkip));
-    ui::addPlate(panel, ready ? "button_send_on.png" : "button_send_off.png", Text::Complete, plain.sized(22),
+    ui::addPlate(
+        panel, "button_cancle2.png", Text::SkipOrder,
+        plain.sized(kitchenUi::sizeFor({{Japanese, 16}, {English, 16}, {German, 16}}, 20)).boxed(90, 100),
+        ui::at(528, 154).tag(TagSkip));
+    ui::addPlate(panel, ready ? "button_send_on.png" : "button_send_off.png", Text::Complete,
+                 plain.sized(kitchenUi::sizeFor({{German, 18}}, 22)),
                  ui::at(528, 58).tag(ready ? TagDeliver : Node::kNoTag));
 }
 
@@ -70,10 +77,12 @@ void showOrder(Node* panel, const gmRequestData& order) {
 bool LargeOrderPopup::init() {
     if (!CommonPopup::init()) return false;
     addWindow("popup_todaymenu.png", Text::LargeOrderBoard, belowBanner());
-    list = addList(mainPopup, {13, 13, 608, 830}, [this](Node* row, Vec2 point) {
+    list = addList(mainPopup, {13, 13, 608, 836}, [this](Node* row, Vec2 point) {
         if (row->getTag() != TagExtraSlot) return setTouchPanel(row, point);
-        ui::askToPay({this, kDialogZ}, Text::OrderSlotQuestion,
-                     {MoneyType::Gem, orderRules::slotPrice(slotCount())}, BuySlot);
+        setTouchEnabled(false);
+        kitchenUi::askToPay({this, kDialogZ}, Text::OrderSlotQuestion,
+                            ui::brown(kitchenUi::sizeFor({{Spanish, 20}, {German, 20}}, 24)).boxed(420, 300),
+                            {MoneyType::Gem, orderRules::slotPrice(slotCount())}, BuySlot);
     });
     setScroll();
     schedule("updateMin", 1, [this](float) { updateMin(); });
@@ -104,8 +113,7 @@ void LargeOrderPopup::initPanel(int seq) {
     list->contentLayer->removeChildByTag(seq);
     Sprite* panel = ui::addSprite(list->contentLayer, "box_hugequest.png", rowPlace(list, seq).tag(seq));
     if (order.isArrived) return showOrder(panel, order);
-    panel->setColor(kWaitingTint);
-    ui::addSprite(panel, "txtbox_hugequest_wait.png", ui::centerOf(panel));
+    ui::addShade(panel, kWaitingShade);
     ui::addLabel(panel, countdownText(order), ui::onPicture(24, Colors::White).fit(350),
                  ui::centerOf(panel).tag(TagCountdown));
 }
@@ -136,36 +144,37 @@ void LargeOrderPopup::deliver() {
 }
 
 void LargeOrderPopup::askToSkip() {
+    setTouchEnabled(false);
     InfomationPopup* dialog = ui::openDialog({this, kDialogZ});
-    ui::addLabel(dialog->mainPopup, Text::SkipOrderQuestion, ui::brown(24).boxed(400, 170), {257, 200});
+    ui::addLabel(dialog->mainPopup, Text::SkipOrderQuestion,
+                 ui::brown(kitchenUi::sizeFor({{German, 20}, {Spanish, 20}}, 24)).boxed(400, 300),
+                 {257, 215});
     dialog->setExitButtonXButton();
-    dialog->addButton(SkipByVideo, DialogButtonStyle::Confirm, Text::SkipOrderByVideo);
-    dialog->addButton(SkipAndWait, DialogButtonStyle::Other, Text::SkipOrderAndWait, 220);
+    const float size = kitchenUi::sizeFor({{Japanese, 16}, {German, 16}, {Spanish, 16}, {English, 18}}, 22);
+    dialog->addButton(SkipByVideo, DialogButtonStyle::Confirm, Text::SkipOrderByVideo, 0, size);
+    dialog->addButton(SkipAndWait, DialogButtonStyle::Other, Text::SkipOrderAndWait, 220, size);
 }
 
 void LargeOrderPopup::popupCallback(int code, int /*value*/) {
     switch (code) {
-    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); break;
+    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
     case SkipAndWait:
-        skip(orderRules::kWaitAfterSkipMs);
+        orderRules::clearSlot(selectedSlot, orderRules::kWaitAfterSkipMs);
+        initPanel(selectedSlot);
+        setTouchEnabled(true);
         return report(GameLayerPopupCode::LargeOrderSkipped);
     case SkipByVideo: return skipByVideo();
     case BuySlot:
         if (orderRules::buySlot()) playSound(Sound::Coin);
-        return setScroll();
+        setScroll();
+        return setTouchEnabled(true);
     }
 }
 
-void LargeOrderPopup::skip(int64_t waitMs) {
-    orderRules::clearSlot(selectedSlot, waitMs);
-    initPanel(selectedSlot);
-}
-
 void LargeOrderPopup::skipByVideo() {
-    if (GameUtil::requestVideoAds(VideoSlot::LargeOrderRefresh, this))
-        setTouchEnabled(false);
-    else
-        messageBox(tr(Text::NoVideo), "");
+    if (GameUtil::requestVideoAds(VideoSlot::LargeOrderRefresh, this)) return;
+    messageBox(tr(Text::NoVideo), "");
+    setTouchEnabled(true);
 }
 
 void LargeOrderPopup::videoAdsCallback(bool rewarded) {
@@ -173,6 +182,9 @@ void LargeOrderPopup::videoAdsCallback(bool rewarded) {
 }
 
 void LargeOrderPopup::videoAdsCallbackCallback(bool rewarded) {
-    if (rewarded) skip(0);
+    if (rewarded) {
+        orderRules::clearSlotByVideo(selectedSlot);
+        initPanel(selectedSlot);
+    }
     setTouchEnabled(true);
 }

@@ -21,7 +21,6 @@ private:
     void setTouchPanel(Node* panel, Vec2 point);
     void deliver();
     void askToSkip();
-    void skip(int64_t waitMs);
     void skipByVideo();
     void videoAdsCallbackCallback(bool rewarded);
 

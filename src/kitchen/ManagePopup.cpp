@@ -6,9 +6,11 @@
 #include "framework/SortingPopup.h"
 #include "framework/SoundManager.h"
 #include "kitchen/InnerInven.h"
+#include "kitchen/KitchenWidgets.h"
 #include "restaurant/RestaurantCodes.h"
 #include "shell/NicknamePopup.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "text/common.h"
 #include "text/kitchen.h"
 
@@ -16,20 +18,32 @@ bool ManagePopup::init() {
     if (!CommonPopup::init()) return false;
     GameData* data = GameData::getInstance();
     workingMenu = data->todayMenu;
-    addWindow("popup_todaymenu.png", Text::TruckManagement, belowBanner());
-    mainMenu->getChildByTag(kCloseTag)->setTag(TagClose);
+    addMainPopup("popup_todaymenu.png", belowBanner());
     const auto [width, height] = frameSize();
-    tabs = addTabs({Text::TodaysMenu, Text::Truck, Text::RecipesTab, Text::ClosetTab}, TagFirstTab,
-                   {17, height - 116});
+    for (Page& page : pages)
+        page.sheet = ui::addSprite(mainPopup, "box_menuchange.png",
+                                   ui::at(width / 2, height - 110).anchor(Anchor::Top));
+    addPopupTitle(Text::TruckManagement);
+    addMainMenu(kMainMenuZ);
+    addCloseButton(34, 34, TagClose);
+    setSwallowTouches(true);
+
+    using namespace languageType;
+    const ui::Style caption =
+        ui::caption(kitchenUi::sizeFor({{Japanese, 16}, {Spanish, 16}, {German, 18}}, 20));
+    for (int index = 0; int words : {Text::TodaysMenu, Text::Truck, Text::RecipesTab, Text::ClosetTab}) {
+        tabs.add(addMenuButton({"tap_inside_off.png", "", "tap_inside_on.png"}, TagFirstTab + index,
+                               ui::at(70 + 110 * index, height - 116).anchor(Anchor::Bottom), words,
+                               caption));
+        tabs.setPage(index, pages[index].sheet);
+        ++index;
+    }
     if (data->checkFoodMasterMax())
-        GameUtil::addNewMark(tabs.button(static_cast<int>(Tab::Recipes)), 0.8f, {96, 44});
+        GameUtil::addNewMark(tabs.button(static_cast<int>(Tab::Recipes)), 0.8f, {90, 30});
     sortButton = addMenuButton(GameUtil::getSortingButtonSprite(), TagSort,
                                ui::at(width - 35, 60).anchor(Anchor::Right));
 
     for (int index = 0; index < kTabCount; ++index) {
-        pages[index].sheet = ui::addSprite(mainPopup, "box_menuchange.png",
-                                           ui::at(width / 2, height - 110).anchor(Anchor::Top));
-        tabs.setPage(index, pages[index].sheet);
         setUI(Tab{index});
         setContents(Tab{index});
     }
@@ -65,7 +79,7 @@ Sprite* ManagePopup::addHeader(Node* sheet, const char* picture) {
 }
 
 InnerInven* ManagePopup::addPicker(Node* sheet) {
-    auto* picker = ui::add(sheet, create<InnerInven>(), ui::Place().z(2));
+    auto* picker = ui::add(sheet, create<InnerInven>(), ui::Place().z(2).tag(TagPicker));
     picker->delegate = this;
     picker->setPopupPos({sheet->getWidth() / 2, sheet->getHeight() - 540});
     return picker;
@@ -86,8 +100,9 @@ void ManagePopup::tabTapped(int index) {
 }
 
 void ManagePopup::onTouchEnded(const Touch& touch) {
-    const int dish = menuDishAt(touch.location);
-    if (dish != 0 && dish == menuDishAt(touch.startLocation) && !tooltip->shown) removeTodayMenu(dish);
+    // Only the menu's dishes carry tags on a page's contents.
+    if (Tab{tabs.selected()} == Tab::Menu && !tooltip->shown)
+        if (const int dish = menuDishAt(touch.location)) removeTodayMenu(dish);
     CommonPopup::onTouchEnded(touch);
 }
 
@@ -103,7 +118,7 @@ void ManagePopup::menuButtonClicked(MenuItem* item) {
         ui::open<NicknamePopup>(this, this, kDialogZ, NicknamePopup::RenamedFromManagement);
         break;
     case TagSort: ui::open<RecipeSortingPopup>(this, this, kDialogZ); break;
-    case TagTruckInfo: ui::showMessage({this, kDialogZ}, Text::TruckExplained); break;
+    case TagTruckInfo: showTruckInfo(); break;
     }
 }
 

@@ -23,13 +23,23 @@ private:
     using Tab = ManagePopupTab;
     static constexpr int kTabCount = 4;
     static constexpr int kDialogZ = 10;
+    static constexpr int kTruckUpgradeZ = 2;
+    static constexpr int kMainMenuZ = 1;
+    static constexpr int kTooltipZ = 2;
 
     enum ManagePopupTag {
         TagFirstTab = 100,
         TagClose = 600,
+        TagPageMenu = 601,
+        TagPicker = 602,
         TagUpgradeRecipe = 603,
+        TagUpgradeRecipeCaption = 604,
+        TagList = 605,
+        TagLevelGauge = 606,
         TagRename = 607,
         TagUpgradeTruck = 608,
+        TagTruckUpgradeInfo = 609,
+        TagSkinMenu = 610,
         TagSort = 611,
         TagTruckInfo = 612,
         TagFirstSkin = 1000,
@@ -72,6 +82,7 @@ private:
     void setTruckSkinScroll();
     void setTruckSkinPanel(Node* row);
     void askToUpgradeTruck();
+    void showTruckInfo();
     void upgradeTruck();
     void equipSkin(int skin);
     void saveExpIfAhead();

@@ -2,16 +2,24 @@
 #include "framework/Figures.h"
 #include "framework/ListGrid.h"
 #include "framework/SoundManager.h"
+#include "kitchen/KitchenWidgets.h"
 #include "kitchen/ManagePopup.h"
 #include "kitchen/ManageRules.h"
 #include "restaurant/RestaurantCodes.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "text/kitchen.h"
 
 namespace {
 
 constexpr int kDressCount = 19;
 constexpr ui::Grid kGrid{3, {95, 5}, {190, 260}, 260}; // of the cells' top edges
+/// Seven rows of 260.
+constexpr Size kGridSize{590, 1820};
+/// The button of a dress that cannot be put on.
+constexpr int kNoDress = -1;
+
+using namespace languageType;
 constexpr int kWearDressQuest = ObjectId::quest(72);
 
 Spines* makeModel(int dressId) {
@@ -30,17 +38,20 @@ int sourceText(int dressId) {
 } // namespace
 
 void ManagePopup::buildClosetPage(Node* sheet) {
-    Sprite* header = addHeader(sheet, "txtbox_closet_info.png");
+    const auto [width, height] = sheet->getContentSize();
+    addHeader(sheet, "txtbox_closet_info.png");
     const int owned = static_cast<int>(GameData::getInstance()->dresses.size());
-    Node* bonus = ui::makeRow({ui::makeLabel(Text::ClosetBonus, ui::light(20).fit(440)),
-                               ui::makeLabel(truckRules::outfitBonusText(owned), ui::text(20, Colors::Gold))},
-                              10);
-    ui::add(header, bonus, ui::centerOf(header));
-    dressList = addList(sheet, {20, 10, kGrid.columns * kGrid.pitch.x, 730});
+    const Vec2 middle{width / 2 - 20, height - 26};
+    Label* caption = ui::addLabel(sheet, Text::ClosetBonus,
+                                  ui::light(kitchenUi::sizeFor({{German, 16}, {Spanish, 16}}, 20)), middle);
+    ui::addLabel(sheet, truckRules::outfitBonusText(owned), ui::text(20, Colors::Gold),
+                 ui::at(middle.x + caption->getWidth() / 2 + 10, middle.y).anchor(Anchor::Left));
+    dressList = addList(sheet, {15, 10, 590, 730});
+    dressList->setTag(TagList);
 }
 
 void ManagePopup::fillClosetPage() {
-    Node* content = kGrid.reset(dressList, kDressCount);
+    Node* content = dressList->resetContent(kGridSize);
     for (int i = 0; i < kDressCount; ++i) {
         const int dress = ObjectId::StarterDress + i;
         setDressPanel(ui::addSprite(content,
@@ -56,27 +67,31 @@ void ManagePopup::setDressPanel(Node* cell) {
     const bool owned = GameData::getInstance()->isExistDress(dress);
     Spines* model = ui::add(cell, makeModel(dress), {94, 66});
     if (!owned) model->setColor(Color::Black);
-    ui::addLabel(cell, dress, ui::brown(18).fit(170), {94, 232});
+    const float size = kitchenUi::sizeFor({{English, 16}, {Japanese, 16}, {Spanish, 16}, {German, 16}}, 20);
+    ui::addLabel(cell, dress, ui::brown(size).boxed(180, 100), {94, 230});
 
-    MenuItem* button = ui::addButton(
-        ui::addMenu(cell), {"button_closet_nonselect.png", "", "button_closet_select.png"},
-        ui::at(93, 10).anchor(Anchor::Bottom).tag(dress), [this](MenuItem* item) { subMenuClicked(item); });
-    button->setEnabled(owned && !worn);
+    const bool wearable = owned && !worn;
+    MenuItem* button =
+        ui::addButton(ui::addMenu(cell), {"button_closet_nonselect.png", "", "button_closet_select.png"},
+                      ui::at(94, 8).anchor(Anchor::Bottom).tag(wearable ? dress : kNoDress),
+                      [this](MenuItem* item) { subMenuClicked(item); });
+    button->setEnabled(wearable);
     ui::addCaption(button,
                    worn    ? Text::OutfitWorn
                    : owned ? Text::TryOutfitOn
                            : sourceText(dress),
-                   ui::caption(18));
+                   ui::caption(size).boxed(180, 100));
 }
 
 void ManagePopup::subMenuClicked(MenuItem* item) {
     const int dress = item->getTag();
+    if (dress == kNoDress) return;
     playSound(Sound::Button);
     InfomationPopup* preview = ui::openDialog({this, kDialogZ}, dress);
     ui::add(preview->mainPopup, makeModel(dress), {94, 126});
-    ui::addLabel(preview->mainPopup, dress, ui::brown(24).bold().fit(440), {257, 280});
+    ui::addLabel(preview->mainPopup, dress, ui::brown(24), {257, 280});
     ui::addLabel(preview->mainPopup, GameData::getInstance()->getDressDesc(dress),
-                 ui::brown(22).boxed(310, 140).aligned(HAlign::Left), {324, 185});
+                 ui::brown(22).boxed(310, 160).aligned(HAlign::Left), {320, 205});
     preview->addButton(WearDress, DialogButtonStyle::Confirm, Text::WearOutfit);
 }
 

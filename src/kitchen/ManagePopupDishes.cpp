@@ -7,6 +7,7 @@
 #include "kitchen/ManageRules.h"
 #include "restaurant/RestaurantCodes.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
@@ -18,8 +19,8 @@ namespace {
 
 constexpr Vec2 kRecipeIcon{91, 718};
 
-Vec2 menuSlot(int slot) {
-    return {125 + 120 * slot, 610};
+Vec2 menuSlot(const Node* sheet, int slot) {
+    return {125 + 120 * slot, sheet->getHeight() - 180};
 }
 
 } // namespace
@@ -29,11 +30,12 @@ Vec2 menuSlot(int slot) {
 void ManagePopup::buildMenuPage(Node* sheet) {
     const auto [width, height] = sheet->getContentSize();
     addHeader(sheet, "ui_menuchange.png");
-    ui::addLabel(sheet, Text::MenuBoardTitle, ui::onPicture(22, Colors::White).fit(250),
-                 {width / 2, height - 40});
-    ui::addLabel(sheet, Text::MenuBoardHint, ui::light(20).fit(518), {width / 2, height - 86});
+    ui::addLabel(sheet, Text::MenuBoardTitle, ui::onPicture(22, Colors::White), {width / 2, height - 42});
+    ui::addLabel(sheet, Text::MenuBoardHint,
+                 ui::light(kitchenUi::sizeFor({{languageType::German, 18}}, 20)).boxed(518, 40),
+                 ui::at(width / 2, height - 103).anchor(Anchor::Bottom));
     for (int slot = 0; slot < truckRules::kMenuSlots; ++slot)
-        ui::addSprite(sheet, "icon_normal.png", menuSlot(slot));
+        ui::addSprite(sheet, "icon_normal.png", menuSlot(sheet, slot));
     menuPicker = addPicker(sheet);
     menuPicker->markedIds = &workingMenu;
     menuPicker->setScrollType(InnerInven::MenuPicker);
@@ -45,19 +47,23 @@ void ManagePopup::buildMenuPage(Node* sheet) {
         box.placeAbove(location);
         return true;
     };
-    tooltip = addTooltip(mainPopup, ui::Place().z(mainMenu->getLocalZOrder() + 1), describeDish,
-                         ShortInfoPopup::Trigger::Hold);
+    tooltip = addTooltip(mainPopup, ui::Place().z(kTooltipZ), describeDish, ShortInfoPopup::Trigger::Hold);
 }
 
 void ManagePopup::fillMenuPage(Node* contents) {
+    const Node* sheet = page(Tab::Menu).sheet;
     for (int slot = 0; slot < truckRules::kMenuSlots; ++slot) {
         if (slot >= std::ssize(workingMenu)) {
-            ui::addSprite(contents, "icon_partyset_add.png", menuSlot(slot));
+            ui::addSprite(contents, "icon_partyset_add.png", menuSlot(sheet, slot));
             continue;
         }
-        kitchenUi::addDishCard(contents, workingMenu[slot], menuSlot(slot));
-        ui::addPrice(contents, MoneyType::Gold, GameData::getInstance()->getFoodPrice(workingMenu[slot]),
-                     ui::onPicture(20, Colors::White), menuSlot(slot) - Vec2{0, 68}, 0.5f);
+        kitchenUi::addDishCard(contents, workingMenu[slot], menuSlot(sheet, slot));
+        const Vec2 place{130 + 120 * slot, sheet->getHeight() - 250};
+        Label* price = ui::addLabel(
+            contents, GameUtil::long2comma(GameData::getInstance()->getFoodPrice(workingMenu[slot])),
+            ui::onPicture(20, Colors::White), place);
+        ui::addSprite(contents, ui::moneyIcon(MoneyType::Gold),
+                      ui::at(place.x - price->getWidth() / 2 - 12, place.y - 2).scale(0.5f));
     }
 }
 
@@ -102,10 +108,12 @@ void ManagePopup::buildRecipePage(Node* sheet) {
     recipePicker->selectedId = recipes.empty() ? ObjectId::StarterDish : recipes.front().foodId;
     recipePicker->setScrollType(InnerInven::UpgradePicker);
 
+    Menu* menu = ui::addMenu(sheet);
+    menu->setTag(TagPageMenu);
     recipeButton =
-        ui::addButton(ui::addMenu(sheet), {"button_foodup_on.png", "", "button_foodup_off.png"},
+        ui::addButton(menu, {"button_foodup_on.png", "", "button_foodup_off.png"},
                       ui::at(467, 520).anchor(Anchor::Bottom).tag(TagUpgradeRecipe), menuCallback());
-    ui::addCaption(recipeButton, Text::Upgrade);
+    ui::addCaption(recipeButton, Text::Upgrade, ui::caption(20))->setTag(TagUpgradeRecipeCaption);
 }
 
 void ManagePopup::fillRecipePage(Node* contents) {
@@ -115,30 +123,35 @@ void ManagePopup::fillRecipePage(Node* contents) {
     if (!recipe) return recipeButton->setEnabled(false);
 
     ui::add(contents, GameUtil::getGameIconWithGrade(dish, recipe->grade), kRecipeIcon);
-    ui::addLabel(contents, dish, ui::brown(22).bold().fit(300), ui::at(157, 750).anchor(Anchor::Left));
-    ui::addPrice(contents, MoneyType::Gold, data->getFoodPrice(dish), ui::brown(22),
-                 ui::at(580, 750).anchor(Anchor::Right), 0.5f);
+    ui::addLabel(contents, dish, ui::brown(22).bold(), ui::at(157, 754).anchor(Anchor::Left));
+    Label* price = ui::addLabel(contents, std::to_string(data->getFoodPrice(dish)), ui::brown(22),
+                                ui::at(587, 754).anchor(Anchor::Right));
+    ui::addSprite(contents, ui::moneyIcon(MoneyType::Gold),
+                  ui::at(587 - price->getWidth() - 2, 754).anchor(Anchor::Right).scale(0.5f));
     ui::addLabel(contents, catalog::food(dish).descriptionText(),
-                 ui::brown(18).boxed(420, 66).aligned(HAlign::Left, VAlign::Top),
-                 ui::at(157, 664).anchor(Anchor::BottomLeft));
-    kitchenUi::addMasteryRow(contents, *recipe, {28, 624});
+                 ui::brown(18).boxed(420, 70).aligned(HAlign::Left, VAlign::Top),
+                 ui::at(157, 666).anchor(Anchor::BottomLeft));
+    using namespace languageType;
+    kitchenUi::addMasteryRow(contents, *recipe,
+                             {624, 149, 147, 210, kitchenUi::sizeFor({{English, 18}, {German, 18}}, 20), 20});
 
     const int cost = data->getFoodUpgradeCost(dish);
     const bool affordable = UserInventory::getInstance()->canAfford(MoneyType::Gem, cost);
-    ui::addLabel(contents, Text::Cost, ui::light(20).fit(100), ui::at(47, 550).anchor(Anchor::Left));
-    ui::addLabel(contents, std::to_string(cost),
-                 ui::text(22, affordable ? Colors::Blush : Colors::ShortageOnDark),
+    ui::addLabel(contents, Text::Cost, ui::light(20), ui::at(47, 550).anchor(Anchor::Left));
+    ui::addLabel(contents, std::to_string(cost), ui::text(22, affordable ? Colors::Blush : Colors::Shortage),
                  ui::at(277, 550).anchor(Anchor::Right));
     ui::addSprite(contents, ui::moneyIcon(MoneyType::Gem), ui::at(286, 550).anchor(Anchor::Left).scale(0.6f));
     recipeButton->setEnabled(affordable && recipeRules::isMastered(*recipe));
-    ui::setCaption(recipeButton, recipe->grade >= kMaxGrade ? ui::Words("MAX") : Text::Upgrade);
+    const ui::Words caption = recipe->grade >= kMaxGrade ? ui::Words("MAX") : ui::Words(Text::Upgrade);
+    recipeButton->getChildByTag<Label>(TagUpgradeRecipeCaption)->setString(caption.text);
 }
 
 void ManagePopup::upgradeRecipe() {
     const bool upgraded = recipeRules::upgradeRecipe(recipePicker->selectedId);
     setContents(Tab::Recipes);
     if (!upgraded) return;
-    ui::addBurst(page(Tab::Recipes).sheet, "eff_ui_foodup", "animation", ui::at(kRecipeIcon).z(3));
+    ui::addBurst(mainPopup, "eff_ui_foodup", "animation",
+                 ui::at(page(Tab::Recipes).sheet->getPosition() + Vec2{-215, -70}).z(1));
     playSound(Sound::StarReveal);
     recipePicker->setScroll();
     setContents(Tab::Menu);

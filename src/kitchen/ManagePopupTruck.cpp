@@ -1,6 +1,8 @@
 #include "framework/Dialogs.h"
 #include "framework/Figures.h"
+#include "framework/Formatting.h"
 #include "framework/SoundManager.h"
+#include "kitchen/KitchenWidgets.h"
 #include "kitchen/ManagePopup.h"
 #include "kitchen/ManageRules.h"
 #include "restaurant/RestaurantCodes.h"
@@ -13,6 +15,8 @@
 #include "text/kitchen.h"
 
 namespace {
+
+using namespace languageType;
 
 constexpr float kSkinRowHeight = 120;
 /// By TruckSkin.
@@ -38,35 +42,43 @@ void ManagePopup::buildTruckPage(Node* sheet) {
     Sprite* frame = addHeader(sheet, "frame_foodup_outside.png");
     ui::addSprite(frame, "bg_truck.png", ui::at(18, 18).anchor(Anchor::BottomLeft));
     addTruckFacts(ui::addSprite(frame, "box_truck_info_bg.png", ui::at(214, 18).anchor(Anchor::BottomLeft)));
-    truckUpgradeBox = ui::addSprite(sheet, "txtbox_truck_info.png", {middle + 44, 570});
-    ui::addSprite(sheet, "box_cooklist.png", ui::at(middle, 10).anchor(Anchor::Bottom));
-    skinList = addList(sheet, {17, 15, 576, 470});
 
     Menu* menu = ui::addMenu(sheet, 1);
-    ui::addCaption(ui::addButton(menu, "button_truck_name_modified.png", ui::at(542, 736).tag(TagRename),
+    menu->setTag(TagPageMenu);
+    ui::addCaption(ui::addButton(menu, "button_truck_name_modified.png", ui::at(540, 738).tag(TagRename),
                                  menuCallback()),
-                   Text::Change, ui::caption(18), {0, 2});
-    ui::addButton(menu, "icon_info_gacha.png", ui::at(192, 740).tag(TagTruckInfo), menuCallback());
+                   Text::Change,
+                   ui::caption(kitchenUi::sizeFor({{English, 18}, {German, 18}, {Spanish, 18}}, 20)));
+    ui::addButton(menu, "icon_info_gacha.png", ui::at(196, 550).tag(TagTruckInfo), menuCallback());
+
+    ui::addSprite(sheet, "box_cooklist.png", ui::at(middle, 10).anchor(Anchor::Bottom));
+    skinList = addList(sheet, {15, 15, 576, 470});
+    skinList->setTag(TagList);
+    truckUpgradeBox =
+        ui::addSprite(sheet, "txtbox_truck_info.png", ui::at(middle + 44, 570).tag(TagTruckUpgradeInfo));
     truckButton = ui::addButton(menu, {"button_truck_upgrade.png", "", "button_truck_upgrade_off.png"},
-                                ui::at(526, 570).tag(TagUpgradeTruck), menuCallback());
-    ui::addCaption(truckButton, Text::Upgrade, ui::caption(20));
+                                ui::at(524, 570).tag(TagUpgradeTruck), menuCallback());
+    ui::addCaption(truckButton, Text::Upgrade,
+                   ui::caption(kitchenUi::sizeFor({{English, 20}, {German, 17}}, 22)));
 }
 
 void ManagePopup::addTruckFacts(Node* box) {
     const GameData* data = GameData::getInstance();
     constexpr std::pair<int, float> kRows[] = {
         {Text::TruckNameCaption, 215}, {Text::Level, 165}, {Text::Kitchen, 115}};
+    const float size = kitchenUi::sizeFor({{German, 18}, {Spanish, 18}}, 22);
     for (const auto& [caption, y] : kRows)
-        ui::addPlate(box, "txtbox_truck_title.png", caption, ui::brown(20), {54, y});
+        ui::addPlate(box, "txtbox_truck_title.png", caption, ui::brown(size), {54, y});
     for (float y : {190, 140})
         ui::addSprite(box, "frame_truck_info.png", {box->getWidth() / 2, y});
 
-    nameLabel = ui::addCaption(ui::addSprite(box, "txtbox_truck_name.png", {190, 215}), data->getNickname(),
-                               ui::white(20));
+    nameLabel = ui::addCaption(ui::addSprite(box, "txtbox_truck_name.png", {192, 215}), data->getNickname(),
+                               ui::white(size));
     const int level = data->getUserInt(UserDataKey::Level);
     const int percent = truckRules::levelPercent(level, data->getUserDataInt(UserDataKey::Exp));
     Node* bar = ui::addGauge(box, "gauge_truck_level_bg.png", "gauge_truck_level.png",
-                             static_cast<float>(percent), ui::at(103, 165).anchor(Anchor::Left));
+                             static_cast<float>(percent), ui::at(102, 165).anchor(Anchor::Left));
+    bar->setTag(TagLevelGauge);
     ui::addCaption(bar->getParent(), formatText("Lv.%d", level), ui::onPicture(20, Colors::White));
     ui::addSprite(box, "txtbox_truck_cooker_slot.png", {230, 115});
 }
@@ -74,8 +86,8 @@ void ManagePopup::addTruckFacts(Node* box) {
 void ManagePopup::fillTruckPage(Node* contents) {
     ui::addSprite(contents, truckPicture("img_truck_0%d.png", equippedSkin()),
                   ui::at(122, 524).anchor(Anchor::Bottom).scale(0.86f));
-    ui::addLabel(contents, tr(Text::RoomForChefs, truckRules::chefSlots(truckLevel())),
-                 ui::white(20).fit(230), {452, 635});
+    ui::addLabel(contents, tr(Text::RoomForChefs, truckRules::chefSlots(truckLevel())), ui::white(20),
+                 {448, 638});
     truckButton->setEnabled(truckLevel() < truckRules::kMaxLevel);
     setTruckUpgradePanel(truckUpgradeBox);
     setTruckSkinScroll();
@@ -86,14 +98,21 @@ void ManagePopup::setTruckUpgradePanel(Node* box) {
     const int level = truckLevel();
     box->removeAllChildren();
     if (level >= truckRules::kMaxLevel) {
-        ui::addCaption(box, Text::TruckFullyUpgraded, ui::light(20).boxed(width - 20, height - 8));
+        ui::addLabel(box, Text::TruckFullyUpgraded, ui::light(20).boxed(width - 20, 100), ui::centerOf(box));
         return;
     }
-    ui::addLabel(box, Text::TruckUpgradeHint, ui::light(16).boxed(width - 12, 40), {width / 2, 58});
-    ui::addPrice(box, MoneyType::Gold, truckRules::upgradePrice(level), ui::white(20), {width / 4 + 2, 22},
-                 0.5f);
-    ui::addLabel(box, tr(Text::ChefsAfterUpgrade, truckRules::chefSlots(level + 1)), ui::white(18).fit(110),
-                 {width * 3 / 4 - 2, 22});
+    ui::addLabel(box, Text::TruckUpgradeHint,
+                 ui::light(kitchenUi::sizeFor({{Spanish, 14}}, 16)).boxed(300, 40),
+                 ui::at(width / 2, 30).anchor(Anchor::Bottom));
+    ui::addLabel(
+        box, tr(Text::ChefsAfterUpgrade, truckRules::chefSlots(level + 1)),
+        ui::white(kitchenUi::sizeFor({{English, 18}, {Spanish, 18}, {Japanese, 15}, {German, 13}}, 20))
+            .boxed(140, 200),
+        {width / 2 + 50, 20});
+    Label* price = ui::addLabel(box, GameUtil::long2comma(truckRules::upgradePrice(level)), ui::white(20),
+                                ui::at(width / 2 - 20, 20).anchor(Anchor::Right));
+    ui::addSprite(box, ui::moneyIcon(MoneyType::Gold),
+                  ui::at(width / 2 - 20 - price->getWidth() - 2, 20).anchor(Anchor::Right).scale(0.5f));
 }
 
 void ManagePopup::setTruckSkinScroll() {
@@ -108,20 +127,28 @@ void ManagePopup::setTruckSkinScroll() {
 
 void ManagePopup::setTruckSkinPanel(Node* row) {
     const int skin = row->getTag();
-    const float y = row->getHeight() / 2 + 2;
-    Sprite* frame = ui::addSprite(row, "icon_normal.png", {58, y});
+    const float y = row->getHeight() / 2;
+    Menu* menu = ui::addMenu(row, 1);
+    menu->setTag(TagSkinMenu);
+    Sprite* frame = ui::addSprite(row, "icon_normal.png", {52, y});
     ui::addSprite(frame, truckPicture("icon_truck_0%d.png", skin), ui::centerOf(frame));
-    ui::addPlate(row, "txtbox_trucklist_info.png", kSkinTexts[skin], ui::brown(18).boxed(300, 74),
+    ui::addPlate(row, "txtbox_trucklist_info.png", kSkinTexts[skin], ui::brown(18).boxed(300, 60),
                  {row->getWidth() / 2 - 10, y});
-    MenuItem* button =
-        ui::addButton(ui::addMenu(row, 1), {"button_truck_skin_equip.png", "", "button_truck_skin.png"},
-                      ui::at(496, y).tag(TagFirstSkin + skin), menuCallback());
-    ui::addCaption(button, skin == equippedSkin() ? Text::TruckInUse : Text::DriveTruck);
+    MenuItem* button = ui::addButton(menu, {"button_truck_skin_equip.png", "", "button_truck_skin.png"},
+                                     ui::at(490, y).tag(TagFirstSkin + skin), menuCallback());
+    ui::addCaption(button, skin == equippedSkin() ? Text::TruckInUse : Text::DriveTruck,
+                   ui::caption(kitchenUi::sizeFor({{German, 18}}, 22)).boxed(100, 100));
 }
 
 void ManagePopup::askToUpgradeTruck() {
-    ui::askToPay({this, kDialogZ}, Text::TruckUpgradeQuestion,
-                 {MoneyType::Gold, truckRules::upgradePrice(truckLevel())}, TruckUpgradeConfirmed);
+    kitchenUi::askToPay({this, kTruckUpgradeZ}, Text::TruckUpgradeQuestion, ui::brown(24),
+                        {MoneyType::Gold, truckRules::upgradePrice(truckLevel())}, TruckUpgradeConfirmed);
+}
+
+void ManagePopup::showTruckInfo() {
+    InfomationPopup* dialog = ui::openDialog({this, kDialogZ});
+    ui::addLabel(dialog->mainPopup, Text::TruckExplained, ui::brown(22).boxed(430, 160), {252, 205});
+    dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Confirm, Text::AllRight);
 }
 
 void ManagePopup::upgradeTruck() {

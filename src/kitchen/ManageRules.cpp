@@ -112,6 +112,13 @@ void clearSlot(int seq, int64_t waitMs) {
     UserDatabase::getInstance()->saveData(RecordKind::LargeOrder);
 }
 
+void clearSlotByVideo(int seq) {
+    gmRequestData* order = GameData::getInstance()->getLargeOrder(seq);
+    if (!order) return;
+    order->isArrived = 0;
+    UserDatabase::getInstance()->saveData(RecordKind::LargeOrder);
+}
+
 bool buySlot() {
     GameData* data = GameData::getInstance();
     const int held = static_cast<int>(data->largeOrders.size());

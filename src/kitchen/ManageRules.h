@@ -55,6 +55,9 @@ bool canDeliver(const gmRequestData& order);
 bool deliver(int seq);
 /// Drops the slot's order; the next one comes after the wait.
 void clearSlot(int seq, int64_t waitMs);
+/// Drops the slot's order for a watched video. Its due time, already past, stays, so the next order comes at
+/// once.
+void clearSlotByVideo(int seq);
 bool buySlot();
 
 } // namespace orderRules

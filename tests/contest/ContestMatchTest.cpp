@@ -81,6 +81,16 @@ TEST_F(DropBoardTest, DrainingLetsOnlyBonusBallsOutAndReportsOnce) {
     EXPECT_EQ(drainedReports, 1);
 }
 
+TEST_F(DropBoardTest, WhileDrainingAnEmptyDropStillTakesItsSidesTurn) {
+    queues.right = {{DropKind::None, 0}, {DropKind::Bonus, 1}};
+    board->setBottomState(BoardState::Draining);
+    hands::wait(1);
+    EXPECT_TRUE(board->getBalls().empty());
+    EXPECT_EQ(queues.right.size(), 1);
+    hands::wait(1.3);
+    EXPECT_EQ(board->getBalls().size(), 1);
+}
+
 TEST_F(DropBoardTest, WorkingTheFlippersBeatsLeavingThemAlone) {
     const auto play = [this](bool attentive) {
         newBoard();

@@ -63,6 +63,10 @@ TEST(ExpeditionRules, TheStageListGrowsWithTheBestFloor) {
         EXPECT_EQ(std::ssize(stagePoints(best)), count);
         EXPECT_EQ(stagePoints(best).back(), last);
     }
+    const std::vector<int> longest = stagePoints(8000);
+    for (int point = 0; point < std::ssize(longest); ++point)
+        EXPECT_EQ(stagePointIndex(longest[point]), point) << longest[point];
+    EXPECT_EQ(stagePointIndex(0), 0); // the lesson's choice of stage 1
     EXPECT_TRUE(isStageUnlocked(1, 1));
     EXPECT_FALSE(isStageUnlocked(50, 50));
     EXPECT_TRUE(isStageUnlocked(50, 51));

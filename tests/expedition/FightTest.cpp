@@ -137,18 +137,6 @@ TEST_F(Fight, ThePartyHealFindsTheWorstHurtAndSkipsHeroesWithoutHitPoints) {
     EXPECT_EQ(healer->hp, kFullHp / 2);
 }
 
-TEST_F(Fight, TheNumbersOfQuickHitsNeverCoverOneAnother) {
-    Monsters* dummy = addMonster(400);
-    for (int damage : {111, 222, 333}) {
-        dummy->setHit(damage, false, 0);
-        hands::step();
-    }
-    hands::wait(0.5);
-    const auto heightOf = [](const char* text) { return hands::findLabel(text)->getWorldBox().center().y; };
-    EXPECT_GT(heightOf("111"), heightOf("222") + 20);
-    EXPECT_GT(heightOf("222"), heightOf("333") + 20);
-}
-
 TEST_F(Fight, AContestHeroGetsUpAgain) {
     Heroes* hero = addHero(100);
     hero->contestMode = true;

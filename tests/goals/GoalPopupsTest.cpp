@@ -7,6 +7,7 @@
 #include "goals/TodayRewardPopup.h"
 #include "platform/backend/Database.h"
 #include "restaurant/RestaurantCodes.h"
+#include "shop/Rewards.h"
 #include "state/GameRandom.h"
 #include "support/ScreenTest.h"
 #include "village/VillageCodes.h"
@@ -109,6 +110,24 @@ TEST_F(GoalPopups, TheMailboxShowsAnyMailAndAnnouncesOnlyWhatItPays) {
     EXPECT_TRUE(hands::findLabel("Gold 3× received!"));
     EXPECT_THAT(game->mailbox, SizeIs(19));
     EXPECT_EQ(screen->touches, 0);
+}
+
+TEST_F(GoalPopups, AReceiptCountsTheMailsValue) {
+    const struct {
+        int type, id, value;
+    } cases[] = {
+        {RewardType::Gold, 0, 40}, {RewardType::Hero, 10050002, 2}, {RewardType::RemoveBanner, 0, 4}};
+    for (int key = 0; const auto& mail : cases)
+        game->mailbox[key++] = backend::Variant::Map{
+            {"rewardType", mail.type}, {"rewardId", mail.id}, {"rewardValue", mail.value}};
+    open<MailboxPopup>();
+    for (const auto& mail : cases) {
+        tapPicture("button_send_on.png");
+        EXPECT_TRUE(hands::findLabel(GameUtil::getEventItemText(mail.type, mail.id) + " " +
+                                     std::to_string(mail.value) + "×"))
+            << mail.type;
+        tapText("OK");
+    }
 }
 
 TEST_F(GoalPopups, LeavingTheMailboxDuringAReloadFreesTheScreen) {

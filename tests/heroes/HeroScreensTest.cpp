@@ -132,13 +132,20 @@ TEST_F(HeroScreensTest, ANewJobAndANewTotemAreReportedForTheFightersSake) {
     EXPECT_EQ(panelCodes, std::vector(2, HeroPanelCode::Enhanced));
 }
 
-TEST_F(HeroScreensTest, ATapOnANewEntrysNameShowsItsCardAndLeavesTheReward) {
+TEST_F(HeroScreensTest, ANewEntryPaysItsRewardOnceAndThenShowsItsCard) {
     constexpr int kEgg = 10000102;
     inventory->addItem(kEgg, 1);
+    setMoney(MoneyType::Gem, 0);
     ui::open<CollectionBook>(screen, screen, 2);
+    // The badge lies over the whole box, so a tap anywhere on it collects.
     tapText("Egg");
+    EXPECT_FALSE(game->isExistNewItem(kEgg));
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 5);
+    EXPECT_FALSE(shown<BookDetailPopup>());
+    EXPECT_EQ(screen->reports.back(), (RecordingLayer::Report{HeroPopupCode::BookRewardTaken, 0}));
+    tapText("Egg");
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 5);
     EXPECT_TRUE(shown<BookDetailPopup>());
-    EXPECT_TRUE(game->isExistNewItem(kEgg));
 }
 
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {

@@ -85,3 +85,26 @@ TEST_F(Management, TheBoardGrowsToFiveSlots) {
     hands::step();
     EXPECT_TRUE(hands::findPictures("box_hugequest_add.png").empty());
 }
+
+TEST_F(Management, ASlotIsDueAgainAfterItsWait) {
+    const int64_t due = game->serverTime - 5 * kSecondMs;
+    const struct {
+        const char* how;
+        std::function<void()> drop;
+        int64_t dueAgain;
+    } cases[] = {
+        {"delivered", [] { orderRules::deliver(0); }, game->serverTime + 30 * kMinuteMs},
+        {"skipped", [] { orderRules::clearSlot(0, orderRules::kWaitAfterSkipMs); },
+         game->serverTime + 20 * kMinuteMs},
+        {"skipped by a video", [] { orderRules::clearSlotByVideo(0); }, due},
+    };
+    for (const auto& [how, drop, dueAgain] : cases) {
+        SCOPED_TRACE(how);
+        inventory->addItem(10010002, 5);
+        game->largeOrders = {
+            {.foodId = 10010002, .cnt = 5, .faceId = 10050001, .isArrived = 1, .targetTime = due}};
+        drop();
+        EXPECT_EQ(game->largeOrders[0].isArrived, 0);
+        EXPECT_EQ(game->largeOrders[0].targetTime, dueAgain);
+    }
+}
