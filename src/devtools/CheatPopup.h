@@ -18,29 +18,23 @@ private:
     using Action = std::function<void()>;
 
     struct TextButton {
+        int tag;
         const char* label;
         Action action;
         Color color = Colors::Brown;
     };
-    /// Rows move closer together, and their buttons shrink, until all fit the page.
-    struct Grid {
-        int columns;
-        float rowHeight;
-    };
 
     std::vector<TextButton> mainButtons();
-    void addTextButtons(Menu* menu, int firstTag, const std::vector<TextButton>& buttons);
-    /// A sub-menu with a button for each object, tagged from `firstTag` on.
-    void addPictureGrid(int firstTag, const std::vector<int>& ids, Grid grid, MenuItem* (*makeButton)(int id),
-                        void (*action)(int id));
-    void placeButton(Menu* menu, MenuItem* button, Grid grid, int index, int count);
+    /// Two columns, 70 points apart, the first row 60 below the top; `left` moves the whole grid right.
+    void addTextButtons(Menu* menu, const std::vector<TextButton>& buttons, float left);
     void perform(int tag);
-    void toggleGameSpeed();
+    void toggleGameSpeed(MenuItem* button);
 
     Menu* openSubMenu();
     MenuCallback subMenuCallback();
     void subMenuButtonClicked(MenuItem* item);
-    void removeSubMenu();
+    void closeSubMenu();
+    void removeSubMenu(Menu* closed);
 
     void addCheatAddMoney();
     void addCheatShowVideoAds();
@@ -52,6 +46,7 @@ private:
     void addCheatMaterial();
     void addCheatHeroSubMenu();
 
-    std::map<int, Action> actions; ///< By tag, of the main buttons and those of every sub-menu opened so far.
+    std::map<int, Action>
+        actions; ///< By tag, of the text buttons of the panel and of every sub-menu opened so far.
     Menu* subMenu = nullptr;
 };

@@ -11,19 +11,8 @@ constexpr int kStunEffectTag = 101;
 constexpr float kPushSeconds = 0.3f;
 constexpr int kSightRange = 10000;
 constexpr Vec2 kNumberOffset{0, 50};
-constexpr float kPlainNumberScale = 0.7f; // leaves the fighters in sight, and lets a crit stand out
 constexpr Vec2 kHealEffectOffset{0, 30};
-constexpr float kHpBarScale = 0.75f;
-constexpr Vec2 kStagger{20, 13}; // from one figure of a side to the next: of the body, and of the bar
 
-/// Lifts the numbers that float above `spot` by a line, so that a new one there can be read.
-void makeRoomForNumber(const Node& stage, Vec2 spot) {
-    constexpr float kLine = 25;
-    const Rect column{spot.x - 70, spot.y - 1, 140, 4 * kLine};
-    for (Node* child : stage.getChildren())
-        if (column.containsPoint(child->getPosition()) && dynamic_cast<ActionNumber*>(child))
-            child->setPositionY(child->getPositionY() + kLine);
-}
 } // namespace
 
 bool Creature::init() {
@@ -54,20 +43,9 @@ void Creature::setDirection(int facing) {
     placeHpBar();
 }
 
-void Creature::stagger(const std::vector<Creature*>& side) {
-    float place = 0;
-    for (Creature* figure : side) {
-        const float fromMiddle = place - static_cast<float>(side.size() - 1) / 2;
-        figure->skeleton->setPositionX(fromMiddle * kStagger.x * figure->getScaleX());
-        figure->hpBarLift = place++ * kStagger.y;
-        figure->placeHpBar();
-    }
-}
-
 void Creature::placeHpBar() {
     if (!hpBar) return;
-    hpBar->setPosition(getHpPos() + Vec2{skeleton->getPositionX(), hpBarLift});
-    hpBar->setScale(kHpBarScale * getScaleX(), kHpBarScale); // mirrored back: every bar drains the same way
+    hpBar->setPosition(getHpPos());
 }
 
 void Creature::faceTarget() {
@@ -89,11 +67,8 @@ void Creature::refreshHpBar() {
 void Creature::showNumber(NumberKind kind, int amount, float aside) {
     if (!getParent()) return;
     const int aboveAll = static_cast<int>(winSize().height);
-    const float size = kind == NumberKind::CriticalHit ? 1 : kPlainNumberScale;
     const Vec2 spot = getPosition() + kNumberOffset + Vec2{aside, 0};
-    makeRoomForNumber(*getParent(), spot);
-    ui::add(getParent(), create<ActionNumber>(), ui::at(spot).z(aboveAll).scale(size))
-        ->startAction(kind, 0, amount);
+    ui::add(getParent(), create<ActionNumber>(), ui::at(spot).z(aboveAll))->startAction(kind, 0, amount);
 }
 
 void Creature::start_idle() {

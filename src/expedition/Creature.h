@@ -38,9 +38,6 @@ public:
     /// Scales the body alone; the HP bar keeps its size.
     void setScale(float scale);
     virtual void setDirection(int facing);
-    /// Figures of equal reach fight on one spot. This draws a side's bodies and bars a little apart, so that
-    /// each is seen; their positions stay as they are.
-    static void stagger(const std::vector<Creature*>& side);
     virtual void setHpBar(HpBar* bar) { hpBar = bar; }
     /// Builds the bar, once.
     virtual void setHpBar(HpBarType type);
@@ -134,6 +131,4 @@ protected:
 private:
     bool targetInReach() const;
     void placeHpBar();
-
-    float hpBarLift = 0;
 };

@@ -10,6 +10,7 @@
 #include "shell/Device.h"
 #include "shell/OptionPopup.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "text/common.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr int kFirstRowZ = 1000;
 constexpr float kTileSize = 126;
 constexpr float kListHead = 55; // the top bar covers it
 constexpr float kListFoot = 10;
+constexpr ui::Style kBarCaption = ui::brown(20).outlined(Colors::Light).fit(100);
 
 int slotCount() {
     return static_cast<int>(GameData::getInstance()->dungeons.size());
@@ -48,9 +50,11 @@ bool DungeonLayer::init() {
 
 void DungeonLayer::addBackground() {
     Node* wall = ui::addGroup(this);
-    for (float x = 0; x < winSize().width; x += kTileSize)
-        for (float y = 0; y < winSize().height; y += kTileSize)
-            ui::addSprite(wall, "bg_dungeon.png", ui::at(x, y).anchor(Anchor::BottomLeft));
+    for (int column = 0; column < winSize().width / kTileSize + 1; ++column)
+        for (int row = 0; row < winSize().height / kTileSize + 1; ++row)
+            ui::addSprite(wall, "bg_dungeon.png",
+                          ui::at(kTileSize * static_cast<float>(column), kTileSize * static_cast<float>(row))
+                              .anchor(Anchor::BottomLeft));
 }
 
 // The list
@@ -69,11 +73,14 @@ void DungeonLayer::setDungeon() {
         slot->setReturn();
     }
     if (index < kMaxExpeditionSlots)
-        lockRow = ui::addSprite(scrollLayer->contentLayer, "slot_lock.png",
-                                ui::at(winSize().width / 2, rowCorner(index).y).anchor(Anchor::Top));
+        lockRow =
+            ui::addSprite(scrollLayer->contentLayer, "slot_lock.png",
+                          ui::at(winSize().width / 2, rowCorner(index).y).anchor(Anchor::Top).tag(index + 1));
 }
 
 void DungeonLayer::sizeList() {
+    static_assert(kMaxExpeditionSlots * kRowPitch + kListHead + kListFoot == 2401,
+                  "eight slots, no lock row");
     const int rows = slotCount() < kMaxExpeditionSlots ? slotCount() + 1 : slotCount();
     scrollLayer->setContentLayerSize(
         {winSize().width, static_cast<float>(rows) * kRowPitch + kListHead + kListFoot});
@@ -136,17 +143,41 @@ void DungeonLayer::bannerRemoved() {
 }
 
 void DungeonLayer::setBottomUI() {
-    const MenuCallback onTap = [this](MenuItem* item) { menuButtonClicked(item); };
-    bottomMenu = ui::addBottomBar(this, kBottomBarZ);
-    ui::addSideButton(bottomMenu, ui::BarSide::Left, TagRestaurant, "icon_menu_wagon.png", Text::Truck,
-                      onTap);
-    ui::addSideButton(bottomMenu, ui::BarSide::Right, TagVillage, "ui_icon_menu_side01.png", Text::Village,
-                      onTap);
-    bringAllButton =
-        ui::addBarButton(bottomMenu, 0, TagBringAll, "icon_menu_getall.png", Text::CollectAll, onTap);
-    bringAllButton->setDisabledImage(create<Sprite>("ui_mainmenu_menu02_select.png"));
-    if (!ownsBringAll()) ui::addBarLock(bringAllButton, kLockIconTag);
+    const float width = winSize().width;
+    const float barTop = GameData::getInstance()->screenBaseY;
+    Sprite* bar = ui::addSprite(this, "ui_mainmenu_bg.png",
+                                ui::at(width / 2, barTop).anchor(Anchor::Top).z(kBottomBarZ));
+    bar->setScaleX(width / bar->getWidth());
+    bottomMenu = ui::addMenu(this, kBottomBarZ);
+    addSideButton(false, TagRestaurant, "icon_menu_wagon.png", Text::Truck);
+    addSideButton(true, TagVillage, "ui_icon_menu_side01.png", Text::Village);
+
+    bringAllButton = ui::addButton(
+        bottomMenu, {"ui_mainmenu_menu02.png", "ui_mainmenu_menu02.png", "ui_mainmenu_menu02_select.png"},
+        ui::at(width / 2 - 50, barTop).anchor(Anchor::TopLeft).tag(TagBringAll),
+        [this](MenuItem* item) { menuButtonClicked(item); });
+    const Size size = bringAllButton->getContentSize();
+    ui::addSprite(bringAllButton, "icon_menu_getall.png", ui::centerOf(bringAllButton, {0, 36}));
+    ui::addLabel(bringAllButton, Text::CollectAll,
+                 kBarCaption.sized(TextData::getInstance()->isGerman() ? 16 : 18).fit(size.width - 8),
+                 {size.width / 2, size.height - 86});
+    if (!ownsBringAll())
+        ui::addSprite(bringAllButton, "icon_lock.png",
+                      ui::at(size.width / 2, size.height - 37).scale(0.6f).tag(kLockIconTag));
     bringAllButton->setVisible(slotCount() > 1);
+}
+
+/// The restaurant's button on the left, and the village's, mirrored, on the right.
+void DungeonLayer::addSideButton(bool mirrored, int tag, const char* icon, int caption) {
+    auto* frame = create<Sprite>("ui_mainmenu_side.png");
+    frame->setFlippedX(mirrored);
+    const ui::Place corner = mirrored ? ui::at(winSize().width, 0).anchor(Anchor::BottomRight)
+                                      : ui::at(0, 0).anchor(Anchor::BottomLeft);
+    MenuItem* button = ui::addButton(bottomMenu, frame, corner.tag(tag),
+                                     [this](MenuItem* item) { menuButtonClicked(item); });
+    const float outward = mirrored ? 10 : -10;
+    ui::addSprite(button, icon, ui::centerOf(button, {outward, 0}))->setFlippedX(mirrored);
+    ui::addLabel(button, caption, kBarCaption, ui::centerOf(button, {outward, -20}));
 }
 
 void DungeonLayer::showCollectAllButton() {
@@ -172,7 +203,8 @@ void DungeonLayer::onTouchEnded(const Touch& touch) {
     for (Dungeons* slot : slots())
         if (getDungeonRect(slot->getPosition()).containsPoint(point))
             return slot->touchEndDungeon(touch.location);
-    if (lockRow && getDungeonRect(lockRow->getPosition()).containsPoint(point)) offerSlot();
+    if (lockRow && lockRow->isVisible() && getDungeonRect(lockRow->getPosition()).containsPoint(point))
+        offerSlot();
 }
 
 bool DungeonLayer::onBackKey() {

@@ -55,6 +55,7 @@ private:
     static Rect getDungeonRect(Vec2 rowPosition);
     void setTopUI();
     void setBottomUI();
+    void addSideButton(bool mirrored, int tag, const char* icon, int caption);
     void startDungeonBattle();
     void menuButtonClicked(MenuItem* item);
     void returnToforegroundCallback();
@@ -67,6 +68,7 @@ private:
     void fillParty(Dungeons& slot);
     void partyChanged(Dungeons& slot);
     void stageChosen(Dungeons& slot);
+    void offerVideoChest(int dungeonNum);
     void watchChestVideo(Dungeons& slot);
     void videoAdsCallbackCallback(bool rewarded);
     void takeTouchBack();
@@ -84,7 +86,7 @@ private:
     void makemDungeonInvenAll(int count, int id, int grade);
 
     ScrollLayer* scrollLayer = nullptr;
-    Sprite* lockRow = nullptr; ///< Null with eight slots.
+    Sprite* lockRow = nullptr; ///< Tagged one above the last slot; null or hidden with eight slots.
     Menu* topMenu = nullptr;
     Menu* bottomMenu = nullptr;
     MenuItem* bringAllButton = nullptr;

@@ -3,20 +3,34 @@
 #include "expedition/DungeonLayer.h"
 #include "expedition/Dungeons.h"
 #include "expedition/ExpeditionCodes.h"
+#include "expedition/ExpeditionDialogs.h"
 #include "expedition/ExpeditionRules.h"
 #include "framework/Dialogs.h"
 #include "framework/Figures.h"
 #include "framework/SoundManager.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "state/UserInventory.h"
+#include "text/common.h"
 #include "text/expedition.h"
 
 namespace {
 constexpr int kBringAllBought = 2;
 constexpr float kOpeningStretch = 1.168f;
+constexpr Size kBringAllOfferBox{430, 160};
+constexpr Vec2 kBringAllGemIcon{450, 132};
+
+float bringAllOfferSize() {
+    if (TextData::getInstance()->isSpanish()) return 22;
+    return TextData::getInstance()->isGerman() ? 20 : 24;
+}
+
+int slotCount() {
+    return static_cast<int>(GameData::getInstance()->dungeons.size());
+}
 
 ui::Price slotPrice() {
-    return {MoneyType::Gold, nextSlotPrice(static_cast<int>(GameData::getInstance()->dungeons.size()))};
+    return {MoneyType::Gold, nextSlotPrice(slotCount())};
 }
 
 bool pay(ui::Price price) {
@@ -27,12 +41,18 @@ bool pay(ui::Price price) {
 } // namespace
 
 void DungeonLayer::offerSlot() {
-    ui::askToPay({this, kPopupZ}, Text::SlotOffer, slotPrice(), DungeonPopupCode::BuySlot);
+    const ui::Price price = slotPrice();
+    InfomationPopup* dialog = ui::openDialog({this, kPopupZ});
+    const float size = TextData::getInstance()->isGerman() ? 20 : 24;
+    ui::addLabel(dialog->mainPopup, Text::SlotOffer, ui::brown(size).outlined(Colors::Blush), {257, 215});
+    expeditionDialog::addPriceLine(dialog, price.money, price.amount);
+    expeditionDialog::addBuyButton(dialog, price.money, price.amount, DungeonPopupCode::BuySlot,
+                                   Text::CannotAfford);
     setTouchEnabled(false);
 }
 
 void DungeonLayer::buySlot() {
-    if (lockRow && pay(slotPrice())) {
+    if (slotCount() < kMaxExpeditionSlots && pay(slotPrice())) {
         tellMoneyChanged();
         addDungeonParty();
     }
@@ -54,15 +74,23 @@ void DungeonLayer::addDungeonParty() {
     ui::addBurst(scrollLayer->contentLayer, "eff_ui_dungeon_slotopen", "animation2",
                  ui::at(middle).z(slot->getLocalZOrder()))
         ->setScaleY(kOpeningStretch);
-    if (index + 1 < kMaxExpeditionSlots)
-        lockRow->setPositionY(rowCorner(index + 1).y);
-    else
-        std::exchange(lockRow, nullptr)->removeFromParent();
+    const int count = index + 1;
+    lockRow->setTag(count + 1);
+    lockRow->setPositionY(rowCorner(count).y);
+    lockRow->setVisible(count < kMaxExpeditionSlots);
 }
 
 void DungeonLayer::openBuyGetBagAllPopup() {
-    ui::askToPay({this, kPopupZ}, Text::BringAllOffer, {MoneyType::Gem, kBringAllGems},
-                 DungeonPopupCode::BuyBringAll);
+    InfomationPopup* dialog = ui::openDialog({this, kPopupZ});
+    ui::addLabel(dialog->mainPopup, Text::BringAllOffer,
+                 ui::caption(bringAllOfferSize()).boxed(kBringAllOfferBox.width, kBringAllOfferBox.height),
+                 {257, 214});
+    Sprite* gem = ui::addSprite(dialog->mainPopup, ui::moneyIcon(MoneyType::Gem),
+                                ui::at(kBringAllGemIcon).anchor(Anchor::Left).scale(0.5f));
+    ui::addLabel(dialog->mainPopup, tr(Text::GemPriceLine, kBringAllGems), ui::text(20, Colors::Umber),
+                 ui::at(gem->getPosition() + Vec2{-10, 2}).anchor(Anchor::Right));
+    expeditionDialog::addBuyButton(dialog, MoneyType::Gem, kBringAllGems, DungeonPopupCode::BuyBringAll,
+                                   Text::NotEnoughGems);
     setTouchEnabled(false);
 }
 

@@ -46,10 +46,7 @@ void DungeonLayer::dungeonCallback(int type, int dungeonNum) {
         openMapPopup(dungeonNum);
         return;
     case DungeonCallbackCode::NewRecipes: return revealRecipes();
-    case DungeonCallbackCode::VideoChest:
-        ui::ask({this, kPopupZ}, Text::VideoChestOffer, Text::WatchVideo, DungeonPopupCode::WatchChestVideo,
-                dungeonNum);
-        return setTouchEnabled(false);
+    case DungeonCallbackCode::VideoChest: offerVideoChest(dungeonNum); return setTouchEnabled(false);
     case DungeonCallbackCode::ChestOpened: return tellMoneyChanged();
     case DungeonCallbackCode::BagDelivered:
         if (const Dungeons* slot = getSlot(dungeonNum); slot && !slot->getBag().empty()) {
@@ -131,6 +128,15 @@ void DungeonLayer::stageChosen(Dungeons& slot) {
 }
 
 // The video chest
+
+void DungeonLayer::offerVideoChest(int dungeonNum) {
+    InfomationPopup* dialog = ui::openDialog({this, kPopupZ}, dungeonNum);
+    const TextData* texts = TextData::getInstance();
+    const float size = texts->isGerman() || texts->isSpanish() ? 20 : 24;
+    ui::addLabel(dialog->mainPopup, Text::VideoChestOffer, ui::brown(size).outlined(Colors::Blush),
+                 {257, 215});
+    dialog->addButton(DungeonPopupCode::WatchChestVideo, DialogButtonStyle::Confirm, Text::WatchVideo);
+}
 
 void DungeonLayer::watchChestVideo(Dungeons& slot) {
     if (GameUtil::requestVideoAds(VideoSlot::Dungeon, this)) return slot.openAdBox();

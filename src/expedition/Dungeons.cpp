@@ -43,8 +43,7 @@ std::string floorTitle(int map, int floor) {
     const std::string name = tr(mapNameText(map));
     const std::string unit = tr(Text::FloorUnit);
     if (TextData::getInstance()->isEnglish()) return formatText("%s %s %d ", name, unit, floor);
-    const bool makesOrdinal = unit.starts_with('.');
-    return formatText(makesOrdinal ? "%s %d%s" : "%s %d %s", name, floor, unit);
+    return formatText("%s %d %s", name, floor, unit);
 }
 
 float campSpot(size_t member) {
@@ -109,7 +108,7 @@ void Dungeons::toggleRepeat() {
     repeatToggle->startAnimation(repeat ? "animation2" : "animation1", repeat);
     removeChildByTag(kRepeatNoteTag);
     ui::addLabel(this, repeat ? Text::RepeatOn : Text::RepeatOff, ui::onPicture(18, Colors::White).fit(210),
-                 ui::at(repeatToggle->getPosition() + Vec2{0, -54}).z(kButtonZ).tag(kRepeatNoteTag))
+                 ui::at(repeatToggle->getPosition() + Vec2{0, -40}).z(kButtonZ).tag(kRepeatNoteTag))
         ->runAction(act::sequence(act::delay(0.5f), act::fadeOut(0.4f), act::removeSelf()));
     Settings::getInstance()->setBool(repeatKey(), repeat);
     Settings::getInstance()->flush();
@@ -215,7 +214,6 @@ void Dungeons::checkPolymorph(int floor) {
     better->joinBattle(&monsters, &heroes, &skills);
     better->checkPassive();
     better->startStun(kPolymorphStunSeconds);
-    Creature::stagger(monsters);
 }
 
 // The battle
@@ -253,8 +251,6 @@ void Dungeons::startBattle() {
         monster->joinBattle(&monsters, &heroes, &skills);
         monster->checkPassive();
     }
-    Creature::stagger(heroes);
-    Creature::stagger(monsters);
 }
 
 void Dungeons::update(float) {

@@ -19,7 +19,7 @@
 namespace {
 constexpr int kFlightZ = 3;
 constexpr int kLootZ = 205;         // in front of the fighters, who would hide it
-constexpr Vec2 kFlightEnd{50, 200}; // on the screen, where the loot is listed
+constexpr Vec2 kFlightEnd{50, 100}; // in the list, near its foot
 constexpr float kChestY = 18;
 /// A saved count above this is damage rather than loot: a bag stops a few items past 200.
 constexpr int kMostItemsInBag = 9999;
@@ -103,7 +103,7 @@ void Dungeons::emptyBag() {
 
 void Dungeons::flyBagIcons() {
     const Vec2 from = bagIcon->getPosition();
-    const Vec2 to = convertToNodeSpace(kFlightEnd);
+    const Vec2 to = kFlightEnd - Vec2{0, getPositionY()};
     const float stagger = 0.1f / static_cast<float>(bag.size());
     float wait = 0;
     for (const invenItem& entry : bag) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <random>
 
 namespace {
@@ -21,13 +20,21 @@ GradeLadder GradeLadder::rebuild(int floor, float draw) {
 
 int GradeLadder::grade(float draw, int floor) const {
     const double c = depth;
-    const double weights[kTopIngredientGrade] = {
-        48000, 20000 + 60 * c, 6000 + 50 * c, 1500 + 30 * c, 200 + 20 * c, 7 * c, topGradeShare * c};
-    double left = draw * std::accumulate(std::begin(weights), std::end(weights), 0.0);
+    // The upper bound of each grade's band, the last one the whole ladder.
+    double bounds[kTopIngredientGrade];
+    bounds[0] = 48000;
+    bounds[1] = 68000 + 60 * c;
+    bounds[2] = bounds[1] + 6000 + 50 * c;
+    bounds[3] = bounds[2] + 1500 + 30 * c;
+    bounds[4] = bounds[3] + 200 + 20 * c;
+    bounds[5] = bounds[4] + 7 * c;
+    bounds[6] = bounds[5] + topGradeShare * c;
+    const double m = bounds[kTopIngredientGrade - 1] * draw;
     int result = 1;
-    while (result < kTopIngredientGrade && left > weights[result - 1] &&
-           floor >= GameUtil::getFoodFindFloor(result + 1))
-        left -= weights[result++ - 1];
+    while (result < kTopIngredientGrade && m > bounds[result - 1])
+        ++result;
+    while (result > 1 && floor < GameUtil::getFoodFindFloor(result))
+        --result;
     return result;
 }
 

@@ -33,9 +33,27 @@ constexpr int kMarkZ = 3;
 constexpr int kSpotlightTag = 0;
 constexpr float kTapReach = 50;
 constexpr int kLessonMap = 2;
+constexpr Vec2 kLessonSpot{-156, -50}; // the second map's icon, from the middle of the frame
+
+constexpr Size kHintBox{600, 200};
+constexpr Vec2 kNameBoxDrop{0, -40};
+constexpr Vec2 kNameLift{0, 2};
+constexpr Color kNameColor = Colors::Brown;
 
 ui::Place byCorner(Vec2 corner) {
     return ui::at(corner).anchor(Anchor::BottomLeft);
+}
+
+float hintSize() {
+    const TextData* texts = TextData::getInstance();
+    return texts->isJapanese() || texts->isSpanish() || texts->isGerman() ? 16 : 20;
+}
+
+float mapNameSize() {
+    const TextData* texts = TextData::getInstance();
+    if (texts->isEnglish() || texts->isGerman()) return 14;
+    if (texts->isJapanese() || texts->isSpanish()) return 13;
+    return 20;
 }
 } // namespace
 
@@ -52,7 +70,6 @@ bool MapPopup::init() {
 void MapPopup::setContents() {
     const int opened =
         std::clamp(GameData::getInstance()->getUserInt(UserDataKey::OpenedDungeon), 1, kDungeonMapCount);
-    ui::addSprite(mainPopup, "map_sketch.png", byCorner({}));
     ui::addSprite(mainPopup, "map_bg_00.png", byCorner({10, 438}));
     for (int map = 1; map <= opened; ++map) {
         const MapPlaces& places = kPlaces[map - 1];
@@ -65,9 +82,11 @@ void MapPopup::setContents() {
 
     const float middle = frameSize().width / 2;
     ui::addSprite(mainPopup, "frame_terms.png", {middle, -50});
-    ui::addLabel(mainPopup,
-                 tr(Text::NextMapHint, tr(mapNameText(opened)), GameData::getNextMapOpenStage(opened)),
-                 ui::onPicture(20, Colors::White).fit(600), {middle, -25});
+    // The Spanish sentence names the floor before the map.
+    const std::string hint =
+        tr(Text::NextMapHint, tr(mapNameText(opened)), GameData::getNextMapOpenStage(opened));
+    ui::addLabel(mainPopup, hint, ui::white(hintSize()).boxed(kHintBox.width, kHintBox.height),
+                 {middle, -25});
 }
 
 void MapPopup::setPartyNum(int slot) {
@@ -77,9 +96,10 @@ void MapPopup::setPartyNum(int slot) {
         const bool isCurrent = record && record->dungeonType == icon->getTag();
         if (isCurrent)
             ui::addLoop(mainPopup, "eff_ui_map_select", "animation", ui::at(icon->getPosition()).z(kMarkZ));
-        ui::addPlate(mainPopup, isCurrent ? "txtbox_stagename02.png" : "txtbox_stagename01.png",
-                     mapNameText(icon->getTag()), ui::brown(18),
-                     ui::at(icon->getPosition() + Vec2{0, -40}).z(kMarkZ));
+        Sprite* box =
+            ui::addSprite(mainPopup, isCurrent ? "txtbox_stagename02.png" : "txtbox_stagename01.png",
+                          ui::at(icon->getPosition() + kNameBoxDrop).z(kMarkZ));
+        ui::addCaption(box, mapNameText(icon->getTag()), ui::text(mapNameSize(), kNameColor), kNameLift);
     }
 }
 
@@ -114,6 +134,5 @@ void MapPopup::popupCallback(int code, int) {
 void MapPopup::checkTutorial() {
     if (GameData::getInstance()->getTutoStep() != TutorialStep::MapLesson) return;
     setTouchEnabled(false);
-    ui::spotlight({this, kMarkZ}, mainPopup->convertToWorldSpace(kPlaces[kLessonMap - 1].icon),
-                  kSpotlightTag);
+    ui::spotlight({this, kMarkZ}, mainPopup->getPosition() + kLessonSpot, kSpotlightTag);
 }

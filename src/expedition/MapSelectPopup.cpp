@@ -5,6 +5,7 @@
 #include "framework/Dialogs.h"
 #include "restaurant/RestaurantCodes.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "text/expedition.h"
 
 namespace {
@@ -18,6 +19,16 @@ constexpr Vec2 kFirstPoint{45, 50};
 constexpr float kPointPitch = 70;
 constexpr float kTapReach = 40;
 constexpr ui::Style kHeading = ui::onPicture(20, Colors::White).fit(124);
+constexpr float kNameWidth = 400;
+constexpr Size kDescriptionBox{495, 100};
+// The lesson's spotlights, from the middle of the frame: the first stage, then the confirm button.
+constexpr Vec2 kFirstStageSpot{-200, 55};
+constexpr Vec2 kConfirmSpot{0, -180};
+
+float descriptionSize() {
+    const TextData* texts = TextData::getInstance();
+    return texts->isGerman() || texts->isSpanish() ? 18 : 20;
+}
 } // namespace
 
 bool MapSelectPopup::init() {
@@ -35,7 +46,7 @@ bool MapSelectPopup::init() {
     confirmButton->setEnabled(false);
     ui::addLabel(ui::addSprite(mainPopup, "inbox_stage_list.png", {middle, 305}), Text::StageCaption,
                  kHeading, {77, 113});
-    ui::addLabel(ui::addSprite(mainPopup, "inbox_collect_list.png", {middle, 164}), Text::StageInfo, kHeading,
+    ui::addLabel(ui::addSprite(mainPopup, "inbox_collect_list.png", {middle, 164}), "Info", kHeading,
                  {74, 99});
     stageList = addList(mainPopup, kListView, {}, ScrollDirection::Horizontal, 1);
     return true;
@@ -44,16 +55,19 @@ bool MapSelectPopup::init() {
 void MapSelectPopup::setDungeonNum(int mapNumber, int slot) {
     map = mapNumber;
     dungeonNum = slot;
-    addPopupTitle(mapNameText(map));
-    ui::addLabel(mainPopup, mapDescriptionText(map), ui::caption(20).boxed(495, 70),
-                 {frameSize().width / 2, 148});
+    const Size frame = frameSize();
+    ui::addLabel(mainPopup, mapNameText(map), ui::light(24).fit(kNameWidth),
+                 {frame.width / 2, frame.height - 34});
+    ui::addLabel(mainPopup, mapDescriptionText(map),
+                 ui::caption(descriptionSize()).boxed(kDescriptionBox.width, kDescriptionBox.height),
+                 {frame.width / 2, 154});
     setStageList();
 }
 
 void MapSelectPopup::setStageList() {
     const int bestFloor = GameData::getInstance()->getDungeonStage(map);
     const std::vector<int> stages = stagePoints(bestFloor);
-    const float width = kPointPitch * static_cast<float>(stages.size());
+    const float width = stageListWidth(bestFloor);
     Node* strip = stageList->resetContent({width, kListView.height});
 
     Sprite* track = ui::addSprite(strip, "line_stage_list.png", ui::at(kFirstPoint).anchor(Anchor::Left));
@@ -84,12 +98,11 @@ void MapSelectPopup::onTouchEnded(const Touch& touch) {
 }
 
 void MapSelectPopup::selectStage(int stage) {
-    const Node* point = stageList->contentLayer->getChildByTag(stage);
-    if (!point) return;
-    selectedStage = stage;
-    selector->setPosition(point->getPosition());
+    const float index = static_cast<float>(stagePointIndex(stage));
+    selector->setPosition(kFirstPoint + Vec2{kPointPitch * index, 0});
     selector->setVisible(true);
-    selectorLabel->setString(std::to_string(stage));
+    selectedStage = std::max(stage, 1);
+    selectorLabel->setString(std::to_string(selectedStage));
     confirmButton->setEnabled(true);
 }
 
@@ -108,19 +121,20 @@ void MapSelectPopup::confirm() {
 void MapSelectPopup::checkTutorial() {
     if (GameData::getInstance()->getTutoStep() != TutorialStep::MapLesson) return;
     setTouchEnabled(false);
-    pointAt(stageList->contentLayer->getChildByTag(1), kFirstStageSpotlight);
+    pointAt(kFirstStageSpot, kFirstStageSpotlight);
 }
 
-void MapSelectPopup::pointAt(const Node* node, int code) {
-    ui::spotlight({this, kSpotlightZ}, node->getWorldBox().center(), kSpotlightTag, code);
+void MapSelectPopup::pointAt(Vec2 fromMiddle, int code) {
+    ui::spotlight({this, kSpotlightZ}, mainPopup->getPosition() + fromMiddle, kSpotlightTag, code);
 }
 
 void MapSelectPopup::popupCallback(int code, int) {
-    removeChildByTag(kSpotlightTag);
     if (code == kFirstStageSpotlight) {
-        selectStage(1);
-        pointAt(confirmButton, kConfirmSpotlight);
+        removeChildByTag(kSpotlightTag);
+        selectStage(0);
+        pointAt(kConfirmSpot, kConfirmSpotlight);
     } else if (code == kConfirmSpotlight) {
+        removeChildByTag(kSpotlightTag);
         GameData::getInstance()->storeUserDataInt(UserDataKey::TutoStep, TutorialStep::Finished);
         confirm();
     }

@@ -19,7 +19,7 @@ public:
 private:
     void setStageList();
     void confirm();
-    void pointAt(const Node* node, int code);
+    void pointAt(Vec2 fromMiddle, int code);
 
     ScrollLayer* stageList = nullptr;
     Sprite* selector = nullptr;

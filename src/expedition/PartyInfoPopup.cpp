@@ -1,19 +1,22 @@
 #include "expedition/PartyInfoPopup.h"
 
 #include "expedition/ExpeditionCodes.h"
+#include "expedition/ExpeditionDialogs.h"
 #include "expedition/ExpeditionRules.h"
+#include "expedition/HeroCell.h"
 #include "expedition/PartySettingHero.h"
 #include "framework/Dialogs.h"
 #include "framework/Icons.h"
 #include "framework/SoundManager.h"
 #include "heroes/GameTop_Hero.h"
-#include "heroes/HeroWidgets.h"
 #include "restaurant/RestaurantCodes.h"
 #include "shell/Analytics.h"
+#include "state/Catalog.h"
 #include "state/GameData.h"
 #include "state/TextFormat.h"
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
+#include "text/common.h"
 #include "text/expedition.h"
 
 #include <algorithm>
@@ -23,6 +26,9 @@ enum LessonCode { FirstPosition = 400, SecondPosition = 402, ConfirmParty = 404 
 constexpr int kTakeOut = 100; // the hero panel's extra button
 
 constexpr int kSpotlightTag = 103;
+constexpr int kUpgradeTag = 3;
+constexpr int kBagCountTag = 5;
+constexpr int kBattlePointTag = 104;
 constexpr int kChildZ = 2;
 constexpr int kSpotlightZ = 3;
 
@@ -31,8 +37,12 @@ constexpr size_t kPositions = 6;
 constexpr float kPositionPitch = 108;
 constexpr Vec2 kFirstPosition{96, 206};
 constexpr float kPositionReach = 50;
-constexpr Rect kSkillView{36, 36, 504, 96};
+constexpr Rect kSkillView{72, 36, 460, 96};
 constexpr float kSkillPitch = 96;
+constexpr float kConfirmButtonY = -40;
+// The lesson's spotlights, from the middle of the popup: the first two places.
+constexpr Vec2 kFirstPositionSpot{-70, 50};
+constexpr Vec2 kSecondPositionSpot{40, 50};
 constexpr ui::Style kUpgradeCaption = ui::onPicture(16);
 } // namespace
 
@@ -41,8 +51,9 @@ bool PartyInfoPopup::init() {
     GameData::getInstance()->partyPopupReturn = 0;
     addWindow("popup_partyset.png", Text::PartyTitle);
     const float middle = frameSize().width / 2;
-    confirmButton = addMenuButton("button_gacha01.png", DungeonPopupCode::PartyConfirmed, {middle, -40},
-                                  Text::ConfirmParty, ui::brown(20).outlined(Colors::Blush));
+    confirmButton =
+        addMenuButton("button_gacha01.png", DungeonPopupCode::PartyConfirmed, {middle, kConfirmButtonY},
+                      Text::ConfirmParty, ui::brown(20).outlined(Colors::Blush));
     addPartyBox();
     skillScroll = addList(mainPopup, kSkillView, {}, ScrollDirection::Horizontal);
     addTooltip(mainPopup, ui::at(middle, 230).z(kChildZ),
@@ -54,19 +65,22 @@ void PartyInfoPopup::addPartyBox() {
     partyBox = ui::addSprite(mainPopup, "box_partyset.png",
                              ui::at(frameSize().width / 2, frameSize().height - 64).anchor(Anchor::Top));
     ui::addLabel(partyBox, Text::BattlePoint, ui::caption(18).fit(112), ui::at(32, 146).anchor(Anchor::Left));
-    battlePointLabel =
-        ui::addLabel(partyBox, "", ui::onPicture(18).fit(76), ui::at(230, 146).anchor(Anchor::Right));
+    battlePointLabel = ui::addLabel(partyBox, "", ui::onPicture(18).fit(76),
+                                    ui::at(230, 146).anchor(Anchor::Right).tag(kBattlePointTag));
     ui::addLabel(partyBox, "HQ", ui::caption(18), ui::at(256, 146).anchor(Anchor::Left));
     ui::addSprite(partyBox, "icon_partyset_bag.png", {472, 202});
-    upgradeButton =
-        ui::addPlate(partyBox, "button_inven_upgrade.png", Text::BagUpgrade, kUpgradeCaption, {472, 148});
+    upgradeButton = ui::addSprite(partyBox, "button_inven_upgrade.png", ui::at(472, 148).tag(kUpgradeTag));
+    ui::addLabel(upgradeButton, "upgrade", kUpgradeCaption, {60, 21});
     bagLabel = ui::addLabel(partyBox, "", ui::text(16, Colors::Blush).bold(),
-                            ui::at(505, 240).anchor(Anchor::Right));
+                            ui::at(505, 240).anchor(Anchor::Right).tag(kBagCountTag));
 
     for (size_t i = 0; i < kPositions; ++i) {
         const Vec2 spot = kFirstPosition + Vec2{kPositionPitch * static_cast<float>(i), 0};
-        positions.push_back(i < kFramedPositions ? ui::addSprite(partyBox, "icon_normal.png", spot)
-                                                 : ui::addGroup(partyBox, spot));
+        // The framed places are tagged 0 to 2, the others 6 to 8.
+        const int tag = static_cast<int>(i < kFramedPositions ? i : i + kFramedPositions);
+        positions.push_back(i < kFramedPositions
+                                ? ui::addSprite(partyBox, "icon_normal.png", ui::at(spot).tag(tag))
+                                : ui::addGroup(partyBox, ui::at(spot).tag(tag)));
     }
 }
 
@@ -98,8 +112,10 @@ void PartyInfoPopup::setPanel() {
         Node* position = positions[i];
         position->removeAllChildren();
         if (i < party.size()) {
-            heroUi::addHeroCell(position, *party[i], ui::centerOf(position));
-            addPartySkills(partySkills, party[i]->heroId);
+            // A hero whose record is gone shows only its icon and brings no skills.
+            const bool known = catalog::hero(party[i]->heroId).exists();
+            expeditionUi::addHeroCell(position, *party[i], ui::centerOf(position), !known);
+            if (known) addPartySkills(partySkills, party[i]->heroId);
         } else if (i < kFramedPositions) {
             ui::addSprite(position, "icon_partyset_add.png", ui::centerOf(position));
         }
@@ -218,8 +234,10 @@ void PartyInfoPopup::popupCallback(int code, int) {
 void PartyInfoPopup::heroChosen() {
     refresh();
     switch (GameData::getInstance()->partyPopupReturn) {
-    case FirstPosition: return pointAt(firstEmptyPosition(), SecondPosition);
-    case SecondPosition: return pointAt(confirmButton, ConfirmParty);
+    case FirstPosition: return pointAt(mainPopup->getPosition() + kSecondPositionSpot, SecondPosition);
+    case SecondPosition:
+        return pointAt(mainPopup->getPosition() - Vec2{0, mainPopup->getHeight() / 2 - kConfirmButtonY},
+                       ConfirmParty);
     default: return setTouchEnabled(true);
     }
 }
@@ -234,7 +252,8 @@ void PartyInfoPopup::setInvenString() {
 }
 
 void PartyInfoPopup::setButtonLabelMax() {
-    ui::setCaption(upgradeButton, "MAX");
+    upgradeButton->removeAllChildren();
+    ui::addLabel(upgradeButton, "MAX", kUpgradeCaption, {57, 21});
 }
 
 void PartyInfoPopup::offerBagUpgrade() {
@@ -249,8 +268,9 @@ void PartyInfoPopup::offerBagUpgrade() {
     ui::addLabel(dialog->mainPopup, Text::EnlargeBag, ui::caption(24).fit(440), {257, 240});
     ui::addLabel(dialog->mainPopup, formatText("%d >> %d", record->bagCapacity(), enlarged.bagCapacity()),
                  ui::caption(24), {257, 190});
-    ui::addPriceLine(dialog, price);
-    ui::addPayButton(dialog, price, DungeonPopupCode::BagEnlarged);
+    expeditionDialog::addPriceLine(dialog, price.money, price.amount);
+    expeditionDialog::addBuyButton(dialog, price.money, price.amount, DungeonPopupCode::BagEnlarged,
+                                   Text::CannotAfford);
 }
 
 void PartyInfoPopup::upgradeBag() {
@@ -270,16 +290,12 @@ void PartyInfoPopup::upgradeBag() {
 void PartyInfoPopup::checkTutorial() {
     if (GameData::getInstance()->getTutoStep() != TutorialStep::FormParty) return;
     setTouchEnabled(false);
-    pointAt(firstEmptyPosition(), FirstPosition);
+    pointAt(mainPopup->getPosition() + kFirstPositionSpot, FirstPosition);
 }
 
-/// Members fill the places in order; a new player's first hero usually holds the first already.
-const Node* PartyInfoPopup::firstEmptyPosition() const {
-    return positions[std::min(members().size(), kFramedPositions - 1)];
-}
-
-void PartyInfoPopup::pointAt(const Node* node, int code) {
-    ui::spotlight({this, kSpotlightZ}, node->getWorldBox().center(), kSpotlightTag, code);
+void PartyInfoPopup::pointAt(Vec2 target, int code) {
+    removeChildByTag(kSpotlightTag);
+    ui::spotlight({this, kSpotlightZ}, target, kSpotlightTag, code);
 }
 
 void PartyInfoPopup::openLessonPicker(int code) {

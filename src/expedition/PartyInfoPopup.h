@@ -39,8 +39,7 @@ private:
     void offerBagUpgrade();
     void upgradeBag();
 
-    void pointAt(const Node* node, int code);
-    const Node* firstEmptyPosition() const;
+    void pointAt(Vec2 target, int code);
     void openLessonPicker(int code);
     void finishLesson();
 

@@ -1,10 +1,10 @@
 #include "expedition/PartySettingHero.h"
 
+#include "expedition/HeroCell.h"
 #include "framework/Dialogs.h"
 #include "framework/Icons.h"
 #include "framework/Sorting.h"
 #include "framework/SortingPopup.h"
-#include "heroes/HeroWidgets.h"
 #include "restaurant/RestaurantCodes.h"
 #include "state/GameData.h"
 
@@ -15,6 +15,7 @@ constexpr int kSortPopupZ = 100;
 constexpr Rect kListView{52, 16, 520, 112};
 constexpr float kCardPitch = 100;
 constexpr Vec2 kFirstCard{50, 56};
+constexpr float kFirstHeroFromLeft = 110;
 } // namespace
 
 bool PartySettingHero::init() {
@@ -36,7 +37,7 @@ void PartySettingHero::setScroll() {
         heroScroll->resetContent({kCardPitch * static_cast<float>(heroList.size()), kListView.height});
     Vec2 spot = kFirstCard;
     for (const gmHeroData& hero : heroList) {
-        heroUi::addHeroCell(row, hero, spot);
+        expeditionUi::addHeroCell(row, hero, spot);
         spot.x += kCardPitch;
     }
 }
@@ -79,6 +80,7 @@ void PartySettingHero::popupCallback(int code, int) {
 void PartySettingHero::checkTutorial() {
     if (GameData::getInstance()->getTutoStep() != TutorialStep::FormParty) return;
     setTouchEnabled(false);
-    ui::spotlight({this, kSpotlightZ}, mainPopup->convertToWorldSpace(kListView.origin() + kFirstCard),
+    const Vec2 box = mainPopup->getPosition();
+    ui::spotlight({this, kSpotlightZ}, {box.x - mainPopup->getWidth() / 2 + kFirstHeroFromLeft, box.y},
                   kNoTag);
 }

@@ -36,10 +36,10 @@ void CommonPopup::showBackLayer() {
     if (backLayer) backLayer->setVisible(true);
 }
 
-void CommonPopup::addWindow(const std::string& picture, const ui::Words& title, float yOffset) {
+void CommonPopup::addWindow(const std::string& picture, const ui::Words& title, float yOffset, int menuZ) {
     addMainPopup(picture, yOffset);
     addPopupTitle(title);
-    addMainMenu();
+    addMainMenu(menuZ);
     addCloseButton();
     setSwallowTouches(true);
 }
@@ -74,14 +74,19 @@ MenuItem* CommonPopup::addMenuButton(const ui::ButtonLook& look, int tag, const 
     return button;
 }
 
-TabStrip CommonPopup::addTabs(const std::vector<ui::Words>& captions, int firstTag, Vec2 corner,
-                              float pitch) {
+TabStrip CommonPopup::addTabs(const std::vector<ui::Words>& captions, const std::vector<ui::Style>& styles,
+                              int firstTag, Vec2 first, float pitch, Vec2 anchor) {
     TabStrip strip;
     for (int i = 0; i < std::ssize(captions); ++i)
         strip.add(addMenuButton({"tap_inside_off.png", "", "tap_inside_on.png"}, firstTag + i,
-                                ui::at(corner.x + pitch * i, corner.y).anchor(Anchor::BottomLeft),
-                                captions[i], ui::brown(20).bold()));
+                                ui::at(first.x + pitch * static_cast<float>(i), first.y).anchor(anchor),
+                                captions[i], styles.at(std::min<size_t>(i, styles.size() - 1))));
     return strip;
+}
+
+TabStrip CommonPopup::addTabs(const std::vector<ui::Words>& captions, int firstTag, Vec2 corner,
+                              float pitch) {
+    return addTabs(captions, {ui::brown(20).bold()}, firstTag, corner, pitch);
 }
 
 MenuCallback CommonPopup::menuCallback() {

@@ -10,6 +10,8 @@ public:
     /// The back key presses the main menu's item with the first of these tags, or else the second.
     static constexpr int kCloseTag = 0;
     static constexpr int kBackKeyFallbackTag = 600;
+    /// The main menu's depth on the frame, unless a popup says otherwise.
+    static constexpr int kMainMenuZ = 10;
 
     bool init() override;
     /// Switches the main menu too.
@@ -23,11 +25,13 @@ public:
 
     // Building. Places are in the frame's space.
 
-    /// The usual window in one call: frame, title, menu and close button. It swallows touches.
-    void addWindow(const std::string& picture, const ui::Words& title, float yOffset = 0);
+    /// The usual window in one call: frame, title, menu (at `menuZ` on the frame) and close button. It
+    /// swallows touches.
+    void addWindow(const std::string& picture, const ui::Words& title, float yOffset = 0,
+                   int menuZ = kMainMenuZ);
     /// The frame, in the middle of the screen.
     void addMainPopup(const std::string& picture, float yOffset = 0);
-    void addMainMenu(int z = 10);
+    void addMainMenu(int z = kMainMenuZ);
     Label* addPopupTitle(const ui::Words& title);
     /// `dx` and `dy` are measured from the frame's top right corner.
     MenuItem* addCloseButton(float dx = 34, float dy = 34, int tag = kCloseTag);
@@ -35,7 +39,12 @@ public:
     MenuItem* addMenuButton(const ui::ButtonLook& look, int tag, const ui::Place& place);
     MenuItem* addMenuButton(const ui::ButtonLook& look, int tag, const ui::Place& place,
                             const ui::Words& caption, const ui::Style& style = ui::caption());
-    /// Tab buttons in the main menu, tagged from `firstTag` on; `corner` is the first one's bottom left.
+    /// Tab buttons in the main menu, tagged from `firstTag` on, each `pitch` right of the one before;
+    /// `first` is where the first one's `anchor` stands. Each caption is centred on its button in its own
+    /// style (`ui::sizeIn` gives its size per language).
+    TabStrip addTabs(const std::vector<ui::Words>& captions, const std::vector<ui::Style>& styles,
+                     int firstTag, Vec2 first, float pitch = 110, Vec2 anchor = Anchor::BottomLeft);
+    /// The same with brown bold captions of 20 points.
     TabStrip addTabs(const std::vector<ui::Words>& captions, int firstTag, Vec2 corner = {14, 366},
                      float pitch = 110);
     /// For the buttons of a second menu.

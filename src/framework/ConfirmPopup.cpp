@@ -41,7 +41,7 @@ void forgetLostConnection() {
 bool ConfirmPopup::init() {
     if (!CommonPopup::init()) return false;
     addMainPopup("popup_partyset.png");
-    addMainMenu();
+    addMainMenu(0);
     addMenuButton("button_town_wanted_reward.png", TagOk, {frameSize().width / 2, kOkButtonY}, Text::Ok);
     setSwallowTouches(true);
     return true;
@@ -49,7 +49,7 @@ bool ConfirmPopup::init() {
 
 void ConfirmPopup::setText(const ui::Words& text) {
     const Size frame = frameSize();
-    ui::addLabel(mainPopup, text, ui::light(24).boxed(frame.width - 56, frame.height - 96),
+    ui::addLabel(mainPopup, text, ui::light(24).boxed(frame.width - 20, frame.height - 50),
                  ui::centerOf(mainPopup, {0, -20}));
 }
 

@@ -48,6 +48,7 @@ bool DialogueLayer::init() {
     nextArrow = ui::addSprite(talkBox, "talkbox_nextarrow_01.png", ui::at(box.width - 40, 60).z(1));
     nextArrow->runAction(arrowBounce());
     nextArrow->setVisible(false);
+    setSwallowTouches(true);
     scheduleUpdate();
     return true;
 }
@@ -70,11 +71,6 @@ void DialogueLayer::setString(const std::string& text, float interval, bool imme
     typedBytes = 0;
     typingInterval = interval;
 
-    // A long line is typed at the size at which all of it fits, so that it does not shrink on the way.
-    textLabel->setFontSize(kFontSize);
-    textLabel->setString(text);
-    while (textLabel->getDisplayedFontSize() < textLabel->getFontSize())
-        textLabel->setFontSize(textLabel->getFontSize() - 1);
     textLabel->setString("");
 
     setState(State::Typing);

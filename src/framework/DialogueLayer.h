@@ -8,7 +8,8 @@ enum : int { Stranger = -1, Owner = 0, Chef = 1, Adventurer = 2, Merchant = 3 };
 }
 
 /// The talk box: lines typed out beside their speaker. A tap finishes the line or starts the next one, and
-/// after the last it closes with (TalkFinished, returnValue). It swallows neither touches nor the back key.
+/// after the last it closes with (TalkFinished, returnValue). No touch passes it while it is open; the back
+/// key does.
 class DialogueLayer : public CommonPopup {
 public:
     enum class State { Idle, Typing, Complete };

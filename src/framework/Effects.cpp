@@ -16,8 +16,8 @@ std::optional<NumberLook> lookOf(NumberKind kind) {
     case NumberKind::Hit: return NumberLook{{255, 231, 12}, 1};
     case NumberKind::CriticalHit: return NumberLook{{255, 115, 12}, 1};
     case NumberKind::Heal: return NumberLook{{2, 195, 0}, 1};
-    case NumberKind::ScoreUp: return NumberLook{{150, 215, 255}, 1.5f};
-    case NumberKind::ScoreDown: return NumberLook{{255, 110, 95}, 1.5f};
+    case NumberKind::ScoreUp: return NumberLook{{20, 20, 245}, 1.5f};
+    case NumberKind::ScoreDown: return NumberLook{{245, 20, 20}, 1.5f};
     }
     return std::nullopt;
 }

@@ -12,6 +12,12 @@ namespace {
 
 constexpr const char* kListButton = "button_herosell.png";
 
+/// Gear and faces are drawn pixel by pixel; the materials' icons stay smooth.
+Sprite* pixelated(Sprite* icon) {
+    if (icon && icon->getTexture()) icon->getTexture()->setSmooth(false);
+    return icon;
+}
+
 Sprite* bareIcon(int objectId) {
     const ImageManager* images = ImageManager::getInstance();
     using enum ObjectIdPrefix;
@@ -23,9 +29,10 @@ Sprite* bareIcon(int objectId) {
     case Totem:
     case Dress:
     case EtcItem: return images->getSpriteWithAtlas(IconAtlas::Materials, objectId);
-    case Weapon: return images->getSpriteWithAtlas(IconAtlas::Gear, catalog::weapon(objectId).weapon());
-    case Armor: return images->getSpriteWithAtlas(IconAtlas::Gear, objectId);
-    case Hero: return images->getSpriteWithAtlas(IconAtlas::Faces, catalog::hero(objectId).skin());
+    case Weapon:
+        return pixelated(images->getSpriteWithAtlas(IconAtlas::Gear, catalog::weapon(objectId).weapon()));
+    case Armor: return pixelated(images->getSpriteWithAtlas(IconAtlas::Gear, objectId));
+    case Hero: return pixelated(images->getSpriteWithAtlas(IconAtlas::Faces, catalog::hero(objectId).skin()));
     default: return nullptr;
     }
 }
@@ -124,7 +131,7 @@ Sprite* getGameIconWithGrade(int objectId, int grade, float scale, bool showBadg
 
 void addNewMark(Node* node, float scale, Vec2 position) {
     if (!node->getChildByTag(kNewMarkTag))
-        ui::addSprite(node, "new_mark.png", ui::at(position).scale(scale).z(3).tag(kNewMarkTag));
+        ui::addSprite(node, "new_mark.png", ui::at(position).scale(scale).tag(kNewMarkTag));
 }
 
 Sprite* getButtonSprite(const std::string& picture, const ui::Words& text) {

@@ -26,10 +26,12 @@ float captionSize(const ui::Words& text, float asked) {
     return asked;
 }
 
+constexpr Size kLeftCaptionBox{180, 100};
+constexpr float kExitCaptionMargin = 10; // of the exit button's width
+
 /// Longer captions go on two lines.
-void addButtonCaption(MenuItem* button, const ui::Words& text, float fontSize) {
-    ui::addCaption(button, text,
-                   ui::caption(fontSize).boxed(button->getWidth() - 16, button->getHeight() - 8));
+void addButtonCaption(MenuItem* button, const ui::Words& text, float fontSize, Size box) {
+    ui::addCaption(button, text, ui::caption(fontSize).boxed(box.width, box.height));
 }
 
 } // namespace
@@ -37,7 +39,7 @@ void addButtonCaption(MenuItem* button, const ui::Words& text, float fontSize) {
 bool InfomationPopup::init() {
     if (!CommonPopup::init()) return false;
     addMainPopup("popup_message.png");
-    addMainMenu();
+    addMainMenu(0);
     setExitButton(kCloseTag, Text::Close);
     setSwallowTouches(true);
     return true;
@@ -52,14 +54,9 @@ void InfomationPopup::setInfo(Node* content) {
 }
 
 void InfomationPopup::setText(const ui::Words& title, const ui::Words& body) {
-    if (body.text.empty()) {
-        ui::addLabel(mainPopup, title, ui::caption(24).boxed(360, 100), ui::centerOf(mainPopup, {0, 40}));
-    } else { // Two boxes that cannot run into each other.
-        ui::addLabel(mainPopup, title, ui::caption(24).boxed(420, 70).aligned(HAlign::Center, VAlign::Bottom),
-                     ui::centerOf(mainPopup, {0, 50}).anchor(Anchor::Bottom));
-        ui::addLabel(mainPopup, body, ui::caption(20).boxed(420, 100).aligned(HAlign::Center, VAlign::Top),
-                     ui::centerOf(mainPopup, {0, 42}).anchor(Anchor::Top));
-    }
+    ui::addLabel(mainPopup, title, ui::caption(24).boxed(360, 100), ui::centerOf(mainPopup, {0, 40}));
+    if (!body.text.empty())
+        ui::addLabel(mainPopup, body, ui::caption(20).boxed(380, 100), ui::centerOf(mainPopup));
     addButton(kCloseTag, DialogButtonStyle::Confirm, Text::Acknowledge);
 }
 
@@ -67,7 +64,7 @@ MenuItem* InfomationPopup::addButton(int tag, DialogButtonStyle style, const ui:
                                      float fontSize) {
     MenuItem* button =
         addMenuButton(pictureOf(style), tag, {frameSize().width / 2 + kLeftButtonX + xOffset, kButtonY});
-    addButtonCaption(button, text, captionSize(text, fontSize));
+    addButtonCaption(button, text, captionSize(text, fontSize), kLeftCaptionBox);
     return button;
 }
 
@@ -92,6 +89,6 @@ void InfomationPopup::setExitButtonXButton() {
 }
 
 void InfomationPopup::addExitButton(const char* picture, int tag, const ui::Words& text, float fontSize) {
-    addButtonCaption(addMenuButton(picture, tag, {frameSize().width / 2 + kExitButtonX, kButtonY}), text,
-                     fontSize);
+    MenuItem* button = addMenuButton(picture, tag, {frameSize().width / 2 + kExitButtonX, kButtonY});
+    addButtonCaption(button, text, fontSize, {button->getWidth() - kExitCaptionMargin, 100});
 }

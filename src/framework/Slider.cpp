@@ -3,6 +3,7 @@
 #include "framework/Ui.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr float kGripRadius = 50;
@@ -33,27 +34,35 @@ bool Slider::reaches(Vec2 worldPoint) const {
 }
 
 bool Slider::onTouchBegan(const Touch& touch) {
-    gripOffset = knob->getPositionX() - convertToNodeSpace(touch.location).x;
-    return enabled && reaches(touch.location);
+    dragging = enabled && reaches(touch.location);
+    lastFinger = touch.location;
+    return dragging;
 }
 
 void Slider::onTouchMoved(const Touch& touch) {
-    dragTo(touch.location);
+    if (dragging) follow(touch);
 }
 
 void Slider::onTouchEnded(const Touch& touch) {
-    const int percent = dragTo(touch.location);
+    if (!std::exchange(dragging, false)) return;
+    const int percent = follow(touch);
     if (onRelease) onRelease(percent);
 }
 
 void Slider::onTouchCancelled(const Touch&) {
-    if (onRelease) onRelease(static_cast<int>(getPercent()));
+    if (std::exchange(dragging, false) && onRelease) onRelease(static_cast<int>(getPercent()));
 }
 
-int Slider::dragTo(Vec2 worldPoint) {
-    const float x = std::clamp(convertToNodeSpace(worldPoint).x + gripOffset + travel / 2, 0.0f, travel);
-    const int percent = static_cast<int>(std::round(x) * 100 / travel);
-    setPercent(static_cast<float>(percent));
+int Slider::follow(const Touch& touch) {
+    // Measured from the left end of the track, where the knob stands at 0.
+    const float left = -travel / 2;
+    const float step = convertToNodeSpace(touch.location).x -
+                       convertToNodeSpace(std::exchange(lastFinger, touch.location)).x;
+    const int right = static_cast<int>(travel);
+    const int x = std::clamp(static_cast<int>(step + knob->getPositionX() - left), 0, right);
+    knob->setPositionX(left + static_cast<float>(x));
+    const int percent = x * 100 / right;
+    bar->setPercentage(static_cast<float>(percent));
     if (onChange) onChange(percent);
     return percent;
 }

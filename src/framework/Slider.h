@@ -4,14 +4,15 @@
 
 class ProgressTimer;
 
-/// A bar with a knob that the player drags in whole percents. Its position is the middle of the bar; the
-/// track behind it is the owner's. Made by `CommonLayer::addSlider`.
+/// A bar with a knob that the player drags. The knob follows the finger's movement, one whole point at a
+/// time, and stays within the track; the bar shows the whole percent that the knob stands at. Its position
+/// is the middle of the bar; the track behind it is the owner's. Made by `CommonLayer::addSlider`.
 class Slider : public Layer {
 public:
     /// The knob travels `travel` points.
     Slider(const std::string& barPicture, const std::string& knobPicture, float travel);
 
-    /// Moves bar and knob without telling anybody.
+    /// Moves bar and knob without telling anybody: the knob to that share of its travel.
     void setPercent(float percent);
     /// Leaves the knob where it is: for a bar that shows whole pieces.
     void setBarPercent(float percent);
@@ -30,11 +31,13 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
-    int dragTo(Vec2 worldPoint);
+    /// Moves the knob by the finger's last step and returns the percent it then stands at.
+    int follow(const Touch& touch);
 
     ProgressTimer* bar;
     Node* knob;
     float travel;
-    float gripOffset = 0; ///< From the finger to the knob.
+    Vec2 lastFinger; ///< Where the finger was when the knob last moved.
+    bool dragging = false;
     bool enabled = true;
 };

@@ -11,13 +11,30 @@ class Node;
 // The current codes are GameData's, and kept in the local settings.
 
 namespace HeroSortCode {
-enum : int { Grade = 6000, Level, Attack, HitPoints, SameHero, Expedition, First = Grade, Last = Expedition };
+enum : int {
+    Grade = 6000,
+    Level = 6001,
+    Attack = 6002,
+    HitPoints = 6003,
+    SameHero = 6004,
+    Expedition = 6005,
+    First = Grade,
+    Last = Expedition
+};
 }
 namespace RecipeSortCode {
-enum : int { Grade = 7000, Price, CookingTime, Portions, Stock, First = Grade, Last = Stock };
+enum : int {
+    Grade = 7000,
+    Price = 7001,
+    CookingTime = 7002,
+    Portions = 7003,
+    Stock = 7004,
+    First = Grade,
+    Last = Stock
+};
 }
 namespace BuildingSortCode {
-enum : int { Type = 8000, Lot, First = Type, Last = Lot };
+enum : int { Type = 8000, Lot = 8001, First = Type, Last = Lot };
 }
 
 /// Which heroes a list offers.

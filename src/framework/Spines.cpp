@@ -1,7 +1,12 @@
 #include "framework/Spines.h"
 
+#include "platform/engine/Texture.h"
+#include "platform/skeleton/Atlas.h"
+
 Spines::Spines(const std::string& jsonFile, const std::string& atlasFile, float scale)
     : skeleton(create<SkeletonAnimation>(jsonFile, atlasFile)) {
+    // Figures are drawn pixel by pixel, however they are scaled.
+    if (Texture* page = Atlas::load(atlasFile).page()) page->setSmooth(false);
     skeleton->setScale(scale);
     skeleton->setCompleteListener([this] { complete(); });
     addChild(skeleton);

@@ -61,6 +61,13 @@ Node* makeRow(const std::vector<Node*>& nodes, float gap) {
     return row;
 }
 
+float sizeIn(float usual, std::initializer_list<std::pair<int, float>> exceptions) {
+    const int language = TextData::getInstance()->getCurrentLang();
+    for (const auto& [exception, size] : exceptions)
+        if (exception == language) return size;
+    return usual;
+}
+
 Label* makeLabel(const Words& words, const Style& style) {
     auto* label = create<Label>(words.text, style.size);
     label->setTextColor(style.color);

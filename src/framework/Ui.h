@@ -54,6 +54,10 @@ inline Place screenCenter(Vec2 offset = {}) {
     return winSize().center() + offset;
 }
 
+/// A size that a layout gives per language: `ui::sizeIn(20, {{languageType::German, 16}})` is 16 in German
+/// and 20 in every other language.
+float sizeIn(float usual, std::initializer_list<std::pair<int, float>> exceptions);
+
 // Nodes
 
 template <class T>

@@ -22,12 +22,44 @@ enum Tag {
     TagClaimAll = 305,
 };
 
-constexpr Rect kListView{19, 22, 596, 766};
+constexpr Rect kListView{22, 22, 596, 772};
 constexpr int kRowPitch = 140;
-constexpr Vec2 kRewardIcon{509, 88};
-constexpr Vec2 kClaimButton{509, 31};
+constexpr Vec2 kRewardIcon{509, 84};
+constexpr Vec2 kClaimButton{509, 28};
+constexpr Vec2 kGauge{218, 24};
+constexpr float kFirstTabX = 70;
+constexpr float kTabPitch = 110;
 constexpr Color kFinishedColor{200, 183, 168};
 constexpr ui::Style kHeading = ui::brown(22).outlined(Colors::Light);
+constexpr ui::Style kRewardWords = ui::light(20).outlined(Colors::Brown);
+
+TextData* texts() {
+    return TextData::getInstance();
+}
+
+float titleSize() {
+    if (texts()->isSpanish()) return 18;
+    return texts()->isJapanese() || texts()->isGerman() ? 20 : 22;
+}
+
+float descriptionSize() {
+    return texts()->isJapanese() || texts()->isGerman() || texts()->isSpanish() ? 18 : 20;
+}
+
+float tabSize() {
+    if (texts()->isEnglish() || texts()->isGerman()) return 15;
+    return texts()->isJapanese() || texts()->isSpanish() ? 16 : 20;
+}
+
+float outfitSize() {
+    if (texts()->isEnglish() || texts()->isGerman()) return 14;
+    return texts()->isJapanese() ? 16 : 20;
+}
+
+float claimAllSize() {
+    if (texts()->isGerman()) return 18;
+    return texts()->isSpanish() ? 17 : 20;
+}
 
 struct RewardLook {
     const char* icon;
@@ -55,9 +87,10 @@ int indexOf(const Node* row) {
 
 void addProgress(Node* row, const AchievementProgress& progress) {
     ui::addGauge(row, "gauge_achivement_bg.png", "gauge_achivement.png",
-                 ui::percentOf(progress.value, progress.goal), {218, 28});
+                 ui::percentOf(progress.value, progress.goal), kGauge);
     ui::addLabel(row, progress.maxed ? "MAX" : formatText("%d/%d", progress.value, progress.goal),
-                 kHeading.fit(130), ui::at(418, 109).anchor(Anchor::Right));
+                 kHeading.sized(texts()->isSpanish() ? 20 : 22).fit(130),
+                 ui::at(418, 109).anchor(Anchor::Right));
 }
 
 void addReward(Node* row, const catalog::Achievement& achievement, bool claimable) {
@@ -66,34 +99,39 @@ void addReward(Node* row, const catalog::Achievement& achievement, bool claimabl
     else if (achievement.rewardType() == AchievementReward::Dress)
         ui::addIcon(row, achievement.reward(), kRewardIcon);
 
-    const bool isChallenge = achievement.type() == AchievementType::Challenge;
-    ui::addPlate(row, claimable ? "button_achivement_on.png" : "button_achivement_off.png",
-                 isChallenge ? tr(Text::ChallengeReward) : std::to_string(achievement.reward()),
-                 claimable ? ui::onPicture(20, Colors::White) : ui::brown(20),
-                 ui::at(kClaimButton).tag(claimable ? TagClaim : Node::kNoTag));
+    ui::addSprite(row, claimable ? "button_achivement_on.png" : "button_achivement_off.png",
+                  ui::at(kClaimButton).tag(claimable ? TagClaim : Node::kNoTag));
+    if (achievement.type() == AchievementType::Challenge)
+        ui::addLabel(row, Text::ChallengeReward, kRewardWords.sized(outfitSize()).boxed(120, 100),
+                     ui::at(kClaimButton).z(1));
+    else
+        ui::addLabel(row, std::to_string(achievement.reward()), kRewardWords.fit(110),
+                     ui::at(kClaimButton).z(1));
 }
 
 void addFinishedMark(Node* row) {
-    ui::addSprite(row, "button_achivement_off.png", kClaimButton);
+    ui::addLabel(row, Text::Complete, ui::text(22, kFinishedColor).fit(140), kRewardIcon);
     ui::addSprite(row, "box_reward_complete.png", ui::centerOf(row));
-    ui::addLabel(row, Text::Complete, ui::onPicture(22, kFinishedColor).fit(140), kRewardIcon);
+    ui::addSprite(row, "button_achivement_off.png", kClaimButton);
 }
 
 } // namespace
 
 bool AchievementPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::AchievementsTitle, belowBanner());
+    addWindow("popup_todaymenu.png", Text::AchievementsTitle, belowBanner(), 1);
     const auto [width, height] = frameSize();
     ui::addSprite(mainPopup, "box_menuchange.png", ui::at(width / 2, height - 110).anchor(Anchor::Top));
+    const ui::Style tabCaption = ui::brown(tabSize()).bold();
     tabs = addTabs({Text::DailyMissionsTab, Text::RepeatableTab, Text::MilestonesTab, Text::ChallengesTab},
-                   TagDaily, {17, height - 116});
+                   {tabCaption, tabCaption, tabCaption, tabCaption}, TagDaily, {kFirstTabX, height - 116},
+                   kTabPitch, Anchor::Bottom);
     if (!checkChallengeOpen()) {
         MenuItem* locked = tabs.button(TagChallenges - TagDaily);
-        ui::addSprite(locked, "icon_lock.png", ui::centerOf(locked, {44, 18}).scale(0.4f).z(2));
+        ui::addSprite(locked, "icon_lock.png", ui::centerOf(locked).scale(0.4f).z(2));
     }
-    claimAllButton = addMenuButton("button_reward_take_all_2.png", TagClaimAll, {width - 88, height - 86},
-                                   Text::CollectAll, ui::onPicture(20));
+    claimAllButton = addMenuButton("button_reward_take_all_2.png", TagClaimAll, {width - 80, height - 86},
+                                   Text::CollectAll, ui::onPicture(claimAllSize()));
 
     synchroniseAchievements();
     for (int tab = 0; tab < kTabCount; ++tab) {
@@ -125,9 +163,11 @@ void AchievementPopup::setPanel(Node* row) {
     const catalog::Achievement achievement = achievementAt(indexOf(row));
     const AchievementProgress progress = achievementProgress(indexOf(row));
     row->removeAllChildren();
-    ui::addLabel(row, achievement.id(), kHeading.fit(270), ui::at(18, 109).anchor(Anchor::Left));
-    ui::addLabel(row, achievement.descriptionText(), ui::brown(20).boxed(410, 48).aligned(HAlign::Left),
-                 ui::at(18, 44).anchor(Anchor::BottomLeft));
+    ui::addLabel(row, achievement.id(), kHeading.sized(titleSize()).fit(270),
+                 ui::at(18, 109).anchor(Anchor::Left));
+    ui::addLabel(row, achievement.descriptionText(),
+                 ui::brown(descriptionSize()).spaced(6).boxed(410, 45).aligned(HAlign::Left),
+                 ui::at(18, 45).anchor(Anchor::BottomLeft));
     if (!progress.finished || achievement.type() != AchievementType::Daily) addProgress(row, progress);
     if (progress.finished)
         addFinishedMark(row);
@@ -158,7 +198,10 @@ void AchievementPopup::menuButtonClicked(MenuItem* item) {
 
 void AchievementPopup::openChallenges() {
     if (!checkChallengeOpen()) {
-        ui::showMessage({this, nullptr, 2}, Text::ChallengesLocked);
+        InfomationPopup* dialog = ui::openDialog({this, 2});
+        ui::addLabel(dialog->mainPopup, Text::ChallengesLocked,
+                     ui::brown(22).outlined(Colors::Blush).boxed(430, 160), {252, 205});
+        dialog->addButton(kCloseTag, DialogButtonStyle::Confirm, Text::AllRight);
         return;
     }
     GameData::getInstance()->completeQuest({ObjectId::quest(57)});
@@ -169,8 +212,9 @@ void AchievementPopup::setTouchPanel(Node* row, Vec2 point) {
     if (!ui::hits(row, TagClaim, point) || !claimAchievement(indexOf(row))) return;
     const catalog::Achievement achievement = achievementAt(indexOf(row));
     if (const auto look = lookOf(achievement.rewardType())) {
-        ui::addGain(this, look->gain, achievement.reward(),
-                    ui::at(convertToNodeSpace(row->convertToWorldSpace(point))).z(1));
+        Node* content = row->getParent();
+        ui::addGain(content, look->gain, achievement.reward(),
+                    ui::at(content->convertToNodeSpace(row->convertToWorldSpace(point))).z(1));
         if (look->gain != GainKind::Contract) playSound(Sound::Coin);
     }
     showClaim();
@@ -180,14 +224,14 @@ void AchievementPopup::getAllContinueReward() {
     const int64_t gems = claimAllRepeatables();
     if (gems == 0) return;
     ui::addGain(mainPopup, GainKind::Gem, gems,
-                ui::at(frameSize().width - 70, frameSize().height - 100).z(mainMenu->getLocalZOrder()));
+                ui::at(frameSize().width - 70, frameSize().height - 100).z(2));
     playSound(Sound::Coin);
     showClaim();
 }
 
 void AchievementPopup::showClaim() {
     for (Node* row : lists[tabs.selected()]->contentLayer->getChildren())
-        setPanel(row);
+        if (row->getTag() >= 0) setPanel(row); // the gains that fly there carry no tag
     checkNewmark();
     report(kClaimed);
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "framework/CommonPopup.h"
+#include "framework/Delegates.h"
 
 #include <array>
 
 /// The achievements, a tab for each AchievementType. Reports kClaimed after every claim, and Closed.
-class AchievementPopup : public CommonPopup {
+class AchievementPopup : public CommonPopup, public CommonPopupDelegate {
 public:
     static constexpr int kClaimed = 304;
 
     bool init() override;
     void menuButtonClicked(MenuItem* item) override;
+    void popupCallback(int, int) override {}
 
 private:
     static constexpr int kTabCount = 4;

@@ -17,14 +17,14 @@ constexpr float kLeaveSeconds = 0.4f;
 
 /// More than two fill a row from both ends inwards.
 float prizeX(int index, int count) {
-    constexpr float kMargin = 50;
+    constexpr float kMargin = 40;
     constexpr float kPairOffset = 150;
     const float width = winSize().width;
     const bool left = index % 2 == 0;
     if (count == 1) return width / 2;
     if (count == 2) return width / 2 + (left ? -kPairOffset : kPairOffset);
-    const int pair = index / 2;
-    const float inset = kMargin + pair * (width - 2 * kMargin) / (count - 1);
+    const float spacing = (width - 2 * kMargin) / static_cast<float>(count - 1);
+    const float inset = kMargin + static_cast<float>(index / 2) * spacing;
     return left ? inset : width - inset;
 }
 
@@ -61,8 +61,8 @@ void BoxOpenPopup::grantTotems(int count) {
     const size_t knownBefore = data->openedIds.size();
     std::vector<int> seqs;
     for (int i = 0; i < count; ++i) {
-        const int id = data->getRandomTotem(TotemRoll::Grade3To5,
-                                            GameRandom::between(totemTarget::Hero, totemTarget::Chef));
+        const int target = static_cast<int>(GameRandom::unit() * 100) % 2; // hero or chef, even odds
+        const int id = data->getRandomTotem(TotemRoll::Grade3To5, target);
         if (const int seq = UserInventory::getInstance()->addTotem(id, false)) {
             seqs.push_back(seq);
             wonTotems.push_back(id);
@@ -81,10 +81,12 @@ void BoxOpenPopup::animationEnd(const char*) {
             ui::add(this, GameUtil::getGameIconWithGrade(id, catalog::totem(id).grade()), ui::screenCenter());
         icon->walk([](Node& part) { part.setCascadeOpacityEnabled(true); });
         icon->setOpacity(0);
-        icon->runAction(flightOver(prizeX(i, count)));
+        // The first of one or two, or else the last, ends the popup when it has flown.
+        const bool endsPopup = count <= 2 ? i == 0 : i == count - 1;
+        icon->runAction(endsPopup
+                            ? act::sequence(flightOver(prizeX(i, count)), act::call([this] { moveEnd(); }))
+                            : flightOver(prizeX(i, count)));
     }
-    runAction(act::sequence(act::delay(kAppearSeconds + kStaySeconds + kLeaveSeconds),
-                            act::call([this] { moveEnd(); })));
 }
 
 void BoxOpenPopup::moveEnd() {

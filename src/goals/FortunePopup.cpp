@@ -51,7 +51,6 @@ void FortunePopup::addWheel() {
     board = ui::addSprite(page, "box_roulette.png", ui::at(180, page->getHeight() / 2).tag(TagBoard));
     ui::addPlate(page, "txtbox_roulette_info.png", Text::FortuneInfo,
                  ui::text(20, Colors::Mist).boxed(208, 54), {kSideColumnX, 308});
-    ui::addSprite(page, "img_roulette_prizes.png", {kSideColumnX, 187});
     marker = ui::addSprite(page, "icon_select_roulette.png", ui::at(getItemPosition(0)).tag(TagMarker));
 
     GameData* data = GameData::getInstance();
@@ -59,7 +58,7 @@ void FortunePopup::addWheel() {
         const gmTempleItem& slot = *data->getTempleItem(data->wheelOrder[index]);
         Sprite* tile = ui::addSprite(page, "icon_bg.png", ui::at(getItemPosition(index)).scale(0.65f));
         ui::addSprite(tile, lookOf(slot.type).icon, ui::centerOf(tile));
-        if (lookOf(slot.type).showsAmount) ui::addCountBadge(tile, slot.amount)->setScale(1.15f);
+        if (lookOf(slot.type).showsAmount) ui::addCountBadge(tile, slot.amount);
     }
 }
 
@@ -72,8 +71,8 @@ void FortunePopup::setContents(const gmVillageData&) {
     spinButton = ui::addButton(ui::addMenu(tabBoxes[OwnTab]),
                                {"button_roulette_free.png", "", "button_roulette_free_off.png"},
                                ui::at(kSideColumnX, 62).tag(TagSpin), menuCallback());
-    ui::addCaption(spinButton->getNormalImage(), Text::FortuneSpin, ui::caption(26).colored(kSpinColor));
-    ui::addCaption(spinButton->getDisabledImage(), Text::FortuneSpin, ui::caption(26).colored(kSpentColor));
+    ui::addCaption(spinButton->getNormalImage(), Text::FortuneSpin, ui::caption(20).colored(kSpinColor));
+    ui::addCaption(spinButton->getDisabledImage(), Text::FortuneSpin, ui::caption(20).colored(kSpentColor));
     spinButton->setEnabled(hasFreeSpin());
 }
 
@@ -138,10 +137,10 @@ void FortunePopup::moveNext() {
 
 void FortunePopup::showPrize(const gmTempleItem& slot, int objectId) {
     InfomationPopup* dialog = ui::openDialog({this, 2});
-    ui::addLabel(dialog->mainPopup, Text::FortuneWon, ui::brown(24).outlined(Colors::Blush).fit(440),
-                 {257, 255});
+    ui::addLabel(dialog->mainPopup, Text::FortuneWon, ui::brown(22).outlined(Colors::Blush).fit(440),
+                 {257, 245});
     Sprite* icon =
         objectId != 0 ? GameUtil::getGameIcon(objectId, true) : create<Sprite>(lookOf(slot.type).icon);
-    ui::addCountBadge(ui::add(dialog->mainPopup, icon, {257, 170}), slot.amount);
+    ui::addCountBadge(ui::add(dialog->mainPopup, icon, {252, 160}), slot.amount);
     dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Confirm, Text::Ok);
 }

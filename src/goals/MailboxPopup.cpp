@@ -15,12 +15,13 @@ namespace {
 enum Tag { TagClose = CommonPopup::kCloseTag, TagReceive = 100, TagReload = 101 };
 constexpr Rect kListView{13, 83, 608, 766};
 constexpr float kRowHeight = 130;
+constexpr float kRewardPlateDrop = 45;
 constexpr const char* kReloadPoll = "checkNetworkData";
 
 void addWords(Node* row, const gmMailData& mail) {
     Sprite* balloon = ui::addSprite(row, "txtbox_mail_balloon.png", {240, kRowHeight / 2});
     ui::addCaption(balloon, mail.mailText.empty() ? tr(Text::MailWithoutWords) : mail.mailText,
-                   ui::brown(18).boxed(balloon->getWidth() - 40, balloon->getHeight() - 12), {8, 0});
+                   ui::brown(16).boxed(balloon->getWidth() - 40, kRowHeight), {10, 0});
 }
 
 void addGift(Node* row, const gmMailData& mail) {
@@ -28,15 +29,12 @@ void addGift(Node* row, const gmMailData& mail) {
     ui::add(row, GameUtil::getMailItemIcon(mail.rewardType, mail.rewardId, mail.rewardValue, true),
             ui::at(kIcon).scale(0.7f));
     ui::addPlate(row, "txtbox_main_reward.png", GameUtil::getEventItemText(mail.rewardType, mail.rewardId),
-                 ui::onPicture(16).boxed(98, 32), {kIcon.x, kIcon.y - 50});
+                 ui::onPicture(16).boxed(98, 32), {kIcon.x, kIcon.y - kRewardPlateDrop});
 }
 
 std::string receipt(const gmMailData& mail) {
-    const bool comesSingly =
-        mail.rewardType == RewardType::Hero || mail.rewardType == RewardType::RemoveBanner;
     return GameUtil::getEventItemText(mail.rewardType, mail.rewardId) + " " +
-           std::to_string(comesSingly ? 1 : mail.rewardValue) + tr(Text::MailCountUnit) +
-           tr(Text::MailReceived);
+           std::to_string(mail.rewardValue) + tr(Text::MailCountUnit) + tr(Text::MailReceived);
 }
 
 } // namespace
@@ -46,9 +44,8 @@ bool MailboxPopup::init() {
     addWindow("popup_todaymenu.png", Text::Mailbox, belowBanner());
     const float width = frameSize().width;
     list = addList(mainPopup, kListView, [this](Node* row, Vec2 point) { setTouchPanel(row, point); });
-    emptyNote = ui::addLabel(mainPopup, Text::MailboxEmpty, ui::light(22).fit(540), ui::centerOf(mainPopup));
-    ui::addSprite(mainPopup, "frame_maillist.png", {width / 2, 76});
-    addMenuButton("button_reward_take_all.png", TagReload, {width - 108, 44}, Text::MailReload,
+    ui::addSprite(mainPopup, "frame_maillist.png", {width / 2, 70});
+    addMenuButton("button_reward_take_all.png", TagReload, {width - 100, 40}, Text::MailReload,
                   ui::onPicture(20));
     setScroll();
     return true;
@@ -60,7 +57,6 @@ void MailboxPopup::setScroll() {
     int row = 0;
     for (const auto& [key, mail] : mailbox)
         initPanel(key, row++);
-    emptyNote->setVisible(mailbox.empty());
 }
 
 void MailboxPopup::initPanel(int key, int row) {
@@ -70,7 +66,7 @@ void MailboxPopup::initPanel(int key, int row) {
         ui::at(list->fromTop(kListView.width / 2, row * kRowHeight)).anchor(Anchor::Top).tag(key));
     addWords(panel, mail);
     if (mail.rewardType > 0) addGift(panel, mail);
-    ui::addPlate(panel, "button_send_on.png", Text::Receive, ui::caption(),
+    ui::addPlate(panel, "button_send_on.png", Text::Receive, ui::brown(22).outlined(Colors::Light),
                  ui::at(540, kRowHeight / 2).tag(TagReceive));
 }
 
@@ -86,6 +82,8 @@ void MailboxPopup::setTouchPanel(Node* row, Vec2 point) {
     list->setScrollOffset(place);
     if (granted && mail.rewardType != RewardType::SignOut) messageBox(receipt(mail), "");
 }
+
+void MailboxPopup::popupCallback(int, int) {}
 
 void MailboxPopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {

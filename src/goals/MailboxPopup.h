@@ -1,13 +1,15 @@
 #pragma once
 
 #include "framework/CommonPopup.h"
+#include "framework/Delegates.h"
 
 /// The gifts that were sent to the player from outside the game, received one at a time. Reports Closed.
-class MailboxPopup : public CommonPopup {
+class MailboxPopup : public CommonPopup, public CommonPopupDelegate {
 public:
     bool init() override;
     void onExit() override;
     void menuButtonClicked(MenuItem* item) override;
+    void popupCallback(int code, int value) override;
 
 private:
     void setScroll();
@@ -20,5 +22,4 @@ private:
     void endReload();
 
     ScrollLayer* list = nullptr;
-    Label* emptyNote = nullptr;
 };

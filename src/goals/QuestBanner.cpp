@@ -23,10 +23,7 @@ bool QuestBanner::init() {
     bar->setScale(winSize().width / bar->getWidth(), 1.5f);
     const float y = bar->getPositionY();
 
-    ui::addSprite(this, "checkbox_questbar.png", {25, y});
-    checkIcon = ui::addSprite(this, "icon_check.png", {25, y});
-    questLabel = ui::addLabel(this, "", ui::light(20).boxed(430, 60).aligned(HAlign::Left),
-                              ui::at(51, y).anchor(Anchor::Left).tag(TagQuestLabel));
+    content = ui::addGroup(this, ui::at(0, y));
     addButtons(y);
     setContents();
     return true;
@@ -40,7 +37,7 @@ void QuestBanner::addButtons(float y) {
     claimButton->setEnabled(false);
     ui::addSprite(claimButton, ui::moneyIcon(MoneyType::Gem), ui::at(30, 15).scale(0.5f));
     rewardLabel = ui::addLabel(claimButton, "", ui::text(20, kRewardColor).outlined(Colors::Umber).fit(42),
-                               ui::at(54, 16).anchor(Anchor::Left));
+                               ui::at(60, 16).anchor(Anchor::Left));
     ui::addButton(menu, "icon_info_gacha.png", ui::at(right - 140, y).tag(TagInfo), menuCallback());
 }
 
@@ -52,7 +49,17 @@ void QuestBanner::setTouchEnabled(bool on) {
 void QuestBanner::setContents() {
     const int current = GameData::getInstance()->getQuestStep();
     if (current > ObjectId::LastQuest) return;
-    if (std::exchange(questId, current) != current) checkIcon->setVisible(false);
+    questId = current;
+    content->setVisible(true);
+    content->removeAllChildren();
+    ui::addSprite(content, "checkbox_questbar.png", {25, 0});
+    checkIcon = ui::addSprite(content, "icon_check.png", {25, 0});
+    checkIcon->setVisible(false);
+    const bool longWords = TextData::getInstance()->isGerman() || TextData::getInstance()->isSpanish();
+    questLabel = ui::addLabel(
+        content, "",
+        ui::light(longWords ? 18 : 20).spaced(longWords ? 4 : 6).boxed(430, 60).aligned(HAlign::Left),
+        ui::at(51, 0).anchor(Anchor::Left).tag(TagQuestLabel));
     rewardLabel->setString(std::to_string(catalog::quest(questId).reward()));
     check();
 }
@@ -93,16 +100,21 @@ void QuestBanner::claim() {
     GameData* data = GameData::getInstance();
     const int claimed = questId;
     const int gems = catalog::quest(claimed).reward();
+    ui::addGain(this, GainKind::Gem, gems, ui::at(claimButton->getPosition()).z(2));
     data->storeUserDataInt(UserDataKey::QuestStep, claimed + 1);
     data->storeUserDataInt(UserDataKey::QuestCnt, 0);
     initProgressCnt(claimed + 1);
-    UserInventory::getInstance()->addMoney(MoneyType::Gem, gems);
-    ui::addGain(this, GainKind::Gem, gems, ui::at(claimButton->getPosition()).z(2));
-    playSound(Sound::Coin);
 
-    if (claimed >= ObjectId::LastQuest) return close(GameLayerPopupCode::QuestChainFinished);
-    report(GameLayerPopupCode::QuestClaimed, claimed);
-    startNextQuest();
+    const bool wasLast = claimed >= ObjectId::LastQuest;
+    if (wasLast) {
+        close(GameLayerPopupCode::QuestChainFinished);
+    } else {
+        report(GameLayerPopupCode::QuestClaimed, claimed);
+        startNextQuest();
+    }
+    UserInventory::getInstance()->addMoney(MoneyType::Gem, gems);
+    playSound(Sound::Coin);
+    if (wasLast) return;
     setContents();
     claimButton->setEnabled(false); // A double tap must not claim a next quest that is already met.
 }
@@ -110,8 +122,9 @@ void QuestBanner::claim() {
 void QuestBanner::startNextQuest() {
     ui::addBurst(this, "eff_ui_quest_get", "animation", ui::screenCenter(kFromScreenCenter).z(1))->delegate =
         this;
+    content->setVisible(false);
 }
 
-void QuestBanner::animationEnd(const char*) {
-    setContents();
+void QuestBanner::animationEnd(const char* name) {
+    if (std::string_view(name) == "animation") setContents();
 }

@@ -27,6 +27,7 @@ private:
     Menu* menu = nullptr; ///< Not the main menu, or the back key would press the claim button.
     MenuItem* claimButton = nullptr;
     Label* rewardLabel = nullptr;
+    Node* content = nullptr; ///< The check box, the check and the quest; hidden while the effect plays.
     Label* questLabel = nullptr;
     Sprite* checkIcon = nullptr;
     int questId = 0;

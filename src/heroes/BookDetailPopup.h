@@ -9,6 +9,7 @@ public:
     void setItem(int id);
 
 private:
+    static int kindText(int id);
     void showDish(int id);
     void showHero(int id);
     void showOtherItem(int id);

@@ -9,6 +9,7 @@
 #include "heroes/HeroCodes.h"
 #include "heroes/HeroWidgets.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "state/TextFormat.h"
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
@@ -23,9 +24,8 @@ namespace {
 constexpr int kFirstTabTag = 100;
 constexpr int kRewardTag = 104;
 constexpr int kRewardGems = 5;
-/// The badge's rays fill the box, but only its disc takes a tap.
-constexpr Rect kRewardDisc{16, 42, 100, 90};
-constexpr ui::Grid kBoxes{4, {85, 80}, {140, 160}, 160};
+constexpr ui::Grid kBoxes{4, {88, 80}, {140, 160}, 160};
+constexpr Color kRewardColor{255, 225, 255};
 
 template <class Record>
 std::vector<int> idsOf(const std::vector<Record>& records) {
@@ -62,21 +62,28 @@ int tabOf(int objectId) {
     }
 }
 
-void addGrade(Node* box, int id) {
+/// The name's size; the dishes' English names are the longest.
+float nameSize(int tab) {
+    const TextData* texts = TextData::getInstance();
+    if (texts->isGerman() || texts->isSpanish()) return 14;
+    return tab == CollectionBook::DishTab && texts->isEnglish() ? 15 : 18;
+}
+
+void addGrade(Node* box, Node* icon, int id) {
     const int tab = tabOf(id);
     const int grade =
         tab == CollectionBook::DishTab ? GameUtil::getRecipeGrade(id) : catalog::object(id).grade();
     if (tab == CollectionBook::HeroTab)
-        heroUi::addGradeStars(box, grade, {38, 51}, 14, 0.5f);
+        heroUi::addGradeStars(box, grade, {40, 50}, 14, 0.5f);
     else if (tab != CollectionBook::IngredientTab)
-        ui::addSprite(box, formatText("icongrade_txt_%d.png", grade),
-                      ui::at(12, 140).anchor(Anchor::TopLeft));
+        ui::addSprite(icon, formatText("icongrade_txt_%d.png", grade),
+                      ui::at(4, icon->getHeight() - 4).anchor(Anchor::TopLeft));
 }
 
 void addRewardBadge(Node* box) {
     Sprite* badge = ui::addSprite(box, "ui_itembook_reward.png", ui::centerOf(box).z(2).tag(kRewardTag));
     ui::addSprite(badge, "icon_achive_03.png", ui::at(67, 94).scale(0.5f));
-    ui::addLabel(badge, std::to_string(kRewardGems), ui::onPicture(20), {67, 65});
+    ui::addLabel(badge, formatText("%d", kRewardGems), ui::text(20, kRewardColor), {67, 65});
     ui::addSprite(badge, "new_mark.png", {badge->getWidth() - 30, badge->getHeight() - 30});
 }
 
@@ -85,9 +92,12 @@ void setPanel(Node* box, bool opened) {
     const int id = box->getTag();
     box->removeAllChildren();
     Sprite* icon = ui::addIcon(box, id, ui::at(66, 59).anchor(Anchor::Bottom));
-    ui::addLabel(box, opened ? ui::Words(id) : ui::Words("?"), ui::brown(17).boxed(122, 38), {66, 22});
     if (opened)
-        addGrade(box, id);
+        ui::addLabel(box, id, ui::brown(nameSize(tabOf(id))).boxed(130, 38), {66, 22});
+    else
+        ui::addLabel(box, "?", ui::brown(18), {66, 22});
+    if (opened)
+        addGrade(box, icon, id);
     else
         icon->setColor(Color::Black);
     if (GameData::getInstance()->isExistNewItem(id)) addRewardBadge(box);
@@ -97,12 +107,17 @@ void setPanel(Node* box, bool opened) {
 
 bool CollectionBook::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::Collection, belowBanner());
+    addWindow("popup_todaymenu.png", Text::Collection, belowBanner(), 1);
     const Size frame = frameSize();
     ui::addSprite(mainPopup, "box_menuchange.png",
                   ui::at(frame.width / 2, frame.height - 110).anchor(Anchor::Top));
-    tabs = addTabs({Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::HeroesTab}, kFirstTabTag,
-                   {17, frame.height - 116});
+    const ui::Style caption = ui::brown(ui::sizeIn(20, {{languageType::English, 16},
+                                                        {languageType::Japanese, 16},
+                                                        {languageType::Spanish, 16}}))
+                                  .bold();
+    tabs =
+        addTabs({Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::HeroesTab},
+                std::vector(TabCount, caption), kFirstTabTag, {70, frame.height - 116}, 110, Anchor::Bottom);
     for (int tab = 0; tab < TabCount; ++tab) {
         lists[tab] = addList(mainPopup, {22, 22, 596, 772},
                              [this](Node* box, Vec2 point) { setTouchPanel(box, point); });
@@ -127,7 +142,8 @@ void CollectionBook::setScroll(int tab) {
 
 void CollectionBook::setTouchPanel(Node* box, Vec2 point) {
     const int id = box->getTag();
-    if (box->getChildByTag(kRewardTag) && kRewardDisc.containsPoint(point)) return takeReward(box, point);
+    const Node* badge = box->getChildByTag(kRewardTag);
+    if (badge && badge->getBoundingBox().containsPoint(point)) return takeReward(box, point);
     if (!GameData::getInstance()->isExistOpenedItem(id)) return;
     ui::open<BookDetailPopup>(this, this, 1)->setItem(id);
     setTouchEnabled(false);
@@ -139,7 +155,9 @@ void CollectionBook::takeReward(Node* box, Vec2 point) {
     UserInventory::getInstance()->addMoney(MoneyType::Gem, kRewardGems);
     SoundManager::getInstance()->playEffectCoin();
     setPanel(box, true);
-    ui::addGain(this, GainKind::Gem, kRewardGems, convertToNodeSpace(box->convertToWorldSpace(point)));
+    Node* content = box->getParent();
+    ui::addGain(content, GainKind::Gem, kRewardGems,
+                content->convertToNodeSpace(box->convertToWorldSpace(point)));
     report(HeroPopupCode::BookRewardTaken);
     checkNewmark();
 }
@@ -147,8 +165,11 @@ void CollectionBook::takeReward(Node* box, Vec2 point) {
 void CollectionBook::checkNewmark() {
     for (int tab = 0; tab < TabCount; ++tab)
         tabs.button(tab)->removeChildByTag(kNewMarkTag);
+    bool hasNew[TabCount] = {};
     for (int id : GameData::getInstance()->newIds)
-        GameUtil::addNewMark(tabs.button(tabOf(id)), 0.8f, {90, 50});
+        hasNew[tabOf(id)] = true;
+    for (int tab = 0; tab < TabCount; ++tab)
+        if (hasNew[tab]) GameUtil::addNewMark(tabs.button(tab), 0.8f, {90, 50});
 }
 
 void CollectionBook::menuButtonClicked(MenuItem* item) {

@@ -12,7 +12,8 @@
 
 namespace {
 constexpr int kOnlyTab = 100;
-constexpr ui::Grid kGrid{6, {55, 55}, {96, 100}, 120};
+constexpr float kTabCaptionSize = 24;
+constexpr ui::Grid kGrid{6, {50, 55}, {96, 100}, 120};
 } // namespace
 
 bool GameBottom_Hero::init() {
@@ -20,19 +21,20 @@ bool GameBottom_Hero::init() {
     heroPanel = create<GameTop_Hero>();
     setTopPanel(heroPanel);
     ui::addSprite(listBox, "frame_hero_list.png", {listBox->getWidth() / 2, listBox->getHeight() - 58});
-    grid = addList(listBox, downToBottomMenu({10, 145, 590, 297}),
-                   [this](Node* cell, Vec2) { cellTapped(cell); });
+    grid = heroUi::addNearCellList(this, listBox, downToBottomMenu({10, 145, 590, 297}),
+                                   [this](Node* cell, Vec2) { cellTapped(cell); });
 
-    addTabs({Text::HeroesTab}, kOnlyTab).select(0);
+    addTabs({Text::HeroesTab}, kOnlyTab, kTabCaptionSize).select(0);
 
     // Each button is tagged with the code that it reports.
     const Vec2 middle = winSize().center();
-    addCloseButton(GameBottomCode::Closed);
+    ui::addButton(buttonMenu, "button_close.png",
+                  ui::at(winSize().width - 25, middle.y - 50).tag(GameBottomCode::Closed), menuCallback());
     ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::FireHero),
-                  ui::at(middle + Vec2{-240, -134}).tag(GameBottomCode::OpenHeroSale), menuCallback());
+                  ui::at(middle + Vec2{-240, -138}).tag(GameBottomCode::OpenHeroSale), menuCallback());
     sortButton =
         ui::addButton(buttonMenu, GameUtil::getSortingHeroButtonSprite(),
-                      ui::at(middle + Vec2{198, -134}).tag(GameBottomCode::OpenHeroSort), menuCallback());
+                      ui::at(middle + Vec2{198, -138}).tag(GameBottomCode::OpenHeroSort), menuCallback());
     return true;
 }
 

@@ -15,11 +15,9 @@
 
 namespace {
 
-enum Tag { TagClose = 0, TagSellTotems = 100000 };
+enum Tag { TagClose = 0, TagNoTotems = 111, TagNoOtherItems = 333, TagArrow = 2222, TagSellTotems = 100000 };
 constexpr int kPopupZ = 100;
-constexpr ui::Grid kGrid{6, {55, 55}, {96, 100}, 130};
-/// The sell button lies over the list's foot; the last row must be able to pass it.
-constexpr float kRoomForSellButton = 50;
+constexpr ui::Grid kGrid{6, {50, 55}, {96, 100}, 130};
 
 void addGoodsCell(Node* parent, const invenItem& item, const ui::Place& place) {
     Sprite* cell = prefixOf(item.id) == ObjectIdPrefix::Food
@@ -36,19 +34,27 @@ bool GameBottom_Inven::init() {
     if (!GameBottomLayer::init()) return false;
     itemPanel = create<GameTop_Inven>();
     setTopPanel(itemPanel);
-    tabs = addTabs({Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::OtherItemsTab},
-                   InvenCategory::Ingredients);
+    addCategoryTabs();
     setUI();
     return true;
 }
 
 void GameBottom_Inven::setUI() {
-    grid = addList(listBox, downToBottomMenu({10, 135, 590, 360}),
-                   [this](Node* cell, Vec2) { cellTapped(cell); });
+    grid = heroUi::addNearCellList(this, listBox, downToBottomMenu({10, 135, 590, 360}),
+                                   [this](Node* cell, Vec2) { cellTapped(cell); });
     hints = ui::addGroup(slidingLayer);
     sellButton = ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::SellItems),
                                ui::at(26, 150).anchor(Anchor::Left).tag(TagSellTotems), menuCallback());
-    addCloseButton(TagClose);
+    ui::addButton(buttonMenu, "button_close.png",
+                  ui::at(winSize().width - 25, winSize().height / 2 - 50).tag(TagClose), menuCallback());
+}
+
+void GameBottom_Inven::addCategoryTabs() {
+    const TextData* texts = TextData::getInstance();
+    const bool latinOrJapanese =
+        texts->isEnglish() || texts->isJapanese() || texts->isGerman() || texts->isSpanish();
+    tabs = addTabs({Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::OtherItemsTab},
+                   InvenCategory::Ingredients, latinOrJapanese ? 20 : 24);
 }
 
 void GameBottom_Inven::showLayer() {
@@ -68,7 +74,9 @@ void GameBottom_Inven::setScrollContents(int category) {
     currentCategory = category;
     tabs.select(category - InvenCategory::Ingredients);
     sellButton->setVisible(category == InvenCategory::Totems);
-    hints->removeAllChildren();
+    hints->removeChildByTag(TagArrow);
+    grid->removeChildByTag(TagNoTotems);
+    grid->removeChildByTag(TagNoOtherItems);
     const UserInventory* inventory = UserInventory::getInstance();
     switch (category) {
     case InvenCategory::Ingredients: fillWithGoods(inventory->ingredients); break;
@@ -76,7 +84,7 @@ void GameBottom_Inven::setScrollContents(int category) {
     case InvenCategory::Totems: fillWithTotems(); break;
     default:
         fillWithGoods(inventory->etcItems);
-        if (inventory->etcItems.empty()) showEmptyMessage(Text::NoOtherItems);
+        if (inventory->etcItems.empty()) showEmptyMessage(Text::NoOtherItems, TagNoOtherItems);
     }
     selection = ui::addSelection(grid->contentLayer);
 }
@@ -95,13 +103,16 @@ void GameBottom_Inven::fillWithGoods(const std::vector<invenItem>& goods) {
 
 void GameBottom_Inven::fillWithTotems() {
     GameUtil::getSortingTotemList();
-    if (heroUi::fillWithFreeTotems(grid, kGrid, kRoomForSellButton) > 0) return;
-    showEmptyMessage(heroUi::kNoTotemsText);
-    ui::addSprite(hints, "shop_arrow.png", ui::at(winSize().width / 2 + 150, 130).anchor(Anchor::Bottom));
+    if (heroUi::fillWithFreeTotems(grid, kGrid) > 0) return;
+    showEmptyMessage(heroUi::kNoTotemsText, TagNoTotems);
+    ui::addSprite(hints, "shop_arrow.png",
+                  ui::at(winSize().width / 2 + 150, 130).anchor(Anchor::Bottom).tag(TagArrow));
 }
 
-void GameBottom_Inven::showEmptyMessage(int text) {
-    ui::addLabel(hints, text, ui::brown(22).boxed(560, 200), {winSize().width / 2, 300 + extraHeight()});
+void GameBottom_Inven::showEmptyMessage(int text, int tag) {
+    const Size view = grid->getContentSize();
+    ui::addLabel(grid, text, ui::onPicture(22).boxed(grid->contentLayer->getWidth() - 30, 500),
+                 ui::at(view.width / 2, view.height / 2 + 20).tag(tag));
 }
 
 void GameBottom_Inven::cellTapped(const Node* cell) {

@@ -24,7 +24,8 @@ private:
     void refill();
     void fillWithGoods(const std::vector<invenItem>& goods);
     void fillWithTotems();
-    void showEmptyMessage(int text);
+    void showEmptyMessage(int text, int tag);
+    void addCategoryTabs();
     void cellTapped(const Node* cell);
     void openTotemSale();
     void showCombined(int fragmentId);

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int kLockTag = 3;
+constexpr int kTitleTag = 12;
 enum LockItem { Unlocked, Locked };
 } // namespace
 
@@ -17,8 +18,10 @@ bool GameTop_Hero::init() {
     if (!GameTopLayer::init()) return false;
     addFrame("popup_heroupgrade.png");
     const Size frame = content->getContentSize();
-    titleLabel = ui::addLabel(content, Text::HeroPanelTitle, ui::title().fit(360),
-                              {frame.width / 2, frame.height - 34});
+    const TextData* texts = TextData::getInstance();
+    const float titleSize = texts->isSpanish() || texts->isGerman() ? 20 : 24;
+    titleLabel = ui::addLabel(content, Text::HeroPanelTitle, ui::title().sized(titleSize).boxed(280, 100),
+                              ui::at(frame.width / 2, frame.height - 34).tag(kTitleTag));
     addLockToggle();
     addTabs();
     addTooltip(content, ui::at(200, 200).z(2),
@@ -28,12 +31,16 @@ bool GameTop_Hero::init() {
 
 void GameTop_Hero::addTabs() {
     constexpr int captions[PageCount] = {Text::Info, Text::Upgrade, Text::TotemsTab};
+    const TextData* texts = TextData::getInstance();
+    const bool latinOrJapanese =
+        texts->isEnglish() || texts->isJapanese() || texts->isSpanish() || texts->isGerman();
+    const ui::Style caption = ui::brown(latinOrJapanese ? 16 : 20).bold();
     std::array<Node*, PageCount> pages{};
     for (int i = 0; i < PageCount; ++i) {
         MenuItem* tab =
             ui::addButton(menu, {"tap_inside_off.png", "", "tap_inside_on.png"},
                           ui::at(14 + 110 * i, 366).anchor(Anchor::BottomLeft).tag(i), menuCallback());
-        ui::addCaption(tab, captions[i], ui::brown(20).bold());
+        ui::addCaption(tab, captions[i], caption);
         pages[i] = ui::addSprite(content, "box_hero_weapon_upgrade.png",
                                  ui::at(content->getWidth() / 2, 13).anchor(Anchor::Bottom).z(1));
         pageContents[i] = ui::addGroup(pages[i], ui::Place().z(1));

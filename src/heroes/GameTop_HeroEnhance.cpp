@@ -17,11 +17,17 @@ namespace {
 using enum EnhanceKind;
 
 constexpr int kFaceTag = 7;
+constexpr int kPressableTag = 6;
+constexpr int kIdleTag = -1;
 constexpr int kChoiceZ = 3;
+constexpr int kChoiceTag = 8;
 constexpr float kMiddle = 304;
 constexpr float kButtonFromMiddle = 146;
-constexpr Vec2 kKindPicture{51, 78};
+/// The middle of a kind's card, 16 points up.
+constexpr Vec2 kKindPicture{102 / 2, 124 / 2 + 16};
 constexpr Vec2 kInfoBox{kMiddle, 138};
+/// The title's plate, from the middle of the info box.
+constexpr Vec2 kTitleInInfoBox{120 - 584 / 2, 73 - 96 / 2};
 constexpr Vec2 kDescriptionPlace{kMiddle, 120};
 constexpr const char* kAttackIcon = "icon_weapon.png";
 constexpr const char* kHpIcon = "icon_shield.png";
@@ -54,9 +60,17 @@ KindLook lookOf(const gmHeroData& hero, EnhanceKind kind) {
     }
 }
 
-void addStat(Node* parent, const char* icon, const std::string& value, const ui::Style& style, Vec2 left) {
+void addStat(Node* parent, const char* icon, const std::string& value, const ui::Style& style, Vec2 left,
+             float valueOffset = 26) {
     ui::addSprite(parent, icon, ui::at(left).anchor(Anchor::Left));
-    ui::addLabel(parent, value, style, ui::at(left + Vec2{26, 0}).anchor(Anchor::Left));
+    ui::addLabel(parent, value, style, ui::at(left + Vec2{valueOffset, 0}).anchor(Anchor::Left));
+}
+
+/// The size of a button's price; the step count is 2 points larger.
+float priceSize() {
+    const TextData* texts = TextData::getInstance();
+    if (texts->isEnglish() || texts->isSpanish()) return 18;
+    return texts->isGerman() ? 17 : 20;
 }
 
 void addBaseStats(Node* page, const gmHeroData& hero) {
@@ -67,6 +81,7 @@ void addBaseStats(Node* page, const gmHeroData& hero) {
 }
 
 void setButtonMax(MenuItem* button) {
+    button->removeAllChildren();
     ui::addCaption(button, "MAX", ui::onPicture(24));
 }
 
@@ -75,12 +90,13 @@ void addStepsAndPrice(MenuItem* button, int steps, MoneyType money, int64_t pric
     const std::string words = TextData::getInstance()->isEnglish()
                                   ? formatText("%s %d", tr(Text::Upgrade), steps)
                                   : formatText("%d %s", steps, tr(Text::Upgrade));
-    ui::addLabel(button, words, ui::onPicture(20).fit(126), ui::at(14, y).anchor(Anchor::Left));
+    ui::addLabel(button, words, ui::onPicture(priceSize() + 2).fit(126), ui::at(14, y).anchor(Anchor::Left));
     const ui::Style style = UserInventory::getInstance()->canAfford(money, price)
                                 ? kFigures
                                 : ui::text(18, Colors::Shortage).outlined({255, 204, 114});
-    ui::addLabel(button, GameUtil::long2comma(price), style.fit(94), ui::at(245, y).anchor(Anchor::Right));
-    ui::addSprite(button, ui::moneyIcon(money), ui::at(270, y).anchor(Anchor::Right).scale(0.5f));
+    ui::addLabel(button, GameUtil::long2comma(price), style.sized(priceSize()).fit(94),
+                 ui::at(245, y).anchor(Anchor::Right));
+    ui::addSprite(button, ui::moneyIcon(money), ui::at(270, y - 2).anchor(Anchor::Right).scale(0.5f));
 }
 
 } // namespace
@@ -91,7 +107,7 @@ void GameTop_Hero::addEnhancePage(Node* page) {
     Menu* kinds = ui::addMenu(page);
     for (int i = 0; i < kEnhanceKindCount; ++i)
         kindIcons.add(addPageButton(kinds, {"icon_hero_beefup.png", "", "icon_hero_beefup_select.png"},
-                                    {84 + 110 * i, 265},
+                                    ui::at(82 + 110 * i, 265).tag(i),
                                     [this, i] { setEnhanceState(static_cast<EnhanceKind>(i)); }));
 }
 
@@ -113,7 +129,7 @@ void GameTop_Hero::setEnhancePanel(EnhanceKind kind) {
     if (kind == Level)
         ui::addLabel(face, formatText("LV.%d", hero()->lv), kFigures, {51, 21});
     else
-        addStat(face, look.statIcon, formatText("+%d%%", look.percent), kFigures.fit(58), {9, 21});
+        addStat(face, look.statIcon, formatText("+%d%%", look.percent), kFigures.fit(58), {10, 21}, 24);
 }
 
 void GameTop_Hero::setEnhanceInfo() {
@@ -125,10 +141,12 @@ void GameTop_Hero::setEnhanceInfo() {
     if (enhanceKind == Level) {
         addBaseStats(page, shown);
     } else {
-        title += formatText(" + %d", enhanceRules::levelOf(shown, enhanceKind));
+        title = formatText("%s + %d", title, enhanceRules::levelOf(shown, enhanceKind));
         ui::addLabel(page, look.descriptionText, ui::caption(18).boxed(564, 52), kDescriptionPlace);
     }
-    ui::addLabel(page, title, kFigures.sized(20).fit(212), {132, 163});
+    const TextData* texts = TextData::getInstance();
+    ui::addLabel(page, title, kFigures.sized(texts->isEnglish() || texts->isSpanish() ? 18 : 20).fit(212),
+                 kInfoBox + kTitleInInfoBox);
     setEnhanceButton("button_hero_beefup_one.png", kMiddle - kButtonFromMiddle, 1);
     setEnhanceButton("button_hero_beefup_ten.png", kMiddle + kButtonFromMiddle,
                      enhanceRules::stepsToNextTen(shown, enhanceKind));
@@ -139,7 +157,9 @@ void GameTop_Hero::setEnhanceButton(const char* picture, float x, int steps) {
     MenuItem* button =
         addPageButton(ui::addMenu(pageContents[EnhancePage]), {picture, "", "button_hero_beefup_off.png"},
                       {x, 50}, [this, steps] { upgrade(steps); });
-    button->setEnabled(enhanceRules::canBuy(shown, enhanceKind, steps));
+    const bool pressable = enhanceRules::canBuy(shown, enhanceKind, steps);
+    button->setEnabled(pressable);
+    button->setTag(pressable ? kPressableTag : kIdleTag);
     if (enhanceRules::isCapped(shown, enhanceKind)) return setButtonMax(button);
     addStepsAndPrice(button, steps, enhanceRules::currency(enhanceKind),
                      enhanceRules::getPrice(shown, enhanceKind, steps));
@@ -152,6 +172,7 @@ void GameTop_Hero::upgrade(int steps) {
     if (!enhanceRules::needsWeaponChoice(shown, enhanceKind, steps)) return buyPendingSteps(0);
     const catalog::Weapon weapon = catalog::weapon(shown.weapon_id);
     auto* choice = ui::open<UpgradeSelectPopup>(this, this, kChoiceZ);
+    choice->setTag(kChoiceTag);
     choice->resultCode = HeroPopupCode::WeaponChosen;
     choice->setItem(weapon.next1(), weapon.next2());
 }

@@ -12,20 +12,23 @@
 namespace {
 /// A worn totem's cell has the totem's seq.
 enum SlotTag { TagEmptySlot = 99998, TagAddSlot = 99999 };
-constexpr ui::Grid kSlots{3, {58, 60}, {100, 100}, 120};
+constexpr ui::Grid kSlots{3, {55, 60}, {100, 100}, 110};
+constexpr int kPopupTag = 10;
+constexpr int kBonusBoxTag = 11;
 } // namespace
 
 void GameTop_Hero::addTotemPage(Node* page) {
     ui::addSprite(page, "box_hero_equip_list.png", ui::at(16, 16).anchor(Anchor::BottomLeft));
     totemList = addList(page, {16, 16, 317, 328}, [this](Node* slot, Vec2) { slotTapped(slot->getTag()); });
-    Sprite* bonuses =
-        ui::addSprite(page, "box_hero_acce_info.png", ui::at(344, 18).anchor(Anchor::BottomLeft));
-    ui::addLabel(bonuses, Text::TotemBonuses, ui::brown(20).fit(228), {122, 304});
+    Sprite* bonuses = ui::addSprite(page, "box_hero_acce_info.png",
+                                    ui::at(344, 18).anchor(Anchor::BottomLeft).tag(kBonusBoxTag));
+    ui::addLabel(bonuses, Text::TotemBonuses, ui::brown(20).outlined(Colors::Light).fit(228), {122, 304});
 }
 
 void GameTop_Hero::fillTotemSlots(const gmHeroData& shown) {
     const UserInventory* inventory = UserInventory::getInstance();
     const int slots = std::max(shown.invenCnt, inventory->getTotemCntUserSeq(heroSeq, totemTarget::Hero));
+    // The content has room for one more than the slots, where the add button goes.
     Node* cells = kSlots.reset(totemList, slots + 1);
     int placed = 0;
     for (const invenItem& totem : inventory->totems)
@@ -43,12 +46,13 @@ void GameTop_Hero::fillTotemBonuses() {
     UserInventory* inventory = UserInventory::getInstance();
     inventory->setTotemStat(heroSeq, totemTarget::Hero);
     constexpr ui::Style style = ui::text(18, Colors::Blush);
-    float y = 274;
+    float y = 254;
     for (const auto& [ability, total] : inventory->totemStats) {
-        ui::addSprite(page, "frame_hero_acce_info.png", ui::at(348, y - 20).anchor(Anchor::Left));
-        ui::addLabel(page, ability, style.fit(130), ui::at(364, y).anchor(Anchor::Left));
-        ui::addPlate(page, "txtbox_hassan_acce_info.png", formatText("+%.1f%%", total / 100.0), style,
-                     {540, y});
+        ui::addSprite(page, "frame_hero_acce_info.png", ui::at(348, y).anchor(Anchor::Left));
+        ui::addSprite(page, "txtbox_hassan_acce_info.png", {540, y + 18});
+        ui::addLabel(page, ability, style.fit(130), ui::at(364, y + 18).anchor(Anchor::Left));
+        ui::addLabel(page, formatText("+%.1f%%", total / 100.0), style.fit(76),
+                     ui::at(508, y + 18).anchor(Anchor::Left));
         y -= 40;
     }
 }
@@ -56,14 +60,18 @@ void GameTop_Hero::fillTotemBonuses() {
 void GameTop_Hero::slotTapped(int tag) {
     if (tag == TagEmptySlot) {
         auto* picker = ui::open<TotemSelectPopup>(this, this, 0);
+        picker->setTag(kPopupTag);
         picker->setTarget(totemTarget::Hero);
         totemPicker = picker;
     } else if (tag == TagAddSlot) {
-        ui::open<HeroSelectPopup>(this, this, 0)->setHero(heroSeq);
+        auto* list = ui::open<HeroSelectPopup>(this, this, 0);
+        list->setTag(kPopupTag);
+        list->setHero(heroSeq);
     } else if (UserInventory::getInstance()->getInvenTotem(tag)) {
         auto* card = ui::open<TotemDetailPopup>(this, this, 0);
         card->setItem(tag);
         card->addButton(HeroPopupCode::UnequipTotem);
+        setTouchEnabled(false);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "heroes/ItemCard.h"
 #include "heroes/SaleRules.h"
 #include "heroes/TotemRules.h"
+#include "state/Catalog.h"
 #include "state/GameData.h"
 #include "state/TextData.h"
 #include "state/UserInventory.h"
@@ -21,11 +22,14 @@ enum Tag { TagSellGoods = 400, TagEquip, TagUse, TagCombine, TagSellTotem };
 constexpr int kTotemSaleConfirmed = 308;
 constexpr int kPopupZ = 2;
 
-// In the paper's space.
-constexpr float kMiddle = 305;
-constexpr float kActionY = 60;
-constexpr Vec2 kSliderPlace{190, 46};
+// In the frame's space, which is 628 points wide. The slider's bar runs 300 points, from 230 before the
+// middle.
+constexpr float kMiddle = 628 / 2;
+constexpr float kActionY = 64;
 constexpr float kSliderTravel = 300;
+constexpr Vec2 kSliderPlace{kMiddle - 230 + kSliderTravel / 2, 48};
+constexpr Vec2 kGoodsSellButton{490, 64};
+constexpr float kTotemButtonOffset = 130;
 
 constexpr const char* kSellButton = "button_sell.png";
 constexpr const char* kGreenButton = "button_town_wanted_reward.png";
@@ -37,24 +41,26 @@ bool GameTop_Inven::init() {
     if (!GameTopLayer::init()) return false;
     addFrame("popup_m_02.png");
     const Size frame = content->getContentSize();
-    ui::addLabel(content, Text::ItemPanelTitle, ui::title().fit(360), {frame.width / 2, frame.height - 34});
+    const TextData* texts = TextData::getInstance();
+    ui::addLabel(content, Text::ItemPanelTitle,
+                 ui::title().sized(texts->isSpanish() || texts->isGerman() ? 20 : 24).fit(360),
+                 {frame.width / 2, frame.height - 34});
 
     Sprite* paper =
-        ui::addSprite(content, itemCard::kPaper, ui::at(frame.width / 2, 28).anchor(Anchor::Bottom));
+        ui::addSprite(content, itemCard::kPaper, ui::at(frame.width / 2, 14).anchor(Anchor::Bottom));
     itemCard::addHeader(paper);
-    card = ui::addGroup(paper);
-    actionMenu = ui::addMenu(paper);
-    saleLayer = ui::addGroup(paper);
+    card = ui::addGroup(content);
+    actionMenu = ui::addMenu(content);
+    saleLayer = ui::addGroup(content);
     addSaleLayer();
     return true;
 }
 
 void GameTop_Inven::addSaleLayer() {
-    ui::addSprite(saleLayer, "gauge_material_sell_bg.png",
-                  ui::at(kSliderPlace - Vec2{0, 16}).anchor(Anchor::Bottom));
-    ui::addSprite(saleLayer, ui::moneyIcon(MoneyType::Gold), ui::at(kSliderPlace + Vec2{82, 44}).scale(0.6f));
-    proceedsLabel = ui::addLabel(saleLayer, "", ui::light(20).fit(124),
-                                 ui::at(kSliderPlace + Vec2{62, 44}).anchor(Anchor::Right));
+    ui::addSprite(saleLayer, "gauge_material_sell_bg.png", ui::at(kSliderPlace.x, 32).anchor(Anchor::Bottom));
+    ui::addSprite(saleLayer, ui::moneyIcon(MoneyType::Gold), ui::at(kMiddle, 75).scale(0.6f));
+    proceedsLabel =
+        ui::addLabel(saleLayer, "", ui::light(20).fit(124), ui::at(kMiddle - 20, 75).anchor(Anchor::Right));
     slider = addSlider(saleLayer, "gauge_material_sell.png", "gauge_material_button.png", kSliderTravel,
                        kSliderPlace);
     slider->onChange = [this](int percent) {
@@ -76,8 +82,7 @@ void GameTop_Inven::setInfo(int newEntry, int newCategory) {
         return;
     }
     heldCount = inventory->getItemCnt(entry);
-    itemCard::addObject(card, entry,
-                        entry == ObjectId::BasicIngredient ? "-" : tr(Text::PieceCount, heldCount));
+    showObject(entry, entry == ObjectId::BasicIngredient ? "-" : tr(Text::PieceCount, heldCount));
     if (category == InvenCategory::Others)
         showOtherItem();
     else
@@ -86,8 +91,11 @@ void GameTop_Inven::setInfo(int newEntry, int newCategory) {
 
 void GameTop_Inven::showGoods() {
     if (category == InvenCategory::Ingredients)
-        itemCard::addSource(card, GameUtil::getIngredientSource(entry));
-    sellButton = addAction(kSellButton, TagSellGoods, 478, "", Colors::Brick);
+        itemCard::addSource(card, GameUtil::getIngredientSource(entry), {190, 260},
+                            TextData::getInstance()->isSpanish() ? 18 : 20);
+    sellButton =
+        ui::addButton(actionMenu, kSellButton, ui::at(kGoodsSellButton).tag(TagSellGoods), menuCallback());
+    ui::addCaption(sellButton, "", ui::text(20, Colors::Blush).boxed(150, 100), {2, 0});
     slider->setPercent(0);
     slider->setEnabled(entry != ObjectId::BasicIngredient);
     saleCount = 0;
@@ -102,10 +110,20 @@ void GameTop_Inven::showSaleCount() {
 }
 
 void GameTop_Inven::showTotem(const invenItem& totem) {
-    itemCard::addObject(card, totem.id, totem.target == totemTarget::Hero ? Text::HeroesTab : Text::Kitchen);
-    itemCard::addDetail(card, heroUi::abilityLine(totem));
-    addAction(kGreenButton, TagEquip, kMiddle - 130, Text::EquipTotem, kGreenOutline);
-    addAction(kSellButton, TagSellTotem, kMiddle + 130, Text::SellItems, Colors::Brick);
+    const catalog::Totem record = catalog::totem(totem.id);
+    showObject(totem.id, record.target() == totemTarget::Hero ? Text::HeroesTab : Text::Kitchen);
+    itemCard::addDetail(card, heroUi::abilityLine(totem), {200, 260},
+                        TextData::getInstance()->isSpanish() ? 16 : 20);
+    addAction(kGreenButton, TagEquip, kMiddle - kTotemButtonOffset, Text::EquipTotem, kGreenOutline);
+    addAction(kSellButton, TagSellTotem, kMiddle + kTotemButtonOffset, Text::SellItems, Colors::Brick);
+}
+
+void GameTop_Inven::showObject(int objectId, const ui::Words& kindOrCount) {
+    ui::addIcon(card, objectId, {144, 290});
+    itemCard::addName(card, objectId, {195, 290}, TextData::getInstance()->isEnglish() ? 18 : 20);
+    itemCard::addKind(card, kindOrCount, {458, 304}, 20);
+    if (const int description = catalog::object(objectId).getInt("disc"))
+        itemCard::addDescription(card, description, {{95, 144}, Anchor::BottomLeft, {440, 80}, 20, 8});
 }
 
 void GameTop_Inven::showOtherItem() {
@@ -148,21 +166,24 @@ void GameTop_Inven::sellGoods() {
 
 void GameTop_Inven::askToSellTotem() {
     InfomationPopup* dialog = ui::openDialog({this, kPopupZ});
-    ui::addLabel(dialog->mainPopup, Text::SellTotemQuestion, ui::brown(24).fit(440), {257, 215});
-    Label* proceeds =
-        ui::makeLabel(tr(Text::SaleProceeds, GameUtil::long2comma(saleRules::priceOfTotems({entry}))),
-                      ui::text(24, Colors::Maroon));
-    auto* medal = create<Sprite>(ui::moneyIcon(MoneyType::Medal));
-    medal->setScale(0.6f);
-    ui::add(dialog->mainPopup, ui::makeRow({proceeds, medal}, 4), {257, 150});
-    dialog->addButton(kTotemSaleConfirmed, DialogButtonStyle::Confirm, Text::SellAnswer);
+    ui::addLabel(dialog->mainPopup, Text::SellTotemQuestion, ui::brown(24).outlined(Colors::Blush).fit(440),
+                 {257, 215});
+    Label* proceeds = ui::addLabel(
+        dialog->mainPopup, tr(Text::SaleProceeds, GameUtil::long2comma(saleRules::priceOfTotems({entry}))),
+        ui::text(24, Colors::Maroon), {252, 150});
+    // The medal follows the price, 14 points after it and 2 lower.
+    const Rect price = proceeds->getBoundingBox();
+    ui::addSprite(dialog->mainPopup, ui::moneyIcon(MoneyType::Medal),
+                  ui::at(price.maxX() + 14, proceeds->getPositionY() - 2).scale(0.5f));
+    dialog->addButton(kTotemSaleConfirmed, DialogButtonStyle::Confirm, Text::Buy);
 }
 
 void GameTop_Inven::chooseWearer() {
     const invenItem* totem = UserInventory::getInstance()->getInvenTotem(entry);
     // A totem for anyone else has nobody to go to.
-    if (totem && (totem->target == totemTarget::Hero || totem->target == totemTarget::Chef))
-        ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ)->setScrollType(totem->target);
+    if (!totem || (totem->target != totemTarget::Hero && totem->target != totemTarget::Chef)) return;
+    ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ)->setScrollType(totem->target);
+    setTouchEnabled(false);
 }
 
 void GameTop_Inven::useFeverTicket() {
@@ -176,7 +197,7 @@ void GameTop_Inven::useFeverTicket() {
 
 void GameTop_Inven::popupCallback(int code, int value) {
     switch (code) {
-    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return;
+    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
     case kTotemSaleConfirmed: saleRules::sellTotems({entry}); return finish(InvenPanelCode::TotemGone);
     case HeroPopupCode::HeroChosen:
     case HeroPopupCode::ChefChosen:

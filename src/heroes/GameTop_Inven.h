@@ -23,6 +23,8 @@ private:
     void addSaleLayer();
     void showGoods();
     void showTotem(const invenItem& totem);
+    /// Icon, name, kind or count, and description.
+    void showObject(int objectId, const ui::Words& kindOrCount);
     void showOtherItem();
     void showSaleCount();
     MenuItem* addAction(const char* picture, int tag, float x, const ui::Words& caption, Color outline);

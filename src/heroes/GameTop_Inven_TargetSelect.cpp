@@ -9,14 +9,13 @@
 #include "text/hero_screens.h"
 
 namespace {
-constexpr ui::Grid kHeroGrid{5, {76, 54}, {100, 100}, 108};
+constexpr ui::Grid kHeroGrid{5, {55, 50}, {100, 100}, 100};
 constexpr Size kChefHitBox{80, 120};
 } // namespace
 
 bool GameTop_Inven_TargetSelect::init() {
     if (!CommonPopup::init()) return false;
     addMainPopup("popup_partyset.png");
-    addPopupTitle(Text::EquipTotem);
     addMainMenu();
     choices = mainPopup;
     chefSpots = ui::addGroup(mainPopup, ui::Place().z(1));
@@ -30,9 +29,10 @@ void GameTop_Inven_TargetSelect::setScrollType(int type) {
 }
 
 void GameTop_Inven_TargetSelect::addHeroes() {
-    ScrollLayer* list = addList(mainPopup, {12, 18, 552, 266}, [this](Node* icon, Vec2) {
-        report(HeroPopupCode::HeroChosen, icon->getTag());
-    });
+    ScrollLayer* list =
+        heroUi::addNearCellList(this, mainPopup, {12, 12, 552, 272}, [this](Node* icon, Vec2) {
+            report(HeroPopupCode::HeroChosen, icon->getTag());
+        });
     choices = list;
     const std::vector<gmHeroData>& heroes = GameData::getInstance()->heroes;
     Node* cells = kHeroGrid.reset(list, static_cast<int>(heroes.size()));
@@ -46,8 +46,8 @@ void GameTop_Inven_TargetSelect::addHeroes() {
 
 void GameTop_Inven_TargetSelect::addChefs() {
     const float width = frameSize().width;
-    Sprite* floor = ui::addSprite(mainPopup, "bg_cooking.png", ui::at(width / 2, 12).anchor(Anchor::Bottom));
-    floor->setScale((width - 22) / floor->getWidth());
+    Sprite* floor = ui::addSprite(mainPopup, "bg_cooking.png", ui::at(width / 2, 8).anchor(Anchor::Bottom));
+    floor->setScale((width - 16) / floor->getWidth());
     const std::vector<gmChefData>& chefs = GameData::getInstance()->chefs;
     for (int i = 0; i < std::ssize(chefs); ++i) {
         Node* spot = ui::addGroup(
@@ -61,6 +61,7 @@ void GameTop_Inven_TargetSelect::onTouchEnded(const Touch& touch) {
     CommonPopup::onTouchEnded(touch);
     if (const Node* chef = ui::childAt(chefSpots, chefSpots->convertToNodeSpace(touch.location)))
         report(HeroPopupCode::ChefChosen, chef->getTag());
-    else if (!choices->containsWorldPoint(touch.startLocation))
-        close();
+    else if (choices == mainPopup ? !mainPopup->containsWorldPoint(touch.location)
+                                  : !choices->containsWorldPoint(touch.startLocation))
+        close(); // Beside the chefs' floor, or from beside the list of heroes.
 }

@@ -25,14 +25,16 @@ void addContractIcon(Node* list, const recruitRules::Contract& contract, int ind
     if (contract.id == HeroContract::Video && data->isTimerDue(TimerId::FreeRecruit))
         GameUtil::addNewMark(icon, 0.8f, {60, 60});
     if (contract.coupon != recruitRules::kNoCoupon)
-        ui::addCountBadge(icon, data->getHeroCouponCnt(contract.coupon));
+        ui::addPlate(icon, "numbox_icon_normal_01.png",
+                     formatText("%d", data->getHeroCouponCnt(contract.coupon)), ui::text(20, Colors::Mist),
+                     ui::at(icon->getWidth() / 2, 4).anchor(Anchor::Bottom).z(2));
 }
 
 } // namespace
 
 bool HeroAddPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::Tavern, belowBanner());
+    addWindow("popup_todaymenu.png", Text::Tavern, belowBanner(), 1);
     const float middle = frameSize().width / 2;
     tavern = ui::addLoop(mainPopup, "ui_pub_gacha", kIdleAnimation, ui::centerOf(mainPopup, {0, 220}));
     tavern->delegate = this;
@@ -85,9 +87,11 @@ void HeroAddPopup::setInfo() {
     drawButton->setEnabled(contract && recruitRules::canPay(*contract));
     if (!contract) return;
 
-    ui::addLabel(contractInfoLayer, contract->nameText, ui::light(18).fit(160), {104, 202});
+    const bool german = TextData::getInstance()->isGerman();
+    ui::addLabel(contractInfoLayer, contract->nameText, ui::light(german ? 17 : 18).fit(160), {104, 202});
     ui::addLabel(contractInfoLayer, contract->descriptionText,
-                 ui::onPicture(22, Colors::Mist).boxed(530, 104).spaced(6), {302, 112});
+                 ui::onPicture(german ? 18 : 22, Colors::Mist).boxed(530, 150).spaced(10),
+                 ui::at(37, 29).anchor(Anchor::BottomLeft));
     addContractCost();
     if (GameData::getInstance()->getQuestStep() > ObjectId::FirstQuest)
         ui::addButton(ui::addMenu(contractInfoLayer), "icon_info_gacha.png", ui::at(220, 200).tag(TagChances),
@@ -97,9 +101,13 @@ void HeroAddPopup::setInfo() {
 void HeroAddPopup::addContractCost() {
     if (selectedContract != HeroContract::Video && selectedContract != HeroContract::Gems) return;
     constexpr ui::Style style = ui::text(22, Colors::Mist);
-    ui::addSprite(contractInfoLayer, "txtbox_cookmake_hq.png", kCostPlace);
+    ui::addSprite(contractInfoLayer, "txtbox_cookmake_hq.png", ui::at(570, 28).anchor(Anchor::BottomRight));
     if (selectedContract == HeroContract::Gems) {
-        ui::addPrice(contractInfoLayer, MoneyType::Gem, recruitRules::kGemPrice, style, kCostPlace);
+        const Label* price =
+            ui::addLabel(contractInfoLayer, formatText("%d", recruitRules::kGemPrice), style, kCostPlace);
+        // The gem ends 8 points before the price.
+        ui::addSprite(contractInfoLayer, ui::moneyIcon(MoneyType::Gem),
+                      ui::at(price->getBoundingBox().x - 8, kCostPlace.y).anchor(Anchor::Right));
         return;
     }
     waitLabel = ui::addLabel(contractInfoLayer, "", style, kCostPlace);
@@ -124,20 +132,23 @@ void HeroAddPopup::menuButtonClicked(MenuItem* item) {
 void HeroAddPopup::showChances() {
     InfomationPopup* dialog = ui::openDialog({this, 2});
     Node* frame = dialog->mainPopup;
-    ui::addLabel(frame, Text::RecruitChances, ui::brown(24).fit(440), {257, 255});
+    const TextData* texts = TextData::getInstance();
+    constexpr ui::Style kWords = ui::brown(24).outlined(Colors::Blush);
+    ui::addLabel(frame, Text::RecruitChances,
+                 kWords.sized(texts->isGerman() || texts->isSpanish() ? 18 : 24).fit(440), {257, 255});
     const auto chances = recruitRules::find(selectedContract)->advertised;
     // Where the first row stands, by the number of rows.
     constexpr float kFirstRowY[] = {185, 205, 215};
     const int rows = std::clamp(static_cast<int>(chances.size()), 1, static_cast<int>(std::size(kFirstRowY)));
     float y = kFirstRowY[rows - 1];
     for (const auto& [stars, percent] : chances) {
-        ui::addLabel(frame, formatText("%d%s : ", stars, tr(Text::StarUnit)), ui::brown(24),
+        ui::addLabel(frame, formatText("%d%s : ", stars, tr(Text::StarUnit)), kWords,
                      ui::at(250, y).anchor(Anchor::Right));
         ui::addLabel(frame, formatText("%d%%", percent), ui::text(24, Colors::Maroon),
                      ui::at(260, y).anchor(Anchor::Left));
         y -= 30;
     }
-    dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Confirm, Text::Acknowledge);
+    dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Dimmed, Text::Acknowledge);
     setTouchEnabled(false);
 }
 

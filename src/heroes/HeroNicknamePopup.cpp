@@ -14,7 +14,7 @@ bool HeroNicknamePopup::init() {
     if (!TextEntryPopup::init()) return false;
     addForm(Text::Rename, Text::Confirm, 40, kMaxLength);
     addLine(Text::HeroNicknamePrompt, ui::light(24), 130);
-    addLine(Text::HeroNicknameHint, ui::light(20), frameSize().height - 50);
+    addLine(Text::HeroNicknameHint, ui::light(20), frameSize().height - 40);
     return true;
 }
 

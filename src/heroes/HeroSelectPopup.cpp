@@ -20,16 +20,17 @@ void addTwin(Node* strip, const gmHeroData& twin, const ui::Place& place) {
     Sprite* cell = ui::addSprite(strip, "icon_bg.png", place);
     const Size size = cell->getContentSize();
     Sprite* face = ui::addIcon(cell, twin.heroId, ui::centerOf(cell));
-    ui::addPlate(cell, "numbox_icon_normal_01.png", formatText("Lv.%d", twin.lv), ui::white(18),
-                 ui::centerOf(cell, {0, -30}));
+    ui::addLabel(cell, formatText("Lv.%d", twin.lv), ui::onPicture(18),
+                 ui::at(face->getWidth() - 4, 4).anchor(Anchor::BottomRight));
     if (saleRules::canLetGo(twin)) return cell->setTag(twin.seq);
-    face->setColor(kGreyedOut);
-    if (twin.lock)
+    if (twin.lock) {
+        face->setColor(kGreyedOut);
         ui::addSprite(cell, "icon_hero_lock.png",
                       ui::at(size.width - 2, size.height - 2).anchor(Anchor::TopRight));
-    else
+    } else {
         ui::addLabel(cell, twin.wantedParty != 0 ? Text::HeroOnBounty : Text::HeroInParty,
-                     ui::onPicture(18, Colors::White).fit(96), {size.width / 2, size.height - 10});
+                     ui::caption(18).fit(96), {size.width / 2, size.height - 10});
+    }
 }
 
 } // namespace
@@ -48,7 +49,12 @@ void HeroSelectPopup::setScroll() {
         if (other.heroId == hero->heroId && other.seq != heroSeq) twins.push_back(&other);
     const int statues = UserInventory::getInstance()->getStatueCntWithGrade(hero->grade);
 
-    Node* content = resetStrip(static_cast<int>(twins.size()) + (statues > 0), Text::NothingToSacrifice);
+    if (twins.empty() && statues == 0) {
+        ui::addLabel(resetStrip(0), Text::NothingToSacrifice, ui::light(22),
+                     ui::at(20, 56).anchor(Anchor::Left));
+        return;
+    }
+    Node* content = resetStrip(static_cast<int>(twins.size()) + (statues > 0));
     int placed = 0;
     for (const gmHeroData* twin : twins)
         addTwin(content, *twin, iconPlace(placed++));
@@ -58,16 +64,19 @@ void HeroSelectPopup::setScroll() {
 
 void HeroSelectPopup::iconTapped(int offering) {
     const bool isStatue = prefixOf(offering) == ObjectIdPrefix::EtcItem;
-    ui::ask({this, 2},
-            isStatue ? tr(Text::SacrificeStatueQuestion, tr(offering)) : tr(Text::SacrificeQuestion),
-            Text::Acknowledge, HeroPopupCode::Sacrificed, offering);
+    InfomationPopup* dialog = ui::openDialog({this, 2}, offering);
+    ui::addLabel(dialog->mainPopup,
+                 isStatue ? tr(Text::SacrificeStatueQuestion, tr(offering)) : tr(Text::SacrificeQuestion),
+                 ui::brown(24).outlined(Colors::Blush).boxed(430, 160), {257, 206});
+    dialog->addButton(HeroPopupCode::Sacrificed, DialogButtonStyle::Confirm, Text::Acknowledge);
+    setTouchEnabled(false);
 }
 
 void HeroSelectPopup::popupCallback(int code, int offering) {
-    if (code != HeroPopupCode::Sacrificed)
-        playSound(Sound::PopupClose);
-    else if (totemRules::sacrifice(heroSeq, offering))
-        close(HeroPopupCode::Sacrificed);
-    else
-        setScroll();
+    if (code == HeroPopupCode::Sacrificed && totemRules::sacrifice(heroSeq, offering))
+        return close(HeroPopupCode::Sacrificed);
+    setTouchEnabled(true);
+    if (code == HeroPopupCode::Sacrificed) return setScroll(); // The offering went meanwhile.
+    playSound(Sound::PopupClose);
+    if (auto* panel = dynamic_cast<CommonLayer*>(getParent())) panel->setTouchEnabled(true);
 }

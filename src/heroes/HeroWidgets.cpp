@@ -1,5 +1,6 @@
 #include "heroes/HeroWidgets.h"
 
+#include "framework/CommonLayer.h"
 #include "framework/Icons.h"
 #include "state/GameData.h"
 #include "state/TextData.h"
@@ -9,24 +10,41 @@
 #include <algorithm>
 
 namespace heroUi {
-namespace {
-constexpr int kOverlayTag = 102;
+
+NearCellList::NearCellList(const Rect& view, ScrollDirection direction, float reach)
+    : ScrollLayer(view, direction), reach(reach) {}
+
+void NearCellList::onTouchEnded(const Touch& touch) {
+    if (touchEnded(touch.location, touch.previousLocation) || !onRowTap) return;
+    if (touchedOutside || !containsWorldPoint(touch.location)) return;
+    const Vec2 point = contentLayer->convertToNodeSpace(touch.location);
+    for (Node* cell : contentLayer->getChildren()) {
+        if (!cell->isVisible() || cell->getTag() == Node::kNoTag) continue;
+        if ((cell->getPosition() - point).length() < reach)
+            return onRowTap(cell, cell->convertToNodeSpace(touch.location));
+    }
 }
 
-Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place) {
+ScrollLayer* addNearCellList(CommonLayer* owner, Node* parent, const Rect& view,
+                             ScrollLayer::RowTap onCellTap, ScrollDirection direction, float reach) {
+    auto* list = create<NearCellList>(view, direction, reach);
+    list->onRowTap = std::move(onCellTap);
+    parent->addChild(list);
+    owner->forwardTouchesTo(list);
+    return list;
+}
+Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place, int overlayTag) {
     Sprite* cell =
         ui::add(parent, GameUtil::getGameIconWithGrade(hero.heroId, hero.grade), place.tag(hero.seq));
-    showStarsAndLevel(cell, hero);
+    showStarsAndLevel(cell, hero, overlayTag);
     return cell;
 }
 
-void showStarsAndLevel(Node* cell, const gmHeroData& hero) {
-    cell->removeChildByTag(kOverlayTag);
-    Node* overlay = ui::addGroup(cell, ui::Place().tag(kOverlayTag));
-    ui::addSprite(overlay, formatText("star_plate_%d.png", std::clamp(hero.grade, 1, kMaxGrade)),
-                  ui::at(7, 75).anchor(Anchor::Left));
+void showStarsAndLevel(Node* cell, const gmHeroData& hero, int overlayTag) {
+    cell->removeChildByTag(overlayTag);
+    Node* overlay = ui::addGroup(cell, ui::Place().tag(overlayTag));
     for (int i = 0; i < hero.grade; ++i)
-        ui::addSprite(overlay, "rare_star.png", ui::at(16 + 14 * i, 75).scale(0.5f));
+        ui::addSprite(overlay, "rare_star.png", ui::at(20 + 14 * i, 74).scale(0.5f));
     ui::addPlate(overlay, "numbox_icon_normal_01.png", formatText("lv.%d", hero.lv), ui::white(18),
                  ui::centerOf(cell, {0, -30}));
 }
@@ -35,10 +53,9 @@ Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& plac
     return ui::add(parent, GameUtil::getGameIconWithGrade(totem.id, totem.grade), place.tag(totem.seq));
 }
 
-int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid, float roomBelow) {
+int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid) {
     const std::vector<invenItem>& totems = UserInventory::getInstance()->totems;
-    Node* cells =
-        grid.reset(list, static_cast<int>(std::ranges::count(totems, 0, &invenItem::heroSeq)), roomBelow);
+    Node* cells = grid.reset(list, static_cast<int>(std::ranges::count(totems, 0, &invenItem::heroSeq)));
     int placed = 0;
     for (const invenItem& totem : totems)
         if (totem.heroSeq == 0) addTotemCell(cells, totem, grid.place(list, placed++));
@@ -70,9 +87,9 @@ std::string abilityLine(const invenItem& totem) {
 
 InfomationPopup* askToSell(const ui::Opener& opener, int question, int medals, int answer, int code) {
     InfomationPopup* dialog = ui::openDialog(opener);
-    ui::addLabel(dialog->mainPopup, question, ui::brown(24).boxed(430, 110), {257, 226});
-    ui::addLabel(dialog->mainPopup, tr(Text::MedalsInReturn, medals), ui::text(20, Colors::Maroon).fit(430),
-                 {257, 150});
+    constexpr ui::Style words = ui::brown(24).outlined(Colors::Blush);
+    ui::addLabel(dialog->mainPopup, question, words.boxed(430, 160), {257, 206});
+    ui::addLabel(dialog->mainPopup, tr(Text::MedalsInReturn, medals), words.sized(20).fit(430), {257, 150});
     dialog->addButton(code, DialogButtonStyle::Confirm, answer);
     return dialog;
 }

@@ -5,18 +5,38 @@
 #include "framework/ListGrid.h"
 #include "state/Records.h"
 
+class CommonLayer;
+
 namespace heroUi {
+
+/// A list whose tap takes the first cell that stands less than `reach` points from it, gaps included.
+class NearCellList : public ScrollLayer {
+public:
+    NearCellList(const Rect& view, ScrollDirection direction, float reach);
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    float reach;
+};
+
+/// `CommonLayer::addList` with such a list.
+ScrollLayer* addNearCellList(CommonLayer* owner, Node* parent, const Rect& view,
+                             ScrollLayer::RowTap onCellTap,
+                             ScrollDirection direction = ScrollDirection::Vertical, float reach = 50);
 
 /// The quest's text doubles as the hint in an empty list of totems.
 constexpr int kNoTotemsText = ObjectId::quest(31);
 
+/// The child of a hero's card that holds its stars and level.
+constexpr int kHeroOverlayTag = 102;
 /// A hero's card, tagged with its seq, with stars and level.
-Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place);
-void showStarsAndLevel(Node* cell, const gmHeroData& hero);
+Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place,
+                    int overlayTag = kHeroOverlayTag);
+void showStarsAndLevel(Node* cell, const gmHeroData& hero, int overlayTag = kHeroOverlayTag);
 /// A totem's card, tagged with its seq.
 Sprite* addTotemCell(Node* parent, const invenItem& totem, const ui::Place& place);
 /// Fills a list with the totems that nobody wears, and returns their number.
-int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid, float roomBelow = 0);
+int fillWithFreeTotems(ScrollLayer* list, const ui::Grid& grid);
 /// The dark plate under an item, with a ready label that is shrunk to fit.
 void addStockBadge(Node* parent, Label* count, const ui::Place& place);
 

@@ -1,5 +1,7 @@
 #include "heroes/IconStripPopup.h"
 
+#include "heroes/HeroWidgets.h"
+
 namespace {
 constexpr Rect kView{52, 16, 520, 112};
 }
@@ -10,7 +12,7 @@ bool IconStripPopup::init() {
     const auto onTap = [this](Node* icon, Vec2) {
         if (icon->getTag() != kNoTag) iconTapped(icon->getTag());
     };
-    strip = addList(mainPopup, kView, onTap, ScrollDirection::Horizontal);
+    strip = heroUi::addNearCellList(this, mainPopup, kView, onTap, ScrollDirection::Horizontal);
     setSwallowTouches(true);
     return true;
 }
@@ -20,11 +22,9 @@ void IconStripPopup::onTouchEnded(const Touch& touch) {
     if (strip->touchedOutside && !mainPopup->containsWorldPoint(touch.location)) close();
 }
 
-Node* IconStripPopup::resetStrip(int count, int emptyMessage) {
+Node* IconStripPopup::resetStrip(int count) {
     const float offset = strip->getScrollOffset();
     Node* content = strip->resetContent({100.0f * count, strip->getHeight()});
     strip->setScrollOffset(offset);
-    if (count == 0)
-        ui::addLabel(content, emptyMessage, ui::onPicture(22).boxed(500, 100), ui::centerOf(content));
     return content;
 }

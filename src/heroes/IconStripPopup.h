@@ -13,8 +13,8 @@ protected:
     /// An icon with a tag was tapped.
     virtual void iconTapped(int tag) = 0;
 
-    /// Makes room for that many icons, or shows the message when there are none. Returns their parent.
-    Node* resetStrip(int count, int emptyMessage);
+    /// Makes room for that many icons. Returns their parent.
+    Node* resetStrip(int count);
     static ui::Place iconPlace(int index) { return {50 + 100 * index, 56}; }
 
 private:

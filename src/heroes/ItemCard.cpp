@@ -1,12 +1,11 @@
 #include "heroes/ItemCard.h"
 
-#include "framework/Icons.h"
-#include "state/Catalog.h"
 #include "text/common.h"
 
 namespace itemCard {
 namespace {
-constexpr Vec2 kDetailPlace{190, 246};
+constexpr Size kNameBox{200, 80};
+constexpr float kSourceGap = 8;
 constexpr float kDetailWidth = 380;
 } // namespace
 
@@ -14,32 +13,35 @@ void addHeader(Node* paper) {
     ui::addSprite(paper, "ui_material.png", ui::at(paper->getWidth() / 2, 116).anchor(Anchor::Bottom));
 }
 
-void addHeading(Node* card, int objectId, const ui::Words& kind) {
-    ui::addLabel(card, objectId, ui::text(22, Colors::Teal).boxed(196, 54).aligned(HAlign::Left),
-                 ui::at(190, 292).anchor(Anchor::Left));
-    ui::addLabel(card, kind, ui::light(20).fit(108), {450, 290});
+Label* addName(Node* card, int objectId, Vec2 corner, float size) {
+    return ui::addLabel(card, objectId,
+                        ui::text(size, Colors::Teal)
+                            .boxed(kNameBox.width, kNameBox.height)
+                            .aligned(HAlign::Left, VAlign::Bottom),
+                        ui::at(corner).anchor(Anchor::BottomLeft));
 }
 
-void addDetail(Node* card, const ui::Words& detail) {
-    ui::addLabel(card, detail, kDetail.fit(kDetailWidth), ui::at(kDetailPlace).anchor(Anchor::Left));
+Label* addKind(Node* card, const ui::Words& kind, Vec2 place, float size) {
+    return ui::addLabel(card, kind, ui::light(size).fit(108), place);
 }
 
-void addSource(Node* card, const std::string& source) {
+Label* addDetail(Node* card, const ui::Words& detail, Vec2 leftMiddle, float size) {
+    return ui::addLabel(card, detail, kDetail.sized(size).fit(kDetailWidth),
+                        ui::at(leftMiddle).anchor(Anchor::Left));
+}
+
+void addSource(Node* card, const std::string& source, Vec2 leftMiddle, float size) {
     const Label* caption =
-        ui::addLabel(card, Text::FoundIn, ui::brown(20), ui::at(kDetailPlace).anchor(Anchor::Left));
-    const float indent = caption->getWidth() + 8;
-    ui::addLabel(card, source, kDetail.fit(kDetailWidth - indent),
-                 ui::at(kDetailPlace + Vec2{indent, 0}).anchor(Anchor::Left));
+        ui::addLabel(card, Text::FoundIn, ui::brown(size), ui::at(leftMiddle).anchor(Anchor::Left));
+    const float indent = caption->getWidth() + kSourceGap;
+    ui::addLabel(card, source, kDetail.sized(size).fit(kDetailWidth - indent),
+                 ui::at(leftMiddle + Vec2{indent, 0}).anchor(Anchor::Left));
 }
 
-void addDescription(Node* card, const ui::Words& description) {
-    ui::addLabel(card, description, ui::brown(20).boxed(480, 92).spaced(2), {305, 170});
-}
-
-void addObject(Node* card, int objectId, const ui::Words& kind) {
-    ui::addIcon(card, objectId, kIconPlace);
-    addHeading(card, objectId, kind);
-    if (const int description = catalog::object(objectId).getInt("disc")) addDescription(card, description);
+Label* addDescription(Node* card, const ui::Words& description, const TextBox& box) {
+    return ui::addLabel(card, description,
+                        ui::brown(box.size).boxed(box.box.width, box.box.height).spaced(box.lineSpacing),
+                        ui::at(box.place).anchor(box.anchor));
 }
 
 } // namespace itemCard

@@ -5,13 +5,15 @@
 #include "framework/Sorting.h"
 #include "heroes/HeroWidgets.h"
 #include "heroes/SaleRules.h"
+#include "state/UserInventory.h"
 #include "text/hero_screens.h"
 
 #include <algorithm>
 
 namespace {
 constexpr int kTickTag = 9001;
-constexpr float kFootY = 41;
+constexpr int kHeroInfoTag = 9002;
+constexpr float kFootY = 39;
 constexpr ui::Grid kGrid{6, {54, 55}, {100, 100}, 130};
 } // namespace
 
@@ -21,7 +23,7 @@ bool SellPopup::init() {
     addMainMenu();
     addCloseButton(34, 34, HeroPopupCode::SaleClosed);
     grid = addList(mainPopup, {13, 78, 608, 766}, [this](Node* cell, Vec2) { toggle(cell); });
-    ui::addSprite(mainPopup, "frame_hero_sell.png", {frameSize().width / 2, 74});
+    ui::addSprite(mainPopup, "frame_hero_sell.png", {frameSize().width / 2, 70});
     Sprite* priceBox =
         ui::addSprite(mainPopup, "txtbox_herolist_price.png", ui::at(40, kFootY).anchor(Anchor::Left));
     const float y = priceBox->getHeight() / 2;
@@ -34,10 +36,12 @@ bool SellPopup::init() {
 
 void SellPopup::setSellType(int type) {
     sellType = type;
-    const int title = sellsHeroes() ? Text::FireHero : Text::SellItems;
-    addPopupTitle(title);
-    addMenuButton(GameUtil::getSellButtonSprite(title), HeroPopupCode::Sold,
-                  ui::at(frameSize().width - 26, kFootY).anchor(Anchor::Right));
+    if (sellsHeroes() || sellsTotems()) {
+        const int title = sellsHeroes() ? Text::FireHero : Text::SellItems;
+        addPopupTitle(title);
+        addMenuButton(GameUtil::getSellButtonSprite(title), HeroPopupCode::Sold,
+                      ui::at(frameSize().width - 26, kFootY).anchor(Anchor::Right));
+    }
     setScroll();
 }
 
@@ -46,9 +50,16 @@ void SellPopup::setScroll() {
         const std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList(HeroFilter::ForSale);
         Node* cells = kGrid.reset(grid, static_cast<int>(heroes.size()));
         for (int i = 0; i < std::ssize(heroes); ++i)
-            heroUi::addHeroCell(cells, heroes[i], kGrid.place(grid, i));
+            heroUi::addHeroCell(cells, heroes[i], kGrid.place(grid, i), kHeroInfoTag);
+    } else if (sellsTotems()) {
+        // The grid is sized for every totem, though only those that nobody wears get a cell.
+        const std::vector<invenItem>& totems = UserInventory::getInstance()->totems;
+        Node* cells = kGrid.reset(grid, static_cast<int>(totems.size()));
+        int placed = 0;
+        for (const invenItem& totem : totems)
+            if (totem.heroSeq == 0) heroUi::addTotemCell(cells, totem, kGrid.place(grid, placed++));
     } else {
-        heroUi::fillWithFreeTotems(grid, kGrid);
+        kGrid.reset(grid, 0);
     }
 }
 
@@ -74,13 +85,15 @@ void SellPopup::menuButtonClicked(MenuItem* item) {
     if (saleTotal <= 0) return;
     heroUi::askToSell({this, 2}, sellsHeroes() ? Text::FireTickedQuestion : Text::SellTickedQuestion,
                       saleTotal, sellsHeroes() ? Text::FireAnswer : Text::SellAnswer, HeroPopupCode::Sold);
+    setTouchEnabled(false);
 }
 
 void SellPopup::popupCallback(int code, int /*value*/) {
+    setTouchEnabled(true);
     if (code != HeroPopupCode::Sold) return;
     if (sellsHeroes())
         saleRules::sellHeroes(saleSelection);
-    else
+    else if (sellsTotems())
         saleRules::sellTotems(saleSelection);
     saleSelection.clear();
     setScroll();

@@ -21,6 +21,7 @@ public:
 
 private:
     bool sellsHeroes() const { return sellType == SellType::Heroes; }
+    bool sellsTotems() const { return sellType == SellType::Totems; }
     void setScroll();
     void toggle(Node* cell);
     void setSellPrice();

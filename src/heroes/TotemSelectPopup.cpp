@@ -6,6 +6,10 @@
 #include "heroes/TotemDetailPopup.h"
 #include "state/UserInventory.h"
 
+namespace {
+constexpr int kNoTotemsTag = 111111;
+}
+
 void TotemSelectPopup::setTarget(int kind) {
     target = kind;
     setScroll();
@@ -14,11 +18,15 @@ void TotemSelectPopup::setTarget(int kind) {
 void TotemSelectPopup::setScroll() {
     GameUtil::getSortingTotemList();
     const UserInventory* inventory = UserInventory::getInstance();
-    Node* content = resetStrip(inventory->getTotemCntUserSeq(0, target), heroUi::kNoTotemsText);
+    Node* content = resetStrip(inventory->getTotemCntUserSeq(0, target));
     int placed = 0;
     for (const invenItem& totem : inventory->totems)
         if (totem.target == target && totem.heroSeq == 0)
             heroUi::addTotemCell(content, totem, iconPlace(placed++));
+    content->removeChildByTag(kNoTotemsTag);
+    if (placed == 0)
+        ui::addLabel(content, heroUi::kNoTotemsText, ui::onPicture(20).boxed(content->getWidth() - 20, 500),
+                     ui::centerOf(content).tag(kNoTotemsTag));
 }
 
 void TotemSelectPopup::iconTapped(int totemSeq) {

@@ -6,34 +6,52 @@
 #include "state/TextData.h"
 #include "text/hero_screens.h"
 
+namespace {
+enum Tag { TagCancel = CommonPopup::kCloseTag, TagFirst = 100, TagSecond = 101 };
+constexpr float kButtonBelowCard = 153;
+
+bool isGermanOrSpanish() {
+    return TextData::getInstance()->isGerman() || TextData::getInstance()->isSpanish();
+}
+} // namespace
+
 bool UpgradeSelectPopup::init() {
     if (!CommonPopup::init()) return false;
     mainMenu = ui::addMenu(this, 1);
-    addMenuButton("button_gacha01.png", kCloseTag, ui::screenCenter({0, -260}), Text::ChooseWeaponLater,
-                  ui::caption(20));
+    MenuItem* cancel = addMenuButton("button_gacha01.png", TagCancel, ui::screenCenter({0, -260}));
+    ui::addCaption(
+        cancel, Text::ChooseWeaponLater,
+        ui::brown(isGermanOrSpanish() ? 18 : 20).outlined(Colors::Blush).boxed(cancel->getWidth() - 10, 100));
     setSwallowTouches(true);
     return true;
 }
 
 void UpgradeSelectPopup::setItem(int next1, int next2) {
-    addCard(next1, winSize().center() - Vec2{160, 0});
-    addCard(next2, winSize().center() + Vec2{160, 0});
+    firstWeapon = next1;
+    secondWeapon = next2;
+    addCard(next1, winSize().center() - Vec2{160, 0}, TagFirst);
+    addCard(next2, winSize().center() + Vec2{160, 0}, TagSecond);
 }
 
-void UpgradeSelectPopup::addCard(int weaponId, Vec2 center) {
+void UpgradeSelectPopup::addCard(int weaponId, Vec2 center, int tag) {
     Sprite* card = ui::addSprite(this, "paperbox_equipment_compare.png", center);
-    const float middle = card->getWidth() / 2;
-    ui::addItemSlot(card, weaponId, -1, {middle, 346});
-    ui::addLabel(card, weaponId, ui::onPicture(20, Colors::Light).fit(240), {middle, 273});
-    Label* attack = ui::makeLabel(formatText("+%d%%", catalog::weapon(weaponId).atk()), ui::white(20));
-    ui::add(card, ui::makeRow({create<Sprite>("icon_weapon.png"), attack}, 5), {middle, 218});
-    ui::addLabel(card, jobRules::descriptionText(weaponId), ui::white(20).boxed(228, 92), {middle, 146});
+    ui::addLabel(card, weaponId, ui::onPicture(20, Colors::Light).fit(240), {card->getWidth() / 2, 273});
+    ui::addItemSlot(card, weaponId, -1, {155, 340});
+    const Label* attack = ui::addLabel(card, formatText("+%d%%", catalog::weapon(weaponId).atk()),
+                                       ui::onPicture(18, Colors::White), {160, 218});
+    ui::addSprite(card, "icon_weapon.png",
+                  ui::at(attack->getBoundingBox().x - 5, attack->getPositionY()).anchor(Anchor::Right));
+    ui::addLabel(card, jobRules::descriptionText(weaponId), ui::white(20).boxed(212, 184), {156, 148});
     const char* picture =
         TextData::getInstance()->isSpanish() ? "button_green_wide.png" : "button_equipment_03.png";
-    addMenuButton(picture, weaponId, center - Vec2{0, 156}, Text::ChooseWeapon, ui::onPicture(20));
+    addMenuButton(picture, tag, center - Vec2{0, kButtonBelowCard}, Text::ChooseWeapon,
+                  ui::onPicture(isGermanOrSpanish() ? 18 : 20));
 }
 
 void UpgradeSelectPopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() == kCloseTag) return close();
-    close(resultCode, item->getTag());
+    switch (item->getTag()) {
+    case TagCancel: return close();
+    case TagFirst: return close(resultCode, firstWeapon);
+    case TagSecond: return close(resultCode, secondWeapon);
+    }
 }

@@ -14,5 +14,8 @@ public:
     int resultCode = PopupCallbackCode::Ok;
 
 private:
-    void addCard(int weaponId, Vec2 center);
+    void addCard(int weaponId, Vec2 center, int tag);
+
+    int firstWeapon = 0;
+    int secondWeapon = 0;
 };

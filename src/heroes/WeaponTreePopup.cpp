@@ -5,6 +5,7 @@
 #include "heroes/JobRules.h"
 #include "heroes/WeaponChangePopup.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "text/hero_screens.h"
 
 #include <algorithm>
@@ -73,7 +74,9 @@ void WeaponTreePopup::setWeaponTreeContent() {
     Node* backdrop = ui::addGroup(content);
     if (heroTier > 0 && heroTier < columns) {
         Sprite* highlight = ui::addSprite(backdrop, "box_jc_height.png", {columnX(heroTier), rootY + 14});
-        ui::addLabel(highlight, Text::CurrentTier, ui::text(16, Colors::Blush).fit(78),
+        const TextData* texts = TextData::getInstance();
+        const bool latin = texts->isEnglish() || texts->isSpanish() || texts->isGerman();
+        ui::addLabel(highlight, Text::CurrentTier, ui::text(latin ? 14 : 20, Colors::Blush).boxed(100, 100),
                      {highlight->getWidth() / 2, highlight->getHeight() - 18});
     }
     for (int tier = 0; tier < columns; ++tier) {
@@ -90,9 +93,12 @@ void WeaponTreePopup::setWeaponTreeContent() {
 
 void WeaponTreePopup::weaponTapped(int weaponId) {
     const gmHeroData* hero = GameData::getInstance()->getHero(heroSeq);
-    if (hero && weaponId != kNoTag) ui::open<WeaponChangePopup>(this, this, 2)->setWeaponId(hero, weaponId);
+    if (!hero || weaponId == kNoTag) return;
+    ui::open<WeaponChangePopup>(this, this, 2)->setWeaponId(hero, weaponId);
+    setTouchEnabled(false);
 }
 
 void WeaponTreePopup::popupCallback(int code, int /*value*/) {
+    setTouchEnabled(true);
     if (code == HeroPopupCode::JobChanged) setWeaponTreeContent();
 }

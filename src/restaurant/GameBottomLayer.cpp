@@ -13,6 +13,8 @@ constexpr float kFirstTabX = 80;
 constexpr float kTabPitch = 140;
 constexpr float kLastTabFromRight = 115;
 constexpr int kBackdropZ = -2;
+constexpr Vec2 kTabCaptionPlace{68, 32};
+constexpr float kTabCaptionMargin = 8;
 } // namespace
 
 bool GameBottomLayer::init() {
@@ -97,12 +99,15 @@ void GameBottomLayer::addTab(int tag, float x) {
                   ui::at(x, winSize().height / 2 - 55).tag(tag), menuCallback());
 }
 
-TabStrip GameBottomLayer::addTabs(const std::vector<int>& captions, int firstTag) {
+TabStrip GameBottomLayer::addTabs(const std::vector<int>& captions, int firstTag, float fontSize) {
     setButton(firstTag, firstTag + static_cast<int>(captions.size()) - 1);
     TabStrip strip;
     for (int tag = firstTag; int caption : captions) {
         auto* button = tabMenu->getChildByTag<MenuItem>(tag++);
-        ui::addCaption(button, caption, ui::brown(22).bold());
+        ui::addLabel(
+            button, caption,
+            ui::onPicture(fontSize).outlined(Colors::Brown, 2).fit(button->getWidth() - kTabCaptionMargin),
+            kTabCaptionPlace);
         strip.add(button);
     }
     return strip;

@@ -35,8 +35,10 @@ public:
     Vec2 getBasePosition() const { return {0, -20}; }
     Vec2 getMovePosition() const { return {0, -winSize().height / 2}; }
 
-    /// `setButton` with captions, for tabs tagged from `firstTag` on.
-    TabStrip addTabs(const std::vector<int>& captions, int firstTag);
+    /// `setButton` with captions, for tabs tagged from `firstTag` on, in pale letters outlined in brown. Each
+    /// panel gives the size that its captions have in the current language.
+    TabStrip addTabs(const std::vector<int>& captions, int firstTag, float fontSize = kTabCaptionSize);
+    static constexpr float kTabCaptionSize = 22;
     /// By how much the panel is higher on a tall screen.
     static float extraHeight();
     /// The view of a list in `listBox`, lengthened downwards by that much.

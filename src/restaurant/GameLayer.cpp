@@ -136,8 +136,6 @@ void GameLayer::setBotStat(int index) {
     panels[bottomState]->hideLayer();
     bottomState = index;
     panels[index]->showLayer();
-    for (int panel = 0; panel < BottomPanel::Count; ++panel)
-        hudButton(GameLayerMenuTag::KitchenTab + panel)->setEnabled(panel != index);
     if (!screenArrow) return;
     screenArrow->setVisible(index == BottomPanel::Kitchen);
     if (index != BottomPanel::Kitchen) setShowTopScreen(false);

@@ -117,7 +117,9 @@ private:
     MenuItem* hudButton(int tag) const;
     void markAsNew(int buttonTag);
     void removeNewMark(int buttonTag);
-    void pressButton(int tag);
+    void pressButton(MenuItem* item);
+    /// The kitchen panel, with its tab marked as the open one.
+    void resetToKitchen();
     void leaveFor(GameState screen);
     void payNoticeRefund(MenuItem* button);
     void setLevelLabel();
@@ -187,7 +189,6 @@ private:
     void drawCart();
     Node* addTruck(float x, const char* animation);
     void setTruckSkin();
-    Vec2 orderAlertPlace() const;
     void setMainCharactorSkin();
     void addWeather();
     void removeFireflies();

@@ -27,7 +27,6 @@ namespace {
 
 constexpr Color kFeverRed{223, 55, 79};
 constexpr int kRainGloom = 40;
-constexpr float kRoadDepth = 128;
 constexpr int kBalloonHeaps = 7;
 /// Both ends included.
 constexpr int kBalloonGemsLeast = 10, kBalloonGemsMost = 14;
@@ -89,7 +88,7 @@ void GameLayer::startCropRain(bool fresh) {
     const float h = winSize().height;
     rainLayer->removeAllChildren();
     ui::add(rainLayer, makeRain(), ui::at(kStreetWidth / 2, h).z(1));
-    ui::add(rainLayer, create<LayerColor>(Color::Clear, Size{kStreetWidth, h + kRoadDepth}), {0, -kRoadDepth})
+    ui::add(rainLayer, create<LayerColor>(Color::Clear, Size{kStreetWidth, h}), {0, 0})
         ->runAction(act::fadeTo(0.5f, kRainGloom));
     cropRainLabel->getParent()->setVisible(true);
     updateCropRain(0);

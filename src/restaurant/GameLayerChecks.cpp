@@ -23,7 +23,7 @@ void GameLayer::checkEventSchedule(float /*dt*/) {
     if (hudButton(Tag::LargeOrders)->isEnabled() && hasArrivedLargeOrder() &&
         !street->getChildByTag(RestaurantTag::OrderAlert))
         ui::addLoop(street, "eff_ui_huge_request", "animation2",
-                    ui::at(orderAlertPlace()).tag(RestaurantTag::OrderAlert));
+                    ui::at(kTruckX - 70, 300).tag(RestaurantTag::OrderAlert));
 }
 
 void GameLayer::checkNewmarkAchievement() {

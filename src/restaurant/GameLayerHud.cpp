@@ -17,19 +17,38 @@
 #include "shell/OptionPopup.h"
 #include "shop/PackagePopup.h"
 #include "state/GameData.h"
+#include "state/StateUtil.h"
 #include "state/TextData.h"
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/restaurant.h"
 
+#include <algorithm>
+#include <mutex>
+
 namespace Tag = GameLayerMenuTag;
 
 namespace {
 
 constexpr float kTopButtonSize = 70;
-constexpr float kCabHeight = 120;
-constexpr ui::Style kTopCaption = ui::text(18, {255, 205, 72}).outlined(Colors::Ink);
+constexpr float kOfferPitch = 80;
+constexpr Color kTopCaptionColor{255, 205, 72};
+constexpr Color kTopCaptionOutline = Color::Black.withAlpha(128);
+constexpr float kCaptionDrop = 14;
+constexpr float kOfferCaptionDrop = 24;
+constexpr float kTabCaptionFromTop = 86;
+constexpr float kGermanKitchenCaptionShift = 5;
+constexpr float kSideInset = 10;
+constexpr float kSideCaptionDrop = 20;
+constexpr float kSideCaptionSize = 20;
+/// The buttons whose new mark goes when they are pressed.
+constexpr int kMarkedButtons[] = {Tag::Village,    Tag::ShopTab,     Tag::Dungeon, Tag::Achievements,
+                                  Tag::Collection, Tag::LargeOrders, Tag::TownMap};
+/// Below this level a level-up may bring a button of the top menu.
+constexpr int kLastButtonLevel = 10;
+/// The buttons up to this tag click.
+constexpr int kLastClickingTag = 18;
 constexpr int kTabTexts[BottomPanel::Count] = {Text::Kitchen, Text::ItemsTab, Text::HeroesTab, Text::Shop};
 
 // The values of UserDataKey::BuyGetBagAll.
@@ -43,34 +62,54 @@ bool isRefundOwed() {
 
 /// The column below the menu button: offers, the notice and the two tickets close up to its top.
 Vec2 offerSlot(int index) {
-    return {winSize().width - 50, winSize().height - 235 - 80 * index};
+    return {winSize().width - 50, winSize().height - 235 - kOfferPitch * index};
 }
 
-/// The fever ticket is 0 and the rain 1. They continue the column, unless the screen is so short that they
-/// would cover the truck: then they stand in the top row.
+/// The fever ticket is 0 and the rain 1, below the offers that are shown.
 Vec2 ticketPlace(int ticket) {
     const auto* data = GameData::getInstance();
     const int offers = !data->getPackageBuyAll() + isRefundOwed();
-    const float columnEnd = offerSlot(offers + 1).y - kTopButtonSize / 2 - data->bannerHeight;
-    if (columnEnd >= streetY() + kWorldYWithQuest + kCabHeight) return offerSlot(offers + ticket);
-    return {winSize().width - 50 - (kTopButtonSize + 6) * (ticket + 1), winSize().height - 95};
+    return offerSlot(offers + ticket);
 }
 
 Vec2 newMarkPlace(int buttonTag) {
-    if (buttonTag == Tag::ShopTab) return {76, 120};
-    return buttonTag == Tag::Village || buttonTag == Tag::Dungeon ? Vec2{92, 78} : Vec2{60, 60};
+    return buttonTag == Tag::ShopTab ? Vec2{76, 120} : Vec2{60, 60};
 }
 
 ui::ButtonLook lockable(const std::string& name) {
     return {name + ".png", "", name + "_lock.png"};
 }
 
-void addTopCaption(MenuItem* button, int text, float drop = 14) {
-    const bool inColumn = button->getPositionX() > winSize().width / 2;
-    ui::addLabel(button, text, kTopCaption.fit(inColumn ? 86 : kTopButtonSize - 2),
-                 ui::centerOf(button, {0, -drop}));
+void addTopCaption(MenuItem* button, int text, float drop = kCaptionDrop) {
+    const float size = TextData::getInstance()->isGerman() ? 16 : 18;
+    const ui::Style style = ui::text(size, kTopCaptionColor).outlined(kTopCaptionOutline, 2);
+    ui::addLabel(button, text, style, ui::centerOf(button, {0, -drop}));
 }
 
+ui::Style tabCaption() {
+    const auto* texts = TextData::getInstance();
+    const bool longWords = texts->isJapanese() || texts->isGerman() || texts->isSpanish();
+    return ui::brown(longWords ? 16 : 20).outlined(Colors::Light, 2);
+}
+
+/// The corner buttons to the village and the dungeon: the frame is mirrored on the right, the icon is not.
+void addCornerButton(Menu* bar, ui::BarSide side, int tag, const char* icon, int caption,
+                     MenuCallback onTap) {
+    const bool onRight = side == ui::BarSide::Right;
+    auto* frame = create<Sprite>("ui_mainmenu_side.png");
+    frame->setFlippedX(onRight);
+    const ui::Place corner = onRight ? ui::at(winSize().width, 0).anchor(Anchor::BottomRight)
+                                     : ui::at(0, 0).anchor(Anchor::BottomLeft);
+    MenuItem* button = ui::addButton(bar, frame, corner.tag(tag), std::move(onTap));
+    const float inward = onRight ? kSideInset : -kSideInset;
+    ui::addSprite(button, icon, ui::centerOf(button, {inward, 0}));
+    ui::addLabel(
+        button, caption,
+        ui::brown(kSideCaptionSize).outlined(Colors::Light, 2).fit(button->getWidth() - 2 * kSideInset),
+        ui::centerOf(button, {inward, -kSideCaptionDrop}));
+}
+
+/// Behind the button's picture, which a menu item holds one step below its other children.
 void addShine(MenuItem* button) {
     ui::addLoop(button, "eff_ui_packagelight", "animation", ui::centerOf(button).z(-2).scale(0.6f));
 }
@@ -113,7 +152,7 @@ void GameLayer::setTopUI() {
     int slot = 0;
     const auto addOffer = [&](int tag, const char* picture, int text) {
         MenuItem* button = addTopButton(tag, picture, offerSlot(slot++));
-        addTopCaption(button, text, 24);
+        addTopCaption(button, text, kOfferCaptionDrop);
         addShine(button);
     };
     if (!data->getPackageBuyAll()) addOffer(Tag::Packages, "icon_main_package.png", Text::PackagesButton);
@@ -162,10 +201,11 @@ void GameLayer::setBottomMenu() {
     bottomMenu = ui::addBottomBar(this, ScreenZ::BottomMenu);
     for (int panel = 0; panel < BottomPanel::Count; ++panel)
         addTabButton(panel);
-    ui::addSideButton(bottomMenu, ui::BarSide::Left, Tag::Village, "ui_icon_menu_side01.png", Text::Village,
-                      onTap);
-    ui::addSideButton(bottomMenu, ui::BarSide::Right, Tag::Dungeon, "ui_icon_menu_side02.png", Text::Dungeon,
-                      onTap);
+    addCornerButton(bottomMenu, ui::BarSide::Left, Tag::Village, "ui_icon_menu_side01.png", Text::Village,
+                    onTap);
+    addCornerButton(bottomMenu, ui::BarSide::Right, Tag::Dungeon, "ui_icon_menu_side02.png", Text::Dungeon,
+                    onTap);
+    hudButton(Tag::KitchenTab)->setEnabled(false);
 }
 
 void GameLayer::addTabButton(int panel) {
@@ -177,7 +217,10 @@ void GameLayer::addTabButton(int panel) {
             ui::at(winSize().width / 2 - 200 + 100 * panel, 100)
                 .anchor(Anchor::TopLeft)
                 .tag(Tag::KitchenTab + panel));
-    ui::addLabel(tab, kTabTexts[panel], ui::kBarCaption, {tab->getWidth() / 2, tab->getHeight() - 84});
+    const bool shifted = panel == BottomPanel::Kitchen && TextData::getInstance()->isGerman();
+    ui::addLabel(tab, kTabTexts[panel], tabCaption(),
+                 {tab->getWidth() / 2 + (shifted ? kGermanKitchenCaptionShift : 0),
+                  tab->getHeight() - kTabCaptionFromTop});
 }
 
 MenuCallback GameLayer::menuCallback() {
@@ -202,21 +245,23 @@ void GameLayer::menuButtonClicked(MenuItem* item) {
     if (!static_cast<Menu*>(item->getParent())->isEnabled()) return;
     const int tag = item->getTag();
     setMoneyLabel();
-    if (tag < Tag::FeverTicket) playSound(Sound::Button);
-    // The menu's mark comes and goes with the upgrade that it announces.
-    if (tag != Tag::Manage) removeNewMark(tag);
-    if (tag >= Tag::Achievements && tag <= Tag::Manage) setBotStat(BottomPanel::Kitchen);
-    pressButton(tag);
+    if (tag <= kLastClickingTag) playSound(Sound::Button);
+    for (Node* child : bottomMenu->getChildren())
+        if (auto* button = dynamic_cast<MenuItem*>(child)) button->setEnabled(true);
+    if (std::ranges::find(kMarkedButtons, tag) != std::end(kMarkedButtons)) removeNewMark(tag);
+    pressButton(item);
 }
 
-void GameLayer::pressButton(int tag) {
+void GameLayer::pressButton(MenuItem* item) {
+    const int tag = item->getTag();
+    if (tag >= Tag::Achievements && tag <= Tag::Manage) resetToKitchen();
     switch (tag) {
     case Tag::Village: return leaveFor(GameState::Village);
     case Tag::Dungeon: return leaveFor(GameState::Dungeon);
     case Tag::KitchenTab:
     case Tag::InventoryTab:
     case Tag::HeroesTab:
-    case Tag::ShopTab: return setBotStat(tag - Tag::KitchenTab);
+    case Tag::ShopTab: setBotStat(tag - Tag::KitchenTab); return item->setEnabled(false);
     case Tag::Options:
         setTouchEnabled(false);
         ui::open<OptionPopup>(this, this, ScreenZ::TopPopup);
@@ -227,7 +272,7 @@ void GameLayer::pressButton(int tag) {
     case Tag::Manage: openPopup<ManagePopup>(ScreenZ::Popup); break;
     case Tag::Packages: openPopup<PackagePopup>(ScreenZ::Popup); break;
     case Tag::TownMap: openPopup<TownListPopup>(ScreenZ::TopPopup); break;
-    case Tag::Notice: return payNoticeRefund(hudButton(tag));
+    case Tag::Notice: return payNoticeRefund(item);
     case Tag::FeverTicket:
         setAllTouch(false);
         return UserInventory::getInstance()->getItemCnt(ObjectId::FeverTicket) > 0
@@ -239,8 +284,13 @@ void GameLayer::pressButton(int tag) {
     }
 }
 
-void GameLayer::leaveFor(GameState screen) {
+void GameLayer::resetToKitchen() {
     setBotStat(BottomPanel::Kitchen);
+    hudButton(Tag::KitchenTab)->setEnabled(false);
+}
+
+void GameLayer::leaveFor(GameState screen) {
+    resetToKitchen();
     owner->layerCallback(LayerCallbackCode::ShowScreen, static_cast<int>(screen));
 }
 
@@ -274,7 +324,7 @@ void GameLayer::setLevelLabel() {
 void GameLayer::celebrateLevel(int level, Vec2 place) {
     GameData::getInstance()->storeUserDataInt(UserDataKey::Level, level);
     UserDatabase::getInstance()->saveUserData(UserDataKey::Exp);
-    checkTopMenuButtonShow();
+    if (level < kLastButtonLevel) checkTopMenuButtonShow();
     ui::addBurst(street, "eff_levelup", "animation", ui::at(place).z(StreetZ::Street));
     playSound(Sound::LevelUp);
     if (level >= villageOf(VillageType::Dark).openLevel && isFirstVisit(VillageType::Dark))
@@ -282,7 +332,12 @@ void GameLayer::celebrateLevel(int level, Vec2 place) {
 }
 
 void GameLayer::setNameLabel() {
-    const std::string nickname = GameData::getInstance()->getNickname();
     auto* label = street->getChildByTag<Label>(RestaurantTag::NameLabel);
-    if (label && !nickname.empty()) label->setString(nickname);
+    if (!label) return;
+    // A nickname that is not text leaves the label as it was.
+    const auto* data = GameData::getInstance();
+    const std::lock_guard lock{GameData::stateLock};
+    const auto nickname = data->userMap.find(GameUtil::getUserDataKeyName(UserDataKey::Nickname));
+    if (nickname != data->userMap.end() && nickname->second.is_string())
+        label->setString(nickname->second.string_value());
 }

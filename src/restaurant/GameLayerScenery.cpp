@@ -14,7 +14,13 @@
 namespace {
 
 constexpr float kDeskRightX = kTruckX - 166;
-constexpr float kSignX = kParkedX - 34; ///< Over the hatch, and clear of the buttons on the right.
+constexpr float kSignY = 148;
+/// The summer truck's sign stands on its roof.
+constexpr Vec2 kRaisedSignShift{50, 220 - kSignY};
+constexpr float kLevelAboveSign = 66;
+constexpr float kNameAboveSign = 29;
+constexpr float kDriveInStart = -200;
+constexpr float kDriveInSlowdown = 100;
 constexpr float kDragThreshold = 5;
 constexpr int kFireflyCount = 8;
 constexpr float kFireflyGap = 150;
@@ -30,9 +36,17 @@ Particles* makeSnow() {
     return snow;
 }
 
-Vec2 drawFireflyPlace() {
+/// Where a firefly is first put, and where it is spread to.
+struct FireflyBand {
+    float top;
+    float depth;
+};
+constexpr FireflyBand kFirstFireflyBand{550, 200};
+constexpr FireflyBand kFireflyBand{600, 250};
+
+Vec2 drawFireflyPlace(FireflyBand band = kFireflyBand) {
     const float x = kStreetWidth - 200 - GameRandom::unit() * (kStreetWidth - 300);
-    return {x, winSize().height / 2 + 600 - 250 * GameRandom::unit()};
+    return {x, winSize().height / 2 + band.top - band.depth * GameRandom::unit()};
 }
 
 } // namespace
@@ -60,10 +74,13 @@ void GameLayer::setBackImg(int village) {
                                    ui::at(0, streetY()).anchor(Anchor::BottomLeft));
     }
     if (event == SeasonalEvent::Santa) ui::addLoop(scenery.back(), "eff_bg_xmas_tree", "animation", {340, 0});
-    // Behind the figures, whose feet and shadows reach over its upper edge.
+    // In front of the street, up to its line.
     world->removeChildByTag(RestaurantTag::Road);
     ui::addSprite(world, villageOf(village).road,
-                  ui::at(0, streetY()).anchor(Anchor::TopLeft).tag(RestaurantTag::Road));
+                  ui::at(0, winSize().height / 2 - 88)
+                      .anchor(Anchor::BottomLeft)
+                      .z(StreetZ::Street)
+                      .tag(RestaurantTag::Road));
     addMerchant(event == village);
     SoundManager::getInstance()->playBackgroundMusic(event == village ? Sound::MusicEvent
                                                                       : Sound::MusicHome + village);
@@ -87,9 +104,9 @@ void GameLayer::drawCart() {
     using enum RestaurantTag::Tag;
     for (int tag : {Owner, TruckSign, LevelLabel, NameLabel, Desk, Snow})
         street->removeChildByTag(tag);
-    addTruck(kParkedX, "idle");
+    addTruck(kTruckX, "idle");
 
-    auto* host = ui::add(street, create<::Owner>(), ui::at(kParkedX, 0).z(1).tag(Owner));
+    auto* host = ui::add(street, create<::Owner>(), ui::at(kTruckX, 0).z(1).tag(Owner));
     host->setSkin("cook_mc");
     host->setDirection(0);
     host->setMainSpineScale(1);
@@ -122,17 +139,11 @@ void GameLayer::setTruckSkin() {
     truckSkin = data->getUserInt(UserDataKey::TruckSkin);
     if (auto* truck = street->getChildByTag<Spines>(RestaurantTag::Truck))
         truck->setSkin(formatText("cart%d", truckLook(truckSkin, data->getUserInt(UserDataKey::TruckLevel))));
-    const Vec2 sign{kSignX, truckSkin == TruckSkin::Summer ? 220 : 148};
-    for (const auto& [tag, height] : {std::pair{RestaurantTag::TruckSign, 0},
-                                      {RestaurantTag::LevelLabel, 66},
-                                      {RestaurantTag::NameLabel, 29}})
+    const Vec2 sign = Vec2{kTruckX, kSignY} + (truckSkin == TruckSkin::Summer ? kRaisedSignShift : Vec2{});
+    for (const auto& [tag, height] : {std::pair{RestaurantTag::TruckSign, 0.0f},
+                                      {RestaurantTag::LevelLabel, kLevelAboveSign},
+                                      {RestaurantTag::NameLabel, kNameAboveSign}})
         if (Node* part = street->getChildByTag(tag)) part->setPosition(sign + Vec2{0, height});
-    if (Node* alert = street->getChildByTag(RestaurantTag::OrderAlert)) alert->setPosition(orderAlertPlace());
-}
-
-/// Above the truck's sign, or beside the summer truck's raised one.
-Vec2 GameLayer::orderAlertPlace() const {
-    return truckSkin == TruckSkin::Summer ? Vec2{kTruckX - 170, 345} : Vec2{kTruckX - 70, 300};
 }
 
 void GameLayer::setMainCharactorSkin() {
@@ -149,7 +160,8 @@ void GameLayer::addWeather() {
     }
     if (villageType != VillageType::Home) return;
     for (int i = 0; i < kFireflyCount; ++i) {
-        Spines* firefly = ui::addLoop(world, "firefly", "animation", ui::at(0, 0).z(StreetZ::Sky));
+        Spines* firefly = ui::addLoop(world, "firefly", "animation",
+                                      ui::at(drawFireflyPlace(kFirstFireflyBand)).z(StreetZ::Sky));
         firefly->skeleton->setBlendFunc({BlendFactor::OneMinusDstColor, BlendFactor::One});
         firefly->skeleton->setOpacity(128);
         fireflies.push_back(firefly);
@@ -180,10 +192,10 @@ bool GameLayer::checkFlyCoord(int slot, Vec2 point) const {
 
 void GameLayer::moveCart(int talk) {
     setAllTouch(false);
-    Node* truck = addTruck(-200, "run");
+    Node* truck = addTruck(kDriveInStart, "run");
     startFollowAction(truck, world);
-    truck->runAction(act::sequence(act::moveTo(6, {kParkedX - 100, 0}),
-                                   act::easeSineOut(act::moveTo(1, {kParkedX, 0})),
+    truck->runAction(act::sequence(act::moveTo(6, {kTruckX - kDriveInSlowdown, 0}),
+                                   act::easeSineOut(act::moveTo(1, {kTruckX, 0})),
                                    act::call([this, talk] { tutoMoveEnd(talk); })));
 }
 
@@ -192,12 +204,13 @@ void GameLayer::moveBackground(float dx) {
     world->setPositionX(std::max(std::min(world->getPositionX() + dx, 0.0f), winSize().width - kStreetWidth));
 }
 
-/// While the street scrolls through its width, each layer scrolls through its own.
+/// While the street scrolls through the range of its front layer, each layer scrolls through its own.
 void GameLayer::updateBackground(float /*dt*/) {
     const float x = world->getPositionX();
-    const float streetRange = kStreetWidth - winSize().width;
+    const auto range = [](const Sprite* layer) { return layer->getWidth() - winSize().width; };
+    const float frontRange = range(scenery.back());
     for (Sprite* layer : scenery)
-        layer->setPositionX(-x * (kStreetWidth - layer->getWidth()) / streetRange);
+        if (layer != scenery.back()) layer->setPositionX(-(x * (frontRange - range(layer)) / frontRange));
     if (Node* banner = world->getChildByTag(RestaurantTag::FeverBanner))
         banner->setPositionX(winSize().width / 2 - x);
 }

@@ -24,10 +24,11 @@ constexpr float kCritterReach = 100;
 
 // On the street layer.
 constexpr Rect kEventHostArea{kTruckX - 170, 0, 100, 280};
-constexpr Rect kTruckArea{kParkedX - 120, 0, 252, 230};
+constexpr Rect kTruckArea{kTruckX - 120, 0, 230, 230};
 constexpr Rect kDeskArea{674, 0, 350, 260};
 constexpr Rect kTownSignArea{50, 0, 100, 200};
 constexpr Rect kMerchantArea{430, 0, 100, 280};
+constexpr Rect kOrderBoardArea{kTruckX - 120, 220, 100, 130};
 
 /// Drops the first node that lies within reach from the list and returns it.
 template <class T>
@@ -103,7 +104,7 @@ void GameLayer::tapLandmark(Vec2 point) {
     } else if (kTruckArea.containsPoint(point) || kDeskArea.containsPoint(point)) {
         setBotStat(bottomState);
         openPopup<ManagePopup>(ScreenZ::Popup);
-    } else if (Rect(orderAlertPlace() - Vec2{50, 80}, {100, 130}).containsPoint(point) &&
+    } else if (kOrderBoardArea.containsPoint(point) &&
                GameData::getInstance()->getQuestStep() >= kLargeOrderQuest) {
         setBotStat(bottomState);
         openPopup<LargeOrderPopup>(ScreenZ::Popup);

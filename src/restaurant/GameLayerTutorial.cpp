@@ -33,7 +33,7 @@ Vec2 dungeonButton() {
     return {winSize().width - 50, 50};
 }
 Vec2 firstChef() {
-    return winSize().center() + Vec2{-240, -165};
+    return {winSize().width / 2 - 240, 450};
 }
 float screenTop() {
     return winSize().height - GameData::getInstance()->bannerHeight;
@@ -162,7 +162,7 @@ void GameLayer::spotlightTapped(int code) {
     case MapLesson: return leaveFor(GameState::Dungeon);
     case LargeOrderLesson:
         storeStep(Finished);
-        setBotStat(BottomPanel::Kitchen);
+        resetToKitchen();
         openPopup<LargeOrderPopup>(ScreenZ::Popup);
         break;
     default: setAllTouch(true);

@@ -5,10 +5,9 @@
 // The places, tags and depths that the restaurant screen's source files share.
 
 constexpr float kStreetWidth = 1600;
-/// What stands round the truck is measured from here.
+/// Where the truck parks; what stands round it is measured from here. The truck's picture stands a little
+/// left of its origin, so that all of it shows in the street's first view.
 constexpr float kTruckX = 1200;
-/// The truck itself: a little further left, so that all of it shows in the street's first view.
-constexpr float kParkedX = kTruckX - 22;
 // The world node's height: the quest banner lifts it.
 constexpr float kWorldYWithQuest = 20;
 constexpr float kWorldYWithoutQuest = -10;

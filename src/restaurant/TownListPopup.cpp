@@ -10,10 +10,13 @@ namespace {
 constexpr Vec2 kMapOrigin{10, 20};
 constexpr ui::Style kMapWriting = ui::onPicture(20, Colors::White);
 
+constexpr float kFestivalY = 110;
+constexpr float kTintSeconds = 0.2f;
+
 void addLockedVillage(Node* map, Vec2 point, int level) {
-    Sprite* plate = ui::addPlate(map, "event_map_lock.png", tr(Text::OpensAtLevel, level),
-                                 ui::light(20).boxed(124, 52), point);
-    ui::addSprite(plate, "icon_lock.png", ui::centerOf(plate, {0, 46}).scale(0.5f));
+    const float size = TextData::getInstance()->isGerman() ? 16 : 20;
+    ui::addLabel(map, tr(Text::OpensAtLevel, level),
+                 ui::onPicture(size, Colors::White).outlined(Colors::Brown, 2), point);
 }
 } // namespace
 
@@ -55,10 +58,10 @@ void TownListPopup::setPanel(Node* icon, int index) {
     const int event = GameData::getInstance()->getCurrentEvent();
     ui::addLabel(icon, villageOf(index).nameText, kMapWriting.fit(170), {130, 70});
     if (event == index) {
-        ui::addLabel(icon, Text::FestivalRunning, ui::caption(20), {icon->getWidth() / 2, 40})
-            ->runAction(act::repeatForever(act::sequence(act::tintTo(0.2f, {255, 120, 120}),
-                                                         act::tintTo(0.2f, {120, 255, 120}),
-                                                         act::tintTo(0.2f, {140, 140, 255}))));
+        ui::addLabel(icon, Text::FestivalRunning, ui::caption(20), {icon->getWidth() / 2, kFestivalY})
+            ->runAction(act::repeatForever(act::sequence(act::tintTo(kTintSeconds, Color::Red),
+                                                         act::tintTo(kTintSeconds, {0, 255, 0}),
+                                                         act::tintTo(kTintSeconds, {0, 0, 255}))));
     } else if (event == SeasonalEvent::None && canStartEvent(index)) {
         ui::addSprite(icon, "new_mark.png", ui::centerOf(icon, {70, -40}))
             ->runAction(

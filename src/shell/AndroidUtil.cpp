@@ -7,24 +7,17 @@
 
 namespace {
 
-constexpr const char* kString = "Ljava/lang/String;";
-
-/// The signature follows from the arguments; `resultType` is its last part. Empty when there is no such
-/// method.
-std::optional<java::Value> call(const char* name, const char* resultType, const java::Arguments& arguments) {
-    std::string signature = "(";
-    for (const java::Value& argument : arguments)
-        signature += std::holds_alternative<int>(argument) ? "I" : kString;
-    signature.append(")").append(resultType);
-
-    const java::Object* activity = java::cppCall();
-    const java::Method* method = activity ? activity->findMethod(name, signature) : nullptr;
-    if (!method) return std::nullopt;
-    return (*method)(arguments);
+/// The running activity, asked of its class anew on every call.
+const java::Object* activity() {
+    return java::callStaticObjectMethod("cppCall", "()Ljava/lang/Object;");
 }
 
-void callVoid(const char* name, const java::Arguments& arguments) {
-    call(name, "V", arguments);
+/// Empty when there is no activity, or no method of that name and signature.
+std::optional<java::Value> call(const char* name, const char* signature, const java::Arguments& arguments) {
+    const java::Object* running = activity();
+    const java::Method* method = running ? running->findMethod(name, signature) : nullptr;
+    if (!method) return std::nullopt;
+    return (*method)(arguments);
 }
 
 template <class T>
@@ -36,54 +29,59 @@ T resultAs(const std::optional<java::Value>& result) {
 } // namespace
 
 void AndroidUtil::callVoidFunc(const char* method) {
-    callVoid(method, {});
+    call(method, "()V", {});
 }
 
 void AndroidUtil::callVoidParamStringFunc(const char* method, Text a) {
-    callVoid(method, {a});
+    call(method, "(Ljava/lang/String;)V", {a});
 }
 
 void AndroidUtil::callVoidParamStringFunc(const char* method, Text a, Text b) {
-    callVoid(method, {a, b});
+    call(method, "(Ljava/lang/String;Ljava/lang/String;)V", {a, b});
 }
 
 void AndroidUtil::callVoidParamStringFunc(const char* method, Text a, Text b, Text c, Text d) {
-    callVoid(method, {a, b, c, d});
+    call(method, "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", {a, b, c, d});
 }
 
 void AndroidUtil::callVoidFuncParamInt(const char* method, int a, int b, int c, int d) {
-    java::Arguments arguments{a, b, c, d};
-    while (arguments.size() > 1 && std::get<int>(arguments.back()) < 0)
-        arguments.pop_back();
-    callVoid(method, arguments);
+    if (d >= 0)
+        call(method, "(IIII)V", {a, b, c, d});
+    else if (c >= 0)
+        call(method, "(III)V", {a, b, c});
+    else if (b >= 0)
+        call(method, "(II)V", {a, b});
+    else
+        call(method, "(I)V", {a});
 }
 
 void AndroidUtil::callVoidFuncParamStringAndTwoInt(const char* method, Text text, int a, int b) {
-    callVoid(method, {text, a, b});
+    call(method, "(Ljava/lang/String;II)V", {text, a, b});
 }
 
 bool AndroidUtil::callBoolFunc(const char* method) {
-    return resultAs<bool>(call(method, "Z", {}));
+    return resultAs<bool>(call(method, "()Z", {}));
 }
 
 bool AndroidUtil::callBoolFuncParamInt(const char* method, int a) {
-    return resultAs<bool>(call(method, "Z", {a}));
+    return resultAs<bool>(call(method, "(I)Z", {a}));
 }
 
 int AndroidUtil::callIntFunc(const char* method) {
-    return resultAs<int>(call(method, "I", {}));
+    return resultAs<int>(call(method, "()I", {}));
 }
 
 int AndroidUtil::callIntParamStringFunc(const char* method, Text text) {
-    return resultAs<int>(call(method, "I", {text}));
+    return resultAs<int>(call(method, "(Ljava/lang/String;)I", {text}));
 }
 
 std::string AndroidUtil::callStringFunc(const char* method) {
-    const auto result = call(method, kString, {});
-    if (!result && java::cppCall()) logInfo("not func");
+    const auto result = call(method, "()Ljava/lang/String;", {});
+    if (!result && activity()) logInfo("not func");
     return resultAs<std::string>(result);
 }
 
 void AndroidUtil::callSendTrackEvent(const char* method, Text a, Text b, Text c, Text d, int count) {
-    callVoid(method, {a, b, c, d, count});
+    call(method, "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+         {a, b, c, d, count});
 }

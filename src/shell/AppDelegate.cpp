@@ -29,8 +29,8 @@ void saveKitchen() {
 /// Each of these takes more than a frame to read, and the street or an everyday popup needs it. After
 /// them come those that would keep a popup or the dungeon screen from opening in time: the options' frame,
 /// the frame that both maps share and the town map's own, the two offers that stand until bought, the
-/// scenery of every expedition, of which the dungeon screen shows four at once, and the world map's paper
-/// and its largest land.
+/// scenery of every expedition, of which the dungeon screen shows four at once, and the world map's largest
+/// land.
 void keepLargePicturesReady() {
     Uploads::keepReady(
         {"icon_material.png",   "hero_ani.page.png",   "human_ani.page.png",    "icon_hero.png",
@@ -38,7 +38,7 @@ void keepLargePicturesReady() {
          "box_cooklist.png",    "ui_inbox_inven.png",  "ui_pub_gacha.page.png", "popup_option.png",
          "box_map2.png",        "event_map_black.png", "img_starterpack.png",   "img_4900package.png",
          "bg_dungeon_01.png",   "bg_dungeon_02.png",   "bg_dungeon_03.png",     "bg_dungeon_04.png",
-         "bg_dungeon_05.png",   "bg_dungeon_06.png",   "map_sketch.png",        "map_bg_03.png"});
+         "bg_dungeon_05.png",   "bg_dungeon_06.png",   "map_bg_03.png"});
 }
 
 } // namespace

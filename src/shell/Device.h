@@ -35,6 +35,8 @@ float getSoftButtonsBarHeightPer();
 
 /// Asks whether to quit: the back key's answer on every main screen.
 void showExitAlert();
+/// Does nothing: the quit dialog asks the activity to close the app itself.
+inline void exitGame() {}
 /// Whether to keep the screen from dimming.
 void screenOnOff(int on);
 

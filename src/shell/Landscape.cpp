@@ -1,6 +1,7 @@
 #include "shell/Landscape.h"
 
 #include "framework/Figures.h"
+#include "restaurant/RestaurantCodes.h"
 #include "restaurant/Villages.h"
 #include "state/GameData.h"
 #include "state/TextFormat.h"
@@ -38,8 +39,10 @@ Node* makeUpperSky(const std::string& picture) {
 
 Landscape::Look Landscape::playersLook() {
     const GameData* data = GameData::getInstance();
+    const int skin = data->getUserInt(UserDataKey::TruckSkin);
+    const bool known = skin >= TruckSkin::Plain && skin <= TruckSkin::Summer;
     return {GameData::getVillageType(),
-            truckLook(data->getUserInt(UserDataKey::TruckSkin), data->getUserInt(UserDataKey::TruckLevel))};
+            known ? truckLook(skin, data->getUserInt(UserDataKey::TruckLevel)) : Look::kDefaultWagon};
 }
 
 bool Landscape::init() {
@@ -49,8 +52,8 @@ bool Landscape::init() {
         const float speed = layer > 1 || look.skyMoves ? kSpeedPerLayer * static_cast<float>(layer) : 0;
         addStrip(sceneryPicture(look.village, layer, false), kHorizonY, speed, kLayerOverlaps[layer - 1]);
     }
-    truck = ui::add(this, ui::makeFigure("ani_wagon", formatText("wagon%d", look.wagon), "run"),
-                    {winSize().width * 3 / 4, kTruckY});
+    const std::string skin = look.wagon == Look::kDefaultWagon ? "" : formatText("wagon%d", look.wagon);
+    truck = ui::add(this, ui::makeFigure("ani_wagon", skin, "run"), {winSize().width * 3 / 4, kTruckY});
     addStrip(villageOf(look.village).road, 0, kRoadSpeed, 0);
     scheduleUpdate();
     return true;

@@ -8,8 +8,11 @@
 class Landscape : public Node {
 public:
     struct Look {
+        /// The skin that the truck's figure comes with.
+        static constexpr int kDefaultWagon = 0;
+
         int village = 0; ///< A VillageType.
-        int wagon = 1;   ///< The number of the truck's skin.
+        int wagon = 1;   ///< The number of the truck's skin, or kDefaultWagon.
         bool skyMoves = false;
     };
 

@@ -54,9 +54,11 @@ void NicknamePopup::update(float) {
 
     if (takenRead.status() == kFutureStatusInvalid || bannedRead.status() == kFutureStatusInvalid)
         return logError("ERROR: GetValue() returned an invalid result.");
-    if (!takenRead.result() || !bannedRead.result())
-        return logError("ERROR: GetValue() returned error %d: %s", takenRead.error(),
-                        takenRead.error_message());
+    if (!takenRead.result() || !bannedRead.result()) {
+        const bool takenFailed = !takenRead.result(); // the log tells of that read only
+        return logError("ERROR: GetValue() returned error %d: %s", takenFailed ? takenRead.error() : -1,
+                        takenFailed ? takenRead.error_message() : "");
+    }
     if (const char* reason = objection()) {
         logInfo("%s", reason);
         return messageBox(tr(Text::NicknameTaken), "");
@@ -78,7 +80,7 @@ void NicknamePopup::rename() {
     const std::string oldName = data->getNickname();
     data->setNickname(name);
     database->saveUserData(UserDataKey::Nickname);
-    database->saveDataDb2(SharedRecord::Nickname);
+    database->saveDataDb2(SharedRecord::Nickname, 0, 0);
 
     backend::Variant::Map changes{{name, database->getUid()}};
     const bool wasRegistered = oldName != kDefaultNickname && !oldName.empty() && !checkNick(oldName);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/backend/Database.h"
 #include "framework/TextEntryPopup.h"
+#include "platform/backend/Database.h"
 
 /// Names the truck, with a name that no other player has: `ui::open<NicknamePopup>(this, this, 10, code)`.
 /// Reports that code after a rename, and Closed otherwise.

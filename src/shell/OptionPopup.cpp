@@ -51,6 +51,7 @@ constexpr int kColumns = 6;
 constexpr Vec2 kFirstOption{75, 265};
 constexpr Vec2 kOptionPitch{96, -128};
 constexpr Vec2 kLabelOffset{0, -62};
+constexpr float kLabelBoxHeight = 200; // a label wraps at its box's width, and is never shrunk to its height
 constexpr float kSliderX = 380;
 constexpr float kSliderTravel = 400;
 
@@ -105,9 +106,12 @@ void OptionPopup::readAccount() {
     const backend::User* user = UserDatabase::getInstance()->getCurrentUser();
     if (!user) return;
     isGuest = user->is_anonymous();
+    if (isGuest) return;
     for (const backend::UserInfo& provider : user->provider_data()) {
-        facebookLinked |= provider.provider_id().find("facebook") != std::string::npos;
-        googleLinked |= provider.provider_id().find("google") != std::string::npos;
+        if (provider.provider_id().find("facebook") != std::string::npos)
+            facebookLinked = true;
+        else if (provider.provider_id().find("google") != std::string::npos)
+            googleLinked = true;
     }
 }
 
@@ -168,9 +172,9 @@ void OptionPopup::addOptions() {
             ui::add(mainMenu, makeToggle(option.tag), ui::at(position).tag(option.tag));
         else
             addMenuButton(option.picture, option.tag, position);
-        const ui::Style style =
-            ui::onPicture(option.tag == TagPrivacy ? 16 : labelSize()).boxed(86, 42).spaced(-3);
-        ui::addPlate(mainPopup, "txtbox_option_button.png", option.label, style, position + kLabelOffset);
+        Sprite* box = ui::addSprite(mainPopup, "txtbox_option_button.png", position + kLabelOffset);
+        const float size = option.tag == TagPrivacy ? 16 : labelSize();
+        ui::addCaption(box, option.label, ui::onPicture(size).boxed(box->getWidth(), kLabelBoxHeight));
     }
 }
 
@@ -199,8 +203,7 @@ void OptionPopup::addFooter() {
 
     if (!isGuest) return;
     ui::addSprite(mainPopup, "frame_terms.png", {middle, -50});
-    ui::addLabel(mainPopup, Text::GuestWarning,
-                 ui::onPicture(guestWarningSize(), Colors::White).boxed(600, 200), {middle, -22});
+    ui::addLabel(mainPopup, Text::GuestWarning, ui::white(guestWarningSize()).boxed(600, 200), {middle, -22});
 }
 
 template <class Popup>
@@ -229,14 +232,17 @@ void OptionPopup::menuButtonClicked(MenuItem* item) {
 
 void OptionPopup::accountButtonClicked(MenuItem* button) {
     if (isLinked(button->getTag())) return addLogoutConfirmPopup(ConfirmPopupType::Logout);
-    const bool asked =
-        button->getTag() == TagGoogle ? GameUtil::linkWithGoogle() : GameUtil::linkWithFacebook();
-    if (asked) pendingLinkButton = button;
+    pendingLinkButton = button;
+    button->getTag() == TagGoogle ? GameUtil::linkWithGoogle() : GameUtil::linkWithFacebook();
+    scheduleUpdate();
 }
 
+/// The latest link's outcome stays, so a link that ended before the popup opened is told of too.
 void OptionPopup::update(float) {
-    const std::optional<LinkResult> link = GameUtil::takeLinkResult();
+    if (!UserDatabase::getInstance()->getCurrentUser()) return unscheduleUpdate();
+    const std::optional<LinkResult> link = GameUtil::getLinkResult();
     if (!link) return;
+    unscheduleUpdate();
     MenuItem* button = std::exchange(pendingLinkButton, nullptr);
     if (link->error == backend::kAuthErrorNone) {
         if (button) button->setNormalImage(create<Sprite>(accountPicture(button->getTag(), true)));

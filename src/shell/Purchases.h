@@ -64,6 +64,8 @@ void buyInappComplete(const std::string& storeId);
 void consumePurchase(const std::string& storeId);
 /// Adds the purchase to the player's log. A time of 0 is left out.
 void sendBuyInappInfo(const std::string& orderId, const std::string& storeId, int64_t time);
+/// Purchases reach the analytics through the store itself; nothing is sent from here.
+inline void sendTrackPurchase(const std::string& /*storeId*/) {}
 /// Has the store report again what was paid for and never consumed.
 void getOwnedItemsList();
 void showInappComplete();

@@ -20,7 +20,8 @@ using backend::Credential;
 using backend::FacebookAuthProvider;
 using backend::GoogleAuthProvider;
 
-backend::Future<void> unreportedLink;
+backend::Future<void> latestLink;
+std::string latestLinkUser; ///< Whose link that was.
 
 UserDatabase& database() {
     return *UserDatabase::getInstance();
@@ -64,8 +65,10 @@ void linkAndTell(backend::User& user, const Credential& credential, int linkedTe
 }
 
 void linkQuietly(const Credential& credential) {
-    if (backend::User* user = database().getCurrentUser())
-        unreportedLink = user->LinkWithCredential(credential);
+    backend::User* user = database().getCurrentUser();
+    if (!user) return;
+    latestLink = user->LinkWithCredential(credential);
+    latestLinkUser = user->uid();
 }
 
 } // namespace
@@ -96,9 +99,12 @@ void loginFacebook(const std::string& token) {
     addProgress();
     const Credential credential = FacebookAuthProvider::GetCredential(token);
     backend::User* user = database().getCurrentUser();
-    logInfo("current_user %s", user ? "ok" : "no");
+    logInfo(user ? "current_user ok" : "current_user no");
     if (!user) return signIn(credential);
-    if (GameData::getInstance()->reLoginForDeletion) return confirmDeletion(credential);
+    if (GameData::getInstance()->reLoginForDeletion) {
+        user->LinkWithCredential(credential); // the account has this provider already: nothing comes of it
+        return confirmDeletion(credential);
+    }
     linkAndTell(*user, credential, Text::FacebookLinked);
 }
 
@@ -119,26 +125,36 @@ void loginFailed() {
     if (data->reLoginForDeletion) database().abandonDeletion();
 }
 
+// A new request forgets the last outcome, which would otherwise be taken for its own.
 bool linkWithFacebook() {
-    return !checkNetworkStateAddMessage() && askProvider("linkFacebook");
+    if (checkNetworkStateAddMessage()) return false;
+    latestLink = {};
+    return askProvider("linkFacebook");
 }
 
 bool linkWithGoogle() {
-    return canReachAuth() && askProvider("linkGoogle");
+    if (!canReachAuth()) return false;
+    latestLink = {};
+    return askProvider("linkGoogle");
 }
 
 void linkFacebook(const std::string& token) {
     linkQuietly(FacebookAuthProvider::GetCredential(token));
 }
 
+void linkWithFacebook(const std::string& token) {
+    linkFacebook(token);
+}
+
 void linkGoogle(const std::string& token) {
     linkQuietly(GoogleAuthProvider::GetCredential(token));
 }
 
-std::optional<LinkResult> takeLinkResult() {
-    if (unreportedLink.status() != backend::kFutureStatusComplete) return std::nullopt;
-    const backend::Future<void> link = std::exchange(unreportedLink, {});
-    return LinkResult{link.error(), link.error_message()};
+std::optional<LinkResult> getLinkResult() {
+    const backend::User* user = database().getCurrentUser();
+    if (!user || user->uid() != latestLinkUser || latestLink.status() != backend::kFutureStatusComplete)
+        return std::nullopt;
+    return LinkResult{latestLink.error(), latestLink.error_message()};
 }
 
 void logoutGoogle() {

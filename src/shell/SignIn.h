@@ -33,11 +33,18 @@ void loginFailed();
 bool linkWithFacebook();
 bool linkWithGoogle();
 void linkFacebook(const std::string& token);
+void linkWithFacebook(const std::string& token);
 void linkGoogle(const std::string& token);
-/// The outcome of the latest of those links, once it is known, and only once.
-std::optional<LinkResult> takeLinkResult();
+/// The outcome of the latest of those links once it is known; it stays until the next link.
+std::optional<LinkResult> getLinkResult();
 
 /// Makes the activity forget its Google account, so that the player can choose another.
 void logoutGoogle();
+
+// The activity keeps the Facebook session and prepares Google's sign-in by itself, so these have nothing to
+// do.
+inline void initFirebaseGoogleLogin() {}
+inline void getFacebookAccessToken() {}
+inline void logoutFacebook() {}
 
 } // namespace GameUtil

@@ -27,7 +27,7 @@ bool TermsPopup::init() {
     addMainPopup("popup_terms.png");
     addMainMenu();
     const Size frame = frameSize();
-    ui::addLabel(mainPopup, Text::TermsTitle, ui::title().sized(20).fit(280),
+    ui::addLabel(mainPopup, Text::TermsTitle, ui::title().sized(20).boxed(280, 100),
                  {frame.width / 2, frame.height - 34});
     ui::addSprite(mainPopup, "paper_terms.png", ui::centerOf(mainPopup, {0, -25}));
     addAgreeButton();
@@ -54,12 +54,13 @@ void TermsPopup::addAgreement(int text, int pageTag, int boxTag, float y) {
 void TermsPopup::onTouchEnded(const Touch& touch) {
     const Vec2 point = mainPopup->convertToNodeSpace(touch.location);
     for (Node* child : mainPopup->getChildren()) {
-        if (child->getPosition().distance(point) >= kReach) continue;
+        if (child->getTag() == Node::kNoTag || child->getPosition().distance(point) >= kReach) continue;
         switch (child->getTag()) {
         case TagServicePage: return GameUtil::openWebPage(WebPage::TermsOfService);
         case TagPrivacyPage: return GameUtil::openWebPage(WebPage::TermsOfPrivacy);
         case TagServiceBox:
         case TagPrivacyBox: return toggleTick(child);
+        default: return; // the nearest tagged child decides, even when it does nothing
         }
     }
 }

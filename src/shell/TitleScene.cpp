@@ -35,10 +35,13 @@ constexpr std::array kSignInButtons{
 // Measured down from the middle of the screen.
 constexpr float kFirstButtonDrop = 100;
 constexpr float kButtonPitch = 110;
-constexpr float kBandDrop = 392;
+constexpr float kBandDrop = 392; // to its bottom edge
+constexpr float kBandHeight = 363;
+constexpr int kBandOpacity = 128;
 
 constexpr float kEmblemRoom = 70; // at a button's left end
 constexpr float kHintY = 70;
+constexpr int kCheatMenuZ = 2;
 constexpr int64_t kPackageOfferMs = 7 * kDayMs;
 
 void welcomeNewPlayer() {
@@ -55,7 +58,7 @@ bool TitleLayer::init() {
     GameData::getInstance()->loginInProgress = false;
     drawBack(Landscape::playersLook());
     addLoginMenu();
-    drawFront(kHintY);
+    drawFront(kHintY, kCheatMenuZ);
     setTouchEnabled(false);
     addNoticeIfDue();
     addUpdatePopupIfDue();
@@ -63,7 +66,9 @@ bool TitleLayer::init() {
 }
 
 void TitleLayer::addLoginMenu() {
-    band = ui::addSprite(this, "ui_title_band.png", ui::screenCenter({0, -kBandDrop}).anchor(Anchor::Bottom));
+    band = ui::add(this, create<LayerColor>(Color::Black, Size{winSize().width, kBandHeight}),
+                   {0, winSize().height / 2 - kBandDrop});
+    band->setOpacity(kBandOpacity);
     loginMenu = ui::addMenu(this, 2);
     loginMenu->setVisible(false);
     for (int i = 0; i < std::ssize(kSignInButtons); ++i) {

@@ -19,11 +19,6 @@ bool isOlderThan(int version) {
     return version != 0 && GameUtil::getAppVersionNum() < version;
 }
 
-ActionPtr swingForever(ActionPtr there, ActionPtr back) {
-    return act::repeatForever(
-        act::sequence(act::easeSineInOut(std::move(there)), act::easeSineInOut(std::move(back))));
-}
-
 } // namespace
 
 bool TitleStage::onBackKey() {
@@ -35,26 +30,23 @@ void TitleStage::drawBack(Landscape::Look look) {
     landscape = ui::add(this, create<Landscape>(look));
 }
 
-void TitleStage::drawFront(float hintY) {
+void TitleStage::drawFront(float hintY, int cheatMenuZ) {
     const Size screen = winSize();
-    Node* logo =
-        ui::addSprite(this, GameUtil::getTitleSpriteName(), {screen.width / 2, screen.height * 3 / 4});
-    logo->runAction(swingForever(act::moveBy(1.8f, {0, 8}), act::moveBy(1.8f, {0, -8})));
+    ui::addSprite(this, GameUtil::getTitleSpriteName(), {screen.width / 2, screen.height * 3 / 4});
 
     startHint = ui::addPlate(this, "ui_title_txt_start.png", Text::TapToStart,
                              ui::onPicture(28, Colors::White).fit(260), {screen.width / 2, hintY});
-    startHint->runAction(swingForever(act::scaleTo(0.7f, 1.06f), act::scaleTo(0.7f, 1)));
     startHint->setVisible(false);
 
     ui::addLabel(this, GameUtil::getAppVersion(), ui::onPicture(18),
                  ui::at(screen.width - kVersionInset, kVersionInset).anchor(Anchor::BottomRight).z(kPopupZ));
-    if (Config::get().getBool("developer")) addCheatButton();
+    if (Config::get().getBool("developer")) addCheatButton(cheatMenuZ);
 }
 
-void TitleStage::addCheatButton() {
+void TitleStage::addCheatButton(int menuZ) {
     const auto place =
         ui::at(kCheatInset, winSize().height - kCheatInset).anchor(Anchor::TopLeft).tag(kCheatTag);
-    MenuItem* button = ui::addButton(ui::addMenu(this, 2), "button_make.png", place, [this](MenuItem*) {
+    MenuItem* button = ui::addButton(ui::addMenu(this, menuZ), "button_make.png", place, [this](MenuItem*) {
         ui::open<CheatPopup>(this, this, kPopupZ);
         setTouchEnabled(false);
     });

@@ -16,8 +16,8 @@ protected:
     static constexpr int kPopupZ = 10;
 
     void drawBack(Landscape::Look look);
-    /// The start hint is hidden at first.
-    void drawFront(float hintY);
+    /// The start hint is hidden at first. The developer's button, when there is one, stands in its own menu.
+    void drawFront(float hintY, int cheatMenuZ);
     void addUpdatePopupIfDue();
     /// False, after telling the player, when the app is too old or there is no network.
     bool mayConnect();
@@ -26,5 +26,5 @@ protected:
     Node* startHint = nullptr;
 
 private:
-    void addCheatButton();
+    void addCheatButton(int menuZ);
 };

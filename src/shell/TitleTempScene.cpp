@@ -8,20 +8,23 @@
 #include "text/common.h"
 #include "text/shell.h"
 
+#include <optional>
+
 namespace {
 
 constexpr float kHintY = 240;
+constexpr int kCheatMenuZ = 1;
 constexpr float kReadingSeconds = 2;
 constexpr int kCauseZ = 100;
+constexpr int kReadyState = 2; // the only state in which a tap registers the sign-in
 
 struct Cause {
     int text;
-    ui::Words title;
+    std::optional<int> title;
 };
 
 Cause takeCause() {
-    // The title screen's ban notice is headed so too; the frame has no place without a title.
-    if (UserDatabase::getInstance()->banned) return {Text::AccountBanned, "NOTICE"};
+    if (UserDatabase::getInstance()->banned) return {Text::AccountBanned, std::nullopt};
     if (std::exchange(GameData::getInstance()->resetNotice, false))
         return {Text::ProgressReset, Text::ProgressResetTitle};
     return {Text::OtherDevice, Text::OtherDeviceTitle};
@@ -32,7 +35,8 @@ Cause takeCause() {
 bool TitleTempLayer::init() {
     if (!TitleStage::init()) return false;
     drawBack({.skyMoves = true});
-    drawFront(kHintY);
+    drawFront(kHintY, kCheatMenuZ);
+    setTitleTempLayerState(kReadyState);
     setTouchEnabled(false);
     addUpdatePopupIfDue();
     addOtherDeviceExitPopup();
@@ -40,10 +44,14 @@ bool TitleTempLayer::init() {
     return true;
 }
 
+void TitleTempLayer::setTitleTempLayerState(int state) {
+    layerState = state;
+}
+
 void TitleTempLayer::addOtherDeviceExitPopup() {
     const Cause cause = takeCause();
     causePopup = ui::showNotice({this, kCauseZ}, cause.text, ConfirmPopupType::ReentryCause);
-    causePopup->addPopupTitle(cause.title);
+    if (cause.title) causePopup->addPopupTitle(*cause.title);
     causePopup->setTouchEnabled(false);
 }
 
@@ -67,7 +75,7 @@ void TitleTempLayer::onTouchEnded(const Touch&) {
         tapsBlocked = true;
         return addOtherDeviceExitPopup();
     }
-    if (!mayConnect()) return;
+    if (!mayConnect() || layerState != kReadyState) return;
     reLoginRequested = true;
     GameData::getInstance()->echoSuspended = false;
     UserDatabase::getInstance()->reloadPlayer();

@@ -15,6 +15,7 @@ public:
     void popupCallback(int code, int value) override;
 
     void userDataComplete();
+    void setTitleTempLayerState(int state);
 
 private:
     /// The popup comes with its touch switched off.
@@ -23,6 +24,7 @@ private:
     void replaceGame();
 
     Handle<ConfirmPopup> causePopup;
+    int layerState = 0;
     bool tapsBlocked = true;
     bool reLoginRequested = false;
 };

@@ -6,15 +6,19 @@
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/shop.h"
+#include "village/LabelSizes.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 enum Tag { TagClose = CommonPopup::kCloseTag, TagBuy = 7, TagMinus = 500, TagPlus = 501 };
-constexpr Vec2 kBar{257, 132};
+constexpr float kTrackY = 156;
+/// The bar, the knob and the step buttons stand this far below the middle of the track.
+constexpr float kBarDrop = 10;
 constexpr float kKnobTravel = 300;
 constexpr Vec2 kToStepButton{200, 0};
+constexpr Color kPriceColor{185, 124, 16};
 } // namespace
 
 bool DozenBuyPopup::init() {
@@ -23,23 +27,27 @@ bool DozenBuyPopup::init() {
     addMainMenu();
     addCloseButton(22, 10);
     setSwallowTouches(true);
-    ui::addSprite(mainPopup, "frame_medal_shop.png", {kBar.x, 248});
+    ui::addSprite(mainPopup, "frame_medal_shop.png", {frameSize().width / 2, 200});
     addQuantityGauge();
 
     Sprite* priceBox = ui::addSprite(mainPopup, "txtbox_job_change_cost.png", {166, 60});
-    const Vec2 icon{priceBox->getWidth() - 32, priceBox->getHeight() / 2};
-    ui::addSprite(priceBox, ui::moneyIcon(MoneyType::Medal), ui::at(icon).scale(0.8f));
-    priceLabel = ui::addLabel(priceBox, "", ui::text(22, Colors::Gold),
-                              ui::at(icon.x - 30, icon.y).anchor(Anchor::Right));
+    auto* icon = create<Sprite>(ui::moneyIcon(MoneyType::Medal));
+    const Vec2 iconAt{priceBox->getWidth() - icon->getWidth() / 2 - 10, priceBox->getHeight() / 2};
+    ui::add(priceBox, icon, ui::at(iconAt).scale(0.8f));
+    priceLabel = ui::addLabel(priceBox, "0", ui::text(22, kPriceColor),
+                              ui::at(iconAt.x - 30, iconAt.y).anchor(Anchor::Right));
     return true;
 }
 
 void DozenBuyPopup::addQuantityGauge() {
-    Sprite* track = ui::addSprite(mainPopup, "gauge_amount_control_bg.png", {kBar.x, kBar.y + 10});
-    countLabel = ui::addLabel(track, "", ui::text(20, Colors::Blush), {track->getWidth() / 2, 62});
-    addMenuButton("button_minus.png", TagMinus, kBar - kToStepButton);
-    addMenuButton("button_plus.png", TagPlus, kBar + kToStepButton);
-    slider = addSlider(mainPopup, "gauge_amount_control.png", "gauge_material_button.png", kKnobTravel, kBar);
+    const Vec2 trackAt{frameSize().width / 2, kTrackY};
+    const Vec2 bar = trackAt - Vec2{0, kBarDrop};
+    Sprite* track = ui::addSprite(mainPopup, "gauge_amount_control_bg.png", trackAt);
+    countLabel = ui::addLabel(track, tr(Text::PieceCount, 0), ui::text(20, Colors::Blush),
+                              {track->getWidth() / 2, 40});
+    addMenuButton("button_minus.png", TagMinus, bar - kToStepButton);
+    addMenuButton("button_plus.png", TagPlus, bar + kToStepButton);
+    slider = addSlider(mainPopup, "gauge_amount_control.png", "gauge_material_button.png", kKnobTravel, bar);
     slider->onChange = [this](int percent) {
         count = static_cast<int>(int64_t{maxCount} * percent / 100);
         setCntPriceLabel();
@@ -49,11 +57,12 @@ void DozenBuyPopup::addQuantityGauge() {
 void DozenBuyPopup::setBuyItemType(int type) {
     itemType = type;
     const shop::MedalGoods& goods = shop::kMedalGoods.at(type);
-    ui::addSprite(mainPopup, goods.picture, ui::at(90, 246).scale(0.5f));
-    ui::addLabel(mainPopup, goods.nameText, ui::caption(24).fit(300), ui::at(150, 270).anchor(Anchor::Left));
-    ui::addLabel(mainPopup, goods.infoText, ui::brown(20).boxed(330, 50).aligned(HAlign::Left),
-                 ui::at(150, 228).anchor(Anchor::Left));
+    ui::addSprite(mainPopup, goods.picture, ui::at(90, 250).scale(0.5f));
     setOnePrice(goods.price);
+    ui::addLabel(mainPopup, goods.nameText, ui::caption(village::sizeInGermanOrSpanish(22, 24)),
+                 ui::at(160, 270).anchor(Anchor::Left));
+    ui::addLabel(mainPopup, goods.infoText, ui::brown(village::sizeInGermanOrSpanish(17, 20)),
+                 ui::at(150, 230).anchor(Anchor::Left));
 }
 
 void DozenBuyPopup::setOnePrice(int price) {
@@ -64,7 +73,8 @@ void DozenBuyPopup::setOnePrice(int price) {
     slider->setEnabled(maxCount > 0);
     buyButton =
         addMenuButton(maxCount > 0 ? "button_eventshop_info_buy.png" : "button_eventshop_info_buy_off.png",
-                      TagBuy, {400, 60}, "", ui::caption(20).boxed(154, 52));
+                      TagBuy, {400, 60}, tr(Text::BuyCount, 0),
+                      ui::brown(village::sizeInSpanish(18, 20)).outlined(Colors::Blush).boxed(180, 100));
     setCntPriceLabel();
 }
 

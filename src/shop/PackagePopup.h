@@ -12,15 +12,18 @@ public:
 protected:
     /// `drop` is how far below the banner the list begins; `boughtCode` is reported after a purchase.
     void addPackageList(float drop, int boughtCode);
-    /// A row for each PackageIndex, which is also its tag.
-    void showPackages(const std::vector<int>& packages);
-    /// Null when the package is not listed.
-    Node* priceButtonOf(int package) const;
+    /// A row for each PackageIndex; `priceButton` is where the price button's lower-right corner stands.
+    void showPackages(const std::vector<int>& packages, Vec2 priceButton);
+    /// The tag of the row at that place in the list, which sells that store product.
+    virtual int rowTag(int index, int product) const = 0;
+    /// Null when no row has the tag.
+    Node* rowAt(int tag) const;
 
 private:
-    void buy(int package);
+    void buy(int tag);
 
     ScrollLayer* list = nullptr;
+    std::vector<int> rowProducts;
     int boughtCode = PopupCallbackCode::Closed;
 };
 
@@ -32,6 +35,8 @@ public:
 private:
     void setPackage();
     void updateSec();
+    /// Rows go by their place in the list.
+    int rowTag(int index, int product) const override;
 };
 
 /// The package of an event village. Reports Closed or kBought.
@@ -41,4 +46,8 @@ public:
 
     bool init() override;
     void setPackage(int event);
+
+private:
+    /// The row goes by its store product.
+    int rowTag(int index, int product) const override;
 };

@@ -26,10 +26,11 @@ private:
 };
 
 void addCardPicture(Node* card, const std::string& picture);
-void addCardTitle(Node* card, CardKind kind, const ui::Words& title);
+Label* addCardTitle(Node* card, CardKind kind, const ui::Words& title, float size = 20);
 /// Words in the price's place.
-Label* addCardFooter(Node* card, const ui::Words& words);
-void addCardPrice(Node* card, MoneyType money, int price);
+Label* addCardFooter(Node* card, const ui::Words& words, float size = 22);
+/// The price in the middle, and its money's icon to its left.
+void addCardPrice(Node* card, MoneyType money, int price, float size = 22, bool bold = false);
 
 /// Fills a list with the cards of a ShopPage.
 void fillShopPage(ScrollLayer* list, int page);

@@ -42,12 +42,11 @@ struct GemDeal {
     int price;
     int gold;
     int contracts = 0;
-    int bonus = 0; ///< The part of the gold that the card shows as an extra.
 };
 constexpr std::array<GemDeal, 3> kGoldDeals{{
     {.price = 50, .gold = 2500},
-    {.price = 200, .gold = 12000, .bonus = 2000},
-    {.price = 1000, .gold = 75000, .bonus = 25000},
+    {.price = 200, .gold = 12000},
+    {.price = 1000, .gold = 75000},
 }};
 /// By PackageCard.
 constexpr std::array<GemDeal, 2> kBundleDeals{{

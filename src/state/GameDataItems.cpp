@@ -6,6 +6,8 @@
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 
+#include <algorithm>
+
 int GameData::getRandomTotem(TotemRoll roll, int target) const {
     const int grade = totemGrade(roll, GameRandom::percent());
     std::vector<int> candidates;
@@ -96,7 +98,7 @@ void GameData::addNewItem(int id) {
 
 void GameData::removeNewItem(int id) {
     const StateGuard guard;
-    std::erase(newIds, id);
+    if (const auto found = std::ranges::find(newIds, id); found != newIds.end()) newIds.erase(found);
 }
 
 void GameData::collectionOpenAll() {

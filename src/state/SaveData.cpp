@@ -19,11 +19,13 @@ namespace {
 struct Slot {
     const char* file;
     int32_t tag;
+    const char* brokenLine; ///< Logged at each load, with 1 for a file that holds another slot's record.
 };
 
 // The tags, the mask and the table are part of the file format.
-constexpr std::array<Slot, 3> kSlots{
-    {{"gameSave01", 0x44C1A701}, {"gameSave02", 0x1B5EC002}, {"gameSave03", 0x6F00D503}}};
+constexpr std::array<Slot, 3> kSlots{{{"gameSave01", 0x44C1A701, "isBroken[0] : %d"},
+                                      {"gameSave02", 0x1B5EC002, "isBroken[1] : %d"},
+                                      {"gameSave03", 0x6F00D503, "isBroken[2] : %d"}}};
 constexpr int32_t kMask = 0x35D1C4A7;
 constexpr auto kScrambleTable = [] {
     std::array<unsigned char, 256> table{};
@@ -36,7 +38,10 @@ constexpr auto kScrambleTable = [] {
 }();
 
 constexpr int kRecordSize = 836;
-constexpr int kFileSize = kRecordSize + 2;
+constexpr int kSumByte = 836;
+constexpr int kStartByte = 837;
+constexpr int kFileSize = 838;
+static_assert(kSumByte == kRecordSize && kStartByte == kSumByte + 1 && kFileSize == kStartByte + 1);
 static_assert(sizeof(gameSaveData) == kRecordSize && std::endian::native == std::endian::little);
 
 constexpr int kLastSaveCount = INT32_MAX - 1;
@@ -74,7 +79,7 @@ void SaveData::loadGameData() {
     for (size_t i = 0; i < kSlots.size(); ++i) {
         gameSaveData stored;
         const bool sound = loadTempGameData(&stored, kSlots[i].file) && stored.slotTag == kSlots[i].tag;
-        logInfo("isBroken[%zu] : %d", i, !sound && isFileExistDB(kSlots[i].file));
+        logInfo(kSlots[i].brokenLine, !sound && isFileExistDB(kSlots[i].file));
         if (sound && stored.saveCount > (newest ? newest->saveCount : -1)) newest = stored;
     }
     if (newest) {

@@ -153,6 +153,11 @@ void UserDatabase::reloadPlayer() {
 void UserDatabase::loginComplete() {
     const StateGuard guard;
     GameData* data = GameData::getInstance();
+    // Stats are not stored. The title screens can reach a contest before any game scene has worked them out.
+    for (const gmHeroData& hero : data->heroes)
+        data->setHeroStat(hero.seq);
+    for (const gmChefData& chef : data->chefs)
+        data->setChefStat(chef.num);
     if (delegate) {
         logInfo("loginComplete");
         data->queueEvent(dataEventCode::UserDataComplete);

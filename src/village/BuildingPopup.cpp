@@ -11,6 +11,7 @@
 #include "text/village.h"
 #include "village/ContestTickets.h"
 #include "village/Countdown.h"
+#include "village/LabelSizes.h"
 #include "village/LotRules.h"
 
 namespace {
@@ -19,10 +20,21 @@ constexpr int kGreetingTalk = 40;
 constexpr int kGreetingDone = 408;
 
 constexpr float kRightColumn = 407;
-constexpr ui::Style kDescription = ui::text(20, Colors::Mist);
+/// The lower-left corner of the description's box, and of the hall's countdown.
+constexpr Vec2 kDescriptionCorner{232, 202};
+constexpr Vec2 kHallDescriptionCorner{232, 192};
+constexpr Vec2 kCountdownCorner{232, 172};
+constexpr float kDescriptionWidth = 354;
+constexpr float kDescriptionHeight = 104;
 
-void addHeading(Node* box, const ui::Words& words) {
-    ui::addLabel(box, words, ui::brown(20).outlined(Colors::Mist).fit(340), {box->getWidth() / 2, 119});
+ui::Style descriptionStyle() {
+    return ui::text(village::sizeInLanguage(18, 17, 20), Colors::Mist)
+        .boxed(kDescriptionWidth, kDescriptionHeight)
+        .spaced(6);
+}
+
+void addHeading(Node* box, const ui::Words& words, float size) {
+    ui::addLabel(box, words, ui::brown(size).outlined(Colors::Mist), {box->getWidth() / 2, 119});
 }
 
 const char* periodEndCaption() {
@@ -38,7 +50,8 @@ const char* periodEndCaption() {
 
 bool BuildingPopup::init() {
     if (!LotPopup::init()) return false;
-    addLotWindow(Text::BuildingTitle, Text::Info, TagInfoTab);
+    addLotWindow(Text::BuildingTitle, Text::Info, TagInfoTab,
+                 {village::sizeInLanguage(16, 15, 20), village::sizeInLanguage(13, 15, 20)});
     schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
     return true;
 }
@@ -73,7 +86,8 @@ Sprite* BuildingPopup::setUI(const gmVillageData& lot) {
     Node* page = tabBoxes[OwnTab];
     ui::addSprite(page, "box_town.png", ui::at(18, 44).anchor(Anchor::BottomLeft));
     ui::addSprite(page, buildingPicture(lot), ui::at(114.5f, 88).anchor(Anchor::Bottom));
-    ui::addLabel(page, lot.type, ui::brown(20).fit(170), {114.5f, 68});
+    const float nameSize = lot.type == BuildingId::ContestHall ? village::sizeInSpanish(16, 20) : 20;
+    ui::addLabel(page, lot.type, ui::brown(nameSize), {114.5f, 66});
     ui::addSprite(page, "box_info.png", ui::at(224, 194).anchor(Anchor::BottomLeft));
     return ui::addSprite(page, "box_goldget.png", ui::at(224, 44).anchor(Anchor::BottomLeft));
 }
@@ -82,10 +96,10 @@ void BuildingPopup::addProduction(Node* box, int type) {
     Node* page = tabBoxes[OwnTab];
     const catalog::Building building = catalog::building(type);
     produceTime = building.time();
-    ui::addLabel(page, building.descriptionText(), kDescription.boxed(344, 104).spaced(6),
-                 {kRightColumn, 257});
+    ui::addLabel(page, building.descriptionText(), descriptionStyle(),
+                 ui::at(kDescriptionCorner).anchor(Anchor::BottomLeft));
 
-    addHeading(box, Text::NextProduction);
+    addHeading(box, Text::NextProduction, village::sizeInSpanish(18, 20));
     timeGauge = ui::addGauge(page, "gauge_npc_gold_bg.png", "gauge_npc_gold.png", 0, {kRightColumn, 120});
     ui::addSprite(page, "txtbox_tap_inside_name.png", {kRightColumn, 74})->setScale(2, 1.4f);
     timeLabel =
@@ -106,13 +120,14 @@ void BuildingPopup::setRemainSec() {
 void BuildingPopup::addContestDesk(Node* box) {
     Node* page = tabBoxes[OwnTab];
     ui::addLabel(page, catalog::building(BuildingId::ContestHall).descriptionText(),
-                 kDescription.boxed(344, 56), {kRightColumn, 288});
+                 descriptionStyle().aligned(HAlign::Center, VAlign::Top),
+                 ui::at(kHallDescriptionCorner).anchor(Anchor::BottomLeft));
     const std::string timeLeft = GameUtil::getRemainTime(GameData::getInstance()->contestResetTime);
     ui::addLabel(page, formatText("%s\n%s", periodEndCaption(), timeLeft),
-                 ui::text(20, Colors::Gold).boxed(344, 56), {kRightColumn, 229});
+                 ui::white(20).boxed(kDescriptionWidth, kDescriptionHeight).spaced(6),
+                 ui::at(kCountdownCorner).anchor(Anchor::BottomLeft));
 
-    addHeading(box, tr(Text::TicketsHeld, contestTicketsHeld()));
-    ui::addSprite(page, "icon_ct_ticket.png", {280, 100});
+    addHeading(box, tr(Text::TicketsHeld, contestTicketsHeld()), village::sizeInGermanOrSpanish(16, 20));
     contestMenu = ui::addMenu(page);
     const ui::Style caption = ui::brown(20).outlined(Colors::Blush);
     ui::addCaption(ui::addButton(contestMenu, {"button_npcinfo_on.png", "", "button_npcinfo_off.png"},

@@ -5,18 +5,23 @@
 #include "text/common.h"
 #include "village/LotRules.h"
 
-void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag) {
+const Rect LotPopup::kResidentsView{12, 14, 582, 334};
+
+void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag,
+                            std::array<float, 2> captionSizes) {
     addWindow("popup_heroupgrade.png", title, 50);
     const float middle = frameSize().width / 2;
     tabs = addTabs({ownTab, Text::Residents}, firstTag);
     for (int tab : {OwnTab, ResidentsTab}) {
+        if (auto* caption = dynamic_cast<Label*>(tabs.button(tab)->getChildByTag(ui::kCaptionTag)))
+            caption->setFontSize(captionSizes[tab]);
         tabBoxes[tab] = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
                                       ui::at(middle, 13).anchor(Anchor::Bottom).z(1));
         tabs.setPage(tab, tabBoxes[tab]);
     }
     setState(OwnTab);
 
-    addResidentList(tabBoxes[ResidentsTab], {12, 14, 582, 334});
+    addResidentList(tabBoxes[ResidentsTab], kResidentsView);
     shortInfo = addTooltip(mainPopup, ui::at(middle, 330).z(mainMenu->getLocalZOrder()),
                            [this](ShortInfoPopup&, Vec2 location) { return explainDishAt(location); });
 }
@@ -25,7 +30,7 @@ void LotPopup::setBuildingId(int lotNumber) {
     villageNum = lotNumber;
     const gmVillageData* lot = GameData::getInstance()->getVillageData(villageNum);
     if (!lot) return;
-    listResidents(residentsOf(*lot), 213);
+    listResidents(residentsOf(*lot), 213, firstResidentFromTop());
     setContents(*lot);
 }
 

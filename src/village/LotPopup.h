@@ -18,12 +18,18 @@ public:
     void menuButtonClicked(MenuItem* item) override;
 
 protected:
-    /// The tab buttons are tagged `firstTag` and the next.
-    void addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag);
+    /// The tab buttons are tagged `firstTag` and the next; their captions take `captionSizes`.
+    void addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag,
+                      std::array<float, 2> captionSizes = {20, 20});
     /// Fills the building's own tab.
     virtual void setContents(const gmVillageData& /*lot*/) {}
     void setState(int tab) { tabs.select(tab); }
+    /// How far below the top of the residents' list the first card's middle stands.
+    virtual float firstResidentFromTop() const { return 110; }
     int tabState() const { return tabs.selected(); }
+
+    /// Where the residents' list stands on its tab.
+    static const Rect kResidentsView;
 
     int villageNum = 0;
     std::array<Sprite*, 2> tabBoxes{};

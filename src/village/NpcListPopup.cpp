@@ -2,15 +2,21 @@
 
 #include "state/GameData.h"
 #include "text/village.h"
+#include "village/LabelSizes.h"
+
+namespace {
+/// The main menu stands just above the frame.
+constexpr int kMenuOnFrameZ = 1;
+} // namespace
 
 bool NpcListPopup::init() {
     if (!ResidentPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::ResidentsTitle, belowBanner());
+    addWindow("popup_todaymenu.png", Text::ResidentsTitle, belowBanner(), kMenuOnFrameZ);
     const Size frame = frameSize();
     ui::addSprite(mainPopup, "frame_terms.png", {frame.width / 2, frame.height - 108});
-    ui::addLabel(mainPopup, Text::ResidentsHint, ui::onPicture(20).fit(580),
-                 {frame.width / 2, frame.height - 86});
-    addResidentList(mainPopup, {13, 17, 608, 782});
+    ui::addLabel(mainPopup, Text::ResidentsHint, ui::onPicture(village::sizeInSpanish(18, 20)),
+                 {frame.width / 2, frame.height - 90});
+    addResidentList(mainPopup, {13, 13, 608, 790});
     setScroll();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "state/TextFormat.h"
 #include "text/common.h"
 #include "text/village.h"
+#include "village/LabelSizes.h"
 #include "village/LotRules.h"
 #include "village/Lots.h"
 #include "village/VillageCodes.h"
@@ -16,34 +17,41 @@ constexpr int kBuildButtonTag = 200;
 constexpr int kConfirmed = 304;
 constexpr int kTypeCount = BuildingId::ContestHall - BuildingId::Recruiting + 1;
 constexpr float kCardPitch = 134;
-constexpr ui::Style kPale = ui::text(20, Colors::Mist).bold();
+constexpr float kTopCardY = 1002;
+constexpr Size kListContent{608, 1072};
+/// The main menu stands just above the frame.
+constexpr int kMenuOnFrameZ = 1;
+
+float cardTextSize() {
+    return village::sizeInSpanish(18, 20);
+}
 
 void addBuildButton(Node* card, const catalog::Building& building, int owned) {
-    const ui::Place place{card->getWidth() - 64, 67};
+    const ui::Place place{card->getWidth() - 60, 67};
     const BuildVerdict verdict =
         buildVerdict(owned, building.max(), GameData::getInstance()->getLevel(), building.level());
     if (verdict == BuildVerdict::Allowed) {
-        ui::addPlate(card, "button_upgrade_01_on.png", Text::BuildHere, ui::brown(20).bold(),
+        ui::addPlate(card, "button_upgrade_01_on.png", Text::BuildHere, ui::brown(cardTextSize()).bold(),
                      place.tag(kBuildButtonTag));
         return;
     }
     const ui::Words reason = verdict == BuildVerdict::LimitReached
                                  ? ui::Words(Text::BuildLimitReached)
                                  : ui::Words(formatText("LV.%d", building.level()));
-    ui::addPlate(card, "button_weapon_upgrade_off.png", reason, kPale, place);
+    ui::addPlate(card, "button_weapon_upgrade_off.png", reason, ui::text(cardTextSize(), Colors::Mist).bold(),
+                 place);
 }
 } // namespace
 
 bool SelectBuildingPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::SelectBuildingTitle, belowBanner());
-    scrollLayer = addList(mainPopup, {13, 17, 608, 830},
+    addWindow("popup_todaymenu.png", Text::SelectBuildingTitle, belowBanner(), kMenuOnFrameZ);
+    scrollLayer = addList(mainPopup, {13, 13, 608, 836},
                           [this](Node* card, Vec2 point) { setTouchPanel(card, point); });
-    Node* content = scrollLayer->resetContent({608, kCardPitch * kTypeCount + 6});
-    for (int i = 0; i < kTypeCount; ++i)
-        initPanel(ui::addSprite(
-            content, "box_hero_upgrade_info.png",
-            ui::at(scrollLayer->fromTop(304, 70 + kCardPitch * i)).tag(BuildingId::Recruiting + i)));
+    Node* content = scrollLayer->resetContent(kListContent);
+    for (int k = 0; k < kTypeCount; ++k)
+        initPanel(ui::addSprite(content, "box_hero_upgrade_info.png",
+                                ui::at(304, kTopCardY - kCardPitch * k).tag(BuildingId::Recruiting + k)));
     return true;
 }
 
@@ -52,13 +60,14 @@ void SelectBuildingPopup::initPanel(Node* card) {
     const catalog::Building building = catalog::building(type);
     const int owned = countBuildings(type);
 
-    ui::addSprite(card, "txtbox_atk_num.png", {56, 25});
-    Sprite* frame = ui::addSprite(card, "icon_normal.png", {56, 76});
+    ui::addSprite(card, "txtbox_atk_num.png", {52, 27});
+    Sprite* frame = ui::addSprite(card, "icon_normal.png", {52, 76});
     ui::addIcon(frame, type, ui::centerOf(frame));
-    ui::addLabel(card, type, kPale.fit(230), {275, 102});
-    ui::addLabel(card, building.descriptionText(), ui::text(18, Colors::Mist).boxed(334, 64),
-                 ui::at(125, 15).anchor(Anchor::BottomLeft));
-    ui::addLabel(card, formatText("%d/%d", owned, building.max()), ui::light(20).bold(), {436, 102});
+    ui::addLabel(card, type, ui::text(cardTextSize(), Colors::Mist).bold(), {275, 102});
+    ui::addLabel(card, building.descriptionText(),
+                 ui::text(village::sizeInGermanOrSpanish(16, 18), Colors::Mist).boxed(334, 68),
+                 ui::at(111, 11).anchor(Anchor::BottomLeft));
+    ui::addLabel(card, formatText("%d/%d", owned, building.max()), ui::light(20).bold(), {425, 102});
     addBuildButton(card, building, owned);
 }
 
@@ -75,7 +84,7 @@ void SelectBuildingPopup::getContents(Node* layer) const {
     ui::addLabel(layer, selectedType, ui::text(24, Colors::Navy).outlined(Colors::Blush).fit(420),
                  {257, 260});
     ui::addLabel(layer, catalog::building(selectedType).descriptionText(),
-                 ui::brown(22).boxed(420, 100).spaced(6), {257, 180});
+                 ui::brown(village::sizeInGermanOrSpanish(18, 22)).boxed(420, 100).spaced(6), {257, 190});
 }
 
 void SelectBuildingPopup::menuButtonClicked(MenuItem* item) {

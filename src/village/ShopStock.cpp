@@ -12,7 +12,7 @@ constexpr int kShoppingQuest = ObjectId::quest(61);
 }
 
 float GameUtil::getVillageShopItemCntFactor(int level) {
-    return level < 100 ? 1.0f : level < 200 ? 1.5f : level < 500 ? 1.7f : 2.0f;
+    return level <= 99 ? 1.0f : level <= 199 ? 1.5f : level <= 499 ? 1.7f : 2.0f;
 }
 
 int shopStackSize(int grade, float factor, float draw) {

@@ -15,8 +15,10 @@
 #include "state/GameData.h"
 #include "text/village.h"
 #include "village/BuildingPopup.h"
+#include "village/LabelSizes.h"
 #include "village/LotRules.h"
 #include "village/Lots.h"
+#include "village/PayDialog.h"
 #include "village/SelectBuildingPopup.h"
 #include "village/VillageCodes.h"
 #include "village/VillageShopPopup.h"
@@ -27,7 +29,7 @@ enum Tag { TagAddLot = 100, TagBadge = 101 };
 constexpr int kColumns = 3;
 constexpr Vec2 kCell{210, 294};
 constexpr float kFirstRowFromTop = 202;
-constexpr float kSortButtonRoom = 60;
+constexpr float kGridFoot = 344;
 constexpr float kTapReach = 100;
 constexpr int kDialogZ = 2;
 constexpr const char* kBuildEffect = "eff_ui_build_card";
@@ -37,10 +39,8 @@ int lotCount() {
 }
 
 float gridHeight(int lots) {
-    // The sort button floats over the foot of the last column, where it would hide the next lot's price.
-    const bool priceUnderButton = lots < kMaxLots && lots % kColumns == kColumns - 1;
     const int fullRows = lots / kColumns;
-    return fullRows * kCell.y + 344 + (priceUnderButton ? kSortButtonRoom : 0);
+    return fullRows * kCell.y + kGridFoot;
 }
 
 /// A villager starts to visit the truck once their face is on a card.
@@ -50,7 +50,7 @@ void welcomeResident(Node* card, int npcId, Vec2 position) {
     npc->active = true;
     Sprite* frame = ui::addSprite(card, "icon_town_npc_bg.png", position);
     ui::add(frame, ImageManager::getInstance()->getSpriteWithAtlas(IconAtlas::Faces, npcId),
-            ui::centerOf(frame).scale(0.55f));
+            ui::centerOf(frame).scale(0.5f));
 }
 
 Sprite* productIcon(int type) {
@@ -104,9 +104,9 @@ void VillageLayer::initBuildingPanel(Node* card) {
     card->removeAllChildren();
     ui::addSprite(card, buildingPicture(lot), ui::at(middle, 44).anchor(Anchor::Bottom));
     ui::addLabel(card, catalog::building(lot.type).exists() ? lot.type : Text::EmptyLot,
-                 ui::brown(20).fit(170), {middle, 24});
-    welcomeResident(card, lot.npc1, {32, 246});
-    welcomeResident(card, lot.npc2, {84, 246});
+                 ui::brown(village::sizeInLanguage(18, 16, 20)), {middle, 22});
+    welcomeResident(card, lot.npc1, {30, 240});
+    welcomeResident(card, lot.npc2, {82, 240});
 }
 
 int64_t VillageLayer::getLandOpenPrice(int lotCount) {
@@ -117,7 +117,7 @@ void VillageLayer::addReward(int lot, int type) {
     Node* card = cardOf(lot);
     if (!card || card->getChildByTag(TagBadge)) return;
     Sprite* badge = ui::addSprite(card, "ui_itembook_reward.png", ui::centerOf(card).tag(TagBadge));
-    ui::add(badge, productIcon(type), ui::at(67, 82).scale(0.8f));
+    ui::add(badge, productIcon(type), ui::at(67, 94).scale(0.5f));
     ui::addSprite(badge, "new_mark.png", {badge->getWidth() - 30, badge->getHeight() - 30});
 }
 
@@ -129,8 +129,8 @@ void VillageLayer::cardTapped(Node* card, Vec2 point) {
         return;
     }
     setTouchEnabled(false);
-    ui::askToPay({this, kDialogZ}, Text::BuyLotQuestion, {MoneyType::Gold, getLandOpenPrice(lotCount())},
-                 VillagePopupCode::BuyLot);
+    village::askToPay({this, kDialogZ}, Text::BuyLotQuestion, village::questionStyle(22),
+                      {MoneyType::Gold, getLandOpenPrice(lotCount())}, VillagePopupCode::BuyLot);
 }
 
 void VillageLayer::lotTapped(Node* card, const gmVillageData& lot) {

@@ -102,7 +102,7 @@ TEST_F(DungeonScreen, TheTutorialGoesOnWhenTheFirstBagTeachesNothing) {
     EXPECT_TRUE(layer->getChildByTag<HightlightLayer>(7));
 }
 
-TEST_F(DungeonScreen, ThePartyLessonPointsAtTheFirstEmptyPlace) {
+TEST_F(DungeonScreen, ThePartyLessonPointsAtTheSecondAndThirdPlaces) {
     const auto spotlight = [] {
         HightlightLayer* top = nullptr;
         for (Node* node : hands::visibleNodes())
@@ -119,11 +119,10 @@ TEST_F(DungeonScreen, ThePartyLessonPointsAtTheFirstEmptyPlace) {
         hire(0, 1);
         open();
         layer->popupCallback(DungeonPopupCode::PartySpotlight, 0);
-        for (int pick = 0; pick < 2; ++pick) {
-            const std::vector<Sprite*> empty = hands::findPictures("icon_partyset_add.png");
-            ASSERT_EQ(std::ssize(empty), 3 - alreadyInParty - pick);
+        const Vec2 middle = hands::findPictures("popup_partyset.png").at(0)->getWorldBox().center();
+        for (const Vec2 place : {middle + Vec2{-70, 50}, middle + Vec2{40, 50}}) {
             ASSERT_TRUE(spotlight());
-            EXPECT_EQ(spotlight()->getTargetPos(), empty.front()->getWorldBox().center());
+            EXPECT_EQ(spotlight()->getTargetPos(), place);
             hands::tap(spotlight()->getTargetPos());
             hands::tap(spotlight()->getTargetPos()); // the picker's own, on its first hero
         }
@@ -184,9 +183,13 @@ TEST_F(DungeonScreen, AMonsterThatIsDyingNoLongerSlowsTheTimeAway) {
 TEST_F(DungeonScreen, TheEighthSlotIsTheLast) {
     UserInventory::getInstance()->addMoney(MoneyType::Gold, 4'676'000 - money(MoneyType::Gold) + 5'000'000);
     open();
-    for (int i = 0; i < 9; ++i)
+    Sprite* lock = hands::findPictures("slot_lock.png").at(0);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(lock->getTag(), std::ssize(game->dungeons) + 1); // one above the last slot
         layer->popupCallback(DungeonPopupCode::BuySlot, 0);
+    }
     ASSERT_EQ(game->dungeons.size(), 8u);
+    EXPECT_FALSE(lock->isVisible());
     EXPECT_EQ(money(MoneyType::Gold), 5'000'000);
     for (int slot = 1; slot <= 8; ++slot)
         EXPECT_FLOAT_EQ(layer->getSlot(slot)->convertToWorldSpace({}).y,

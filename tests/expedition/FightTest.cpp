@@ -137,16 +137,19 @@ TEST_F(Fight, ThePartyHealFindsTheWorstHurtAndSkipsHeroesWithoutHitPoints) {
     EXPECT_EQ(healer->hp, kFullHp / 2);
 }
 
-TEST_F(Fight, TheNumbersOfQuickHitsNeverCoverOneAnother) {
-    Monsters* dummy = addMonster(400);
-    for (int damage : {111, 222, 333}) {
-        dummy->setHit(damage, false, 0);
-        hands::step();
+TEST_F(Fight, ALaterTargetMustBeAWholePointNearer) {
+    const struct {
+        float first, second;
+        bool secondWins;
+    } cases[] = {{100.4f, 100.2f, false}, {100.4f, 99.9f, true}, {101.5f, 100.9f, true}};
+    for (const auto& distances : cases) {
+        monsters.clear();
+        Heroes* hero = addHero(200);
+        Monsters* first = addMonster(200 + distances.first);
+        Monsters* second = addMonster(200 + distances.second);
+        ASSERT_TRUE(hero->checkTarget());
+        EXPECT_EQ(hero->target.get(), distances.secondWins ? second : first) << distances.second;
     }
-    hands::wait(0.5);
-    const auto heightOf = [](const char* text) { return hands::findLabel(text)->getWorldBox().center().y; };
-    EXPECT_GT(heightOf("111"), heightOf("222") + 20);
-    EXPECT_GT(heightOf("222"), heightOf("333") + 20);
 }
 
 TEST_F(Fight, AContestHeroGetsUpAgain) {

@@ -96,10 +96,10 @@ TEST_F(DialogsTest, TheExitButtonCanBeRetaggedOrReplaced) {
 TEST_F(DialogsTest, BuyIsOfferedOnlyToAPlayerWhoCanPay) {
     const int64_t gems = UserInventory::getInstance()->getUserMoney(MoneyType::Gem);
     ui::askToPay({screen, 1}, "One more?", {MoneyType::Gem, gems + 1}, 305, 2);
-    EXPECT_FALSE(hands::findLabel("Buy"));
+    EXPECT_FALSE(hands::findLabel(tr(Text::Buy)));
     tapText("Not enough gems");
     ui::askToPay({screen, 1}, "One more?", {MoneyType::Gem, gems}, 305, 2);
-    tapText("Buy");
+    tapText(tr(Text::Buy));
     EXPECT_EQ(screen->reports, (Reports{{0, 2}, {305, 2}}));
 }
 
@@ -132,6 +132,32 @@ TEST_F(DialogsTest, TapsFinishALineAndThenStartTheNext) {
     }
     EXPECT_EQ(screen->reports, (Reports{{101, 2}, {101, 3}, {100, 408}}));
     EXPECT_EQ(screen->getChildrenCount(), 0);
+}
+
+TEST_F(DialogsTest, ATalkKeepsEveryTouchFromWhatLiesBeneath) {
+    int pressed = 0;
+    auto* menu = ui::addMenu(screen, 0);
+    ui::addButton(menu, "button_close.png", kCorner, [&](MenuItem*) { ++pressed; });
+    ui::startTalk({screen, 1}, 0, 408);
+    for (int tap = 0; tap < 4; ++tap)
+        hands::tap(kCorner);
+    EXPECT_EQ(pressed, 0);
+}
+
+TEST_F(DialogsTest, EveryTalkLineFitsItsBoxAtFullSizeInEveryLanguage) {
+    constexpr int kFirstLine = 10150001;
+    constexpr float kTalkSize = 26;
+    for (int language = 0; language < languageType::Count; ++language) {
+        TextData::getInstance()->setCurrentLang(language);
+        auto* talk = ui::open<DialogueLayer>(screen, screen, 1);
+        const auto* label = dynamic_cast<Label*>(talk->talkBox->getChildren().front());
+        for (int line = kFirstLine; TextData::getInstance()->hasText(line); ++line) {
+            talk->setString(tr(line), 0, true);
+            EXPECT_EQ(label->getDisplayedFontSize(), kTalkSize)
+                << line << " in " << TextData::getColumn(language) << ": " << tr(line);
+        }
+        talk->removeFromParent();
+    }
 }
 
 TEST_F(DialogsTest, TheTypewriterShowsWholeCharactersAndSurvivesACutOne) {

@@ -4,6 +4,8 @@
 #include "framework/GainItemPopup.h"
 #include "framework/Icons.h"
 #include "framework/ImageManager.h"
+#include "platform/engine/Input.h"
+#include "platform/skeleton/Atlas.h"
 #include "state/StateHost.h"
 #include "support/ScreenTest.h"
 
@@ -21,6 +23,37 @@ TEST_F(WidgetsTest, ASliderFollowsOnlyAFingerOnItsKnob) {
     slider->setEnabled(false);
     hands::drag({470, 500}, {200, 500});
     EXPECT_EQ(released, (std::vector{50, 100}));
+}
+
+TEST_F(WidgetsTest, ASliderKnobMovesByTheFingersStepsInWholePoints) {
+    struct Case {
+        float travel;
+        std::vector<float> steps; ///< The finger's moves, the last one where it lets go.
+        float knob;               ///< From the left end of the track.
+        int percent;
+    };
+    // Each step is cut to a whole point, and past an end the knob waits for no finger.
+    for (const Case& c :
+         {Case{400, {199.75f}, 199, 49}, Case{300, {149}, 149, 49}, Case{300, {-60, 30}, 30, 10},
+          Case{300, {400, -100}, 200, 66}, Case{400, {0.5f, 0.5f, 0.5f}, 0, 0}}) {
+        Slider* slider =
+            screen->addSlider(screen, "ui_hp_bar.png", "gauge_material_button.png", c.travel, {320, 500});
+        int released = -1;
+        slider->onRelease = [&](int percent) { released = percent; };
+        const float left = 320 - c.travel / 2;
+        Input& input = Director::getInstance()->input();
+        Vec2 finger{left, 500};
+        hands::press(finger);
+        for (float step : c.steps)
+            input.touchMoved(0, finger += Vec2{step, 0});
+        input.touchEnded(0, finger);
+        hands::step();
+        EXPECT_EQ(released, c.percent) << c.travel << " " << c.steps.front();
+        EXPECT_EQ(slider->getPercent(), static_cast<float>(c.percent));
+        EXPECT_FLOAT_EQ(slider->convertToWorldSpace({}).x + slider->getChildren().back()->getPositionX(),
+                        left + c.knob);
+        slider->removeFromParent();
+    }
 }
 
 TEST_F(WidgetsTest, AHeldTooltipShowsAfterHalfASecond) {
@@ -155,6 +188,15 @@ TEST_F(WidgetsTest, TheAtlasesHoldAnIconForEveryObject) {
         if (ImageManager::getInstance()->getSpriteWithAtlas(IconAtlas::Faces, npc.id())->getWidth() == 0)
             lacking.push_back(npc.id());
     EXPECT_EQ(lacking, std::vector<int>{});
+}
+
+TEST_F(WidgetsTest, GearFacesAndFiguresAreDrawnPixelByPixelAndMaterialsSmoothly) {
+    const int hero = catalog::heroes().front().id();
+    for (const auto& [objectId, smooth] :
+         {std::pair{10020001, false}, {10070001, false}, {hero, false}, {ObjectId::StarterDish, true}})
+        EXPECT_EQ(GameUtil::getGameIcon(objectId)->getTexture()->isSmooth(), smooth) << objectId;
+    ui::makeFigure("hassan", "", "idle2", 1);
+    EXPECT_FALSE(Atlas::load("hassan.atlas").page()->isSmooth());
 }
 
 struct EventLog : StateHost {

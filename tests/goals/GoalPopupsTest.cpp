@@ -7,6 +7,7 @@
 #include "goals/TodayRewardPopup.h"
 #include "platform/backend/Database.h"
 #include "restaurant/RestaurantCodes.h"
+#include "shop/Rewards.h"
 #include "state/GameRandom.h"
 #include "support/ScreenTest.h"
 #include "village/VillageCodes.h"
@@ -82,6 +83,26 @@ TEST_F(GoalPopups, AShopBoxGrantsAtOnceAndClosesByItself) {
     EXPECT_EQ(screen->reports, (Reports{{PopupCallbackCode::Closed, 0}}));
 }
 
+TEST_F(GoalPopups, ThePrizesFillTheRowFromBothEndsInwards) {
+    const struct {
+        int count;
+        std::vector<float> xs; // in the order drawn
+    } cases[] = {{1, {320}}, {2, {170, 470}}, {4, {40, 600, 226.7f, 413.3f}}};
+    for (const auto& box : cases) {
+        const auto popup = open<BoxOpenPopup>();
+        popup->setBoxType(BoxType::Shop, box.count);
+        popup->animationEnd("animation");
+        hands::wait(0.5);
+        std::vector<float> xs;
+        for (const Node* child : popup->getChildren())
+            if (dynamic_cast<const Sprite*>(child)) xs.push_back(child->getPositionX());
+        ASSERT_EQ(xs.size(), box.xs.size()) << box.count;
+        for (size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i], box.xs[i], 0.1) << box.count << " #" << i;
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(GoalPopups, AContestBoxOnlyReportsItsOpenersCode) {
     for (int size = 1; size <= 3; ++size) {
         const auto box = open<BoxOpenPopup>();
@@ -109,6 +130,24 @@ TEST_F(GoalPopups, TheMailboxShowsAnyMailAndAnnouncesOnlyWhatItPays) {
     EXPECT_TRUE(hands::findLabel("Gold 3× received!"));
     EXPECT_THAT(game->mailbox, SizeIs(19));
     EXPECT_EQ(screen->touches, 0);
+}
+
+TEST_F(GoalPopups, AReceiptCountsTheMailsValue) {
+    const struct {
+        int type, id, value;
+    } cases[] = {
+        {RewardType::Gold, 0, 40}, {RewardType::Hero, 10050002, 2}, {RewardType::RemoveBanner, 0, 4}};
+    for (int key = 0; const auto& mail : cases)
+        game->mailbox[key++] = backend::Variant::Map{
+            {"rewardType", mail.type}, {"rewardId", mail.id}, {"rewardValue", mail.value}};
+    open<MailboxPopup>();
+    for (const auto& mail : cases) {
+        tapPicture("button_send_on.png");
+        EXPECT_TRUE(hands::findLabel(GameUtil::getEventItemText(mail.type, mail.id) + " " +
+                                     std::to_string(mail.value) + "×"))
+            << mail.type;
+        tapText("OK");
+    }
 }
 
 TEST_F(GoalPopups, LeavingTheMailboxDuringAReloadFreesTheScreen) {

@@ -64,8 +64,8 @@ void deeds::upgradeHero(int seq, EnhanceKind kind, bool toNextTen) {
         Vec2{kUpgradeKindPitch * fromMiddle, 0});
     tapPicture(panel, toNextTen ? "button_hero_beefup_ten.png" : "button_hero_beefup_one.png");
     if (auto* choice = find<UpgradeSelectPopup>()) {
-        const catalog::Weapon weapon = catalog::weapon(game().getHero(seq)->weapon_id);
-        tap(*find<MenuItem>(*choice, seq % 2 == 1 ? weapon.next1() : weapon.next2()));
+        // The weapon choice tags its two buttons 100 and 101, the first weapon and the second.
+        tap(*find<MenuItem>(*choice, seq % 2 == 1 ? 100 : 101));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "restaurant/StreetLayout.h"
 #include "restaurant/Villages.h"
 #include "state/StateTest.h"
+#include "state/StateUtil.h"
 
 namespace Code = GameLayerPopupCode;
 
@@ -162,17 +163,27 @@ TEST_F(RestaurantScreenTest, ASlowDragOffTheTruckOpensNothing) {
     EXPECT_TRUE(restaurant->isTouchEnabled());
 }
 
-TEST_F(RestaurantScreenTest, NoButtonCoversTheTruckOrItsSign) {
+TEST_F(RestaurantScreenTest, TheTicketsStandBelowTheOffersThatAreShown) {
     setLevel(5);
-    for (int skin : {TruckSkin::Plain, TruckSkin::Summer}) {
-        data->setUserDataInt(UserDataKey::TruckSkin, skin);
+    struct Case {
+        bool packagesBought;
+        bool refundOwed;
+        int offersAbove;
+    };
+    for (auto [packagesBought, refundOwed, offersAbove] :
+         {Case{false, false, 1}, {true, false, 0}, {false, true, 2}, {true, true, 1}}) {
+        for (int index : {PackageIndex::Starter, PackageIndex::FiveHero, PackageIndex::Premium,
+                          PackageIndex::SecondStarter})
+            data->setUserListInt(UserDataKey::Pack, index, packagesBought);
+        data->setUserDataInt(UserDataKey::BuyGetBagAll, refundOwed);
         enter();
-        const Rect sign = sprite("img_sign.png")->getWorldBox();
-        for (const char* button :
-             {"icon_main_package.png", "icon_main_fever_01.png", "icon_main_grow_01.png"}) {
-            const Rect box = sprite(button)->getWorldBox();
-            EXPECT_GT(box.y, sign.y - 30) << button;
-            EXPECT_TRUE(box.x >= sign.maxX() - 4 || box.y >= sign.maxY()) << button;
+        const auto [w, h] = winSize();
+        const float top = h - data->bannerHeight - 235 - 80 * offersAbove;
+        for (auto [ticket, picture] :
+             {std::pair{0, "icon_main_fever_01.png"}, {1, "icon_main_grow_01.png"}}) {
+            const Vec2 centre = sprite(picture)->getWorldBox().center();
+            EXPECT_NEAR(centre.x, w - 50, 0.5f) << picture << " " << packagesBought << refundOwed;
+            EXPECT_NEAR(centre.y, top - 80 * ticket, 0.5f) << picture << " " << packagesBought << refundOwed;
         }
     }
 }
@@ -269,6 +280,50 @@ TEST_F(RestaurantScreenTest, ATopPanelTakesTheScreensTouchButLeavesItsTabs) {
     panel->hideLayer();
     EXPECT_TRUE(restaurant->isTouchEnabled());
     EXPECT_FALSE(panel->topPanel->isTouchEnabled());
+}
+
+TEST_F(RestaurantScreenTest, EachMenuButtonFreesTheTabsAndOnlyATabOrTheKitchenMarksOne) {
+    setLevel(5);
+    enter();
+    const auto tabs = [&] {
+        std::string disabled;
+        for (const char* caption : {"Kitchen", "Items", "Heroes", "Shop"})
+            if (!static_cast<MenuItem*>(hands::findLabel(caption)->getParent())->isEnabled())
+                disabled += caption;
+        return disabled;
+    };
+    EXPECT_EQ(tabs(), "Kitchen");
+    hands::tap(hands::findLabel("Items"));
+    EXPECT_EQ(tabs(), "Items");
+    // The options button leaves the panel as it is, and marks no tab as the open one.
+    hands::tap(sprite("button_topui_setting.png")->getParent());
+    EXPECT_EQ(restaurant->getBotStat(), BottomPanel::Inventory);
+    EXPECT_EQ(tabs(), "");
+    std::vector<Node*> popups;
+    restaurant->walk([&](Node& node) {
+        if (dynamic_cast<CommonPopup*>(&node)) popups.push_back(&node);
+    });
+    for (Node* popup : popups)
+        popup->removeFromParent();
+    restaurant->popupCallback(PopupCallbackCode::Closed, 0);
+    hands::tap(hands::findLabel("Heroes"));
+    EXPECT_EQ(tabs(), "Heroes");
+    // The map opens over whichever panel is shown.
+    hands::tap(hands::findLabel("Map"));
+    EXPECT_EQ(restaurant->getBotStat(), BottomPanel::Heroes);
+    EXPECT_EQ(tabs(), "");
+}
+
+TEST_F(RestaurantScreenTest, ANicknameThatIsNotTextLeavesTheSignAsItWas) {
+    data->setNickname("Pip");
+    enter();
+    EXPECT_TRUE(hands::findLabel("Pip"));
+    data->userMap[GameUtil::getUserDataKeyName(UserDataKey::Nickname)] = 42;
+    restaurant->setMoneyLabel();
+    EXPECT_TRUE(hands::findLabel("Pip"));
+    data->setNickname("Wren");
+    restaurant->setMoneyLabel();
+    EXPECT_TRUE(hands::findLabel("Wren"));
 }
 
 TEST_F(RestaurantScreenTest, EveryClosingCodeGivesTheTouchBackButNotToAHiddenScreen) {

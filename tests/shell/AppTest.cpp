@@ -3,6 +3,7 @@
 #include "platform/engine/Config.h"
 #include "service/Coupons.h"
 #include "shell/NetworkModule.h"
+#include "shell/OptionPopup.h"
 #include "shell/Purchases.h"
 #include "shell/Session.h"
 #include "state/GameData.h"
@@ -126,6 +127,34 @@ TEST_F(AppTest, AFacebookTokenLinksAGuestAndSaysHowThatWent) {
     ASSERT_TRUE(shows("already linked"));
     EXPECT_FALSE(hands::findLabel(linked));
     EXPECT_FALSE(hands::findLabel("Connecting..."));
+}
+
+TEST_F(AppTest, TheOptionsTellOfTheLastLinkUntilTheNextOneIsAskedFor) {
+    const std::string inUse = "That account already belongs to another truck";
+    const auto openOptions = [] {
+        ui::open<OptionPopup>(Director::getInstance()->getRunningScene(), nullptr, 10);
+    };
+    signInAsGuest();
+    java::natives().nativeGoogleLinkSuccess("cook");
+    GameData::getInstance()->logOutReplaceTitle();
+    signInAsGuest();
+    hands::wait(2); // into the prologue
+    openOptions();
+    hands::wait(0.5);
+    EXPECT_FALSE(hands::findLabel(inUse)) << "another player's link";
+
+    java::natives().nativeGoogleLinkSuccess("cook");
+    tapText(inUse);
+    tapText("OK");
+    hands::back();
+    openOptions();
+    tapText(inUse);
+    tapText("OK");
+
+    hands::tap(hands::findPictures("button_option_07_on.png").at(0));
+    tapText("Cancel");
+    hands::wait(0.5);
+    EXPECT_FALSE(hands::findLabel(inUse)) << "a new request waits for its own answer";
 }
 
 TEST_F(AppTest, PurchasesGoThroughServerAndStoreIntoTheLog) {

@@ -98,6 +98,19 @@ TEST_F(StartUpTest, TheLandscapeNeverLeavesAGap) {
     }
 }
 
+TEST_F(StartUpTest, TheTruckOnTheRoadWearsItsLevelsOrItsEventsSkin) {
+    constexpr int plain = Landscape::Look::kDefaultWagon;
+    struct Case {
+        int skin, level, wagon;
+    };
+    for (const Case& truck : {Case{0, 2, 3}, Case{0, 0, 1}, Case{1, 2, 5}, Case{2, 2, 6}, Case{3, 2, 7},
+                              Case{4, 2, 9}, Case{5, 2, plain}, Case{-1, 2, plain}}) {
+        game->setUserDataInt(UserDataKey::TruckSkin, truck.skin);
+        game->setUserDataInt(UserDataKey::TruckLevel, truck.level);
+        EXPECT_EQ(Landscape::playersLook().wagon, truck.wagon) << truck.skin << " " << truck.level;
+    }
+}
+
 TEST_F(StartUpTest, TheReasonForReEntryStaysForTwoSecondsAndIsToldOnce) {
     game->resetNotice = true;
     run(create<TitleTempScene>());
@@ -172,6 +185,10 @@ TEST_F(StartUpTest, ATouchBetweenTheVolumeKnobsMovesOnlyTheMusic) {
 
     hands::drag(effects, effects - Vec2{100, 0});
     EXPECT_EQ(sound->getSoundVolume(VolumeKind::Effects), 75) << "alone, the effects' knob is picked up";
+
+    const Vec2 moved = knobs[1]->getWorldBox().center();
+    hands::drag(moved, moved - Vec2{101, 0});
+    EXPECT_EQ(sound->getSoundVolume(VolumeKind::Effects), 49) << "(379 - 180) * 100 / 400, cut";
 }
 
 TEST(NicknameTest, RefusesWhatCannotBeAKey) {

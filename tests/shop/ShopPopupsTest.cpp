@@ -1,6 +1,9 @@
 #include "shell/NetworkModule.h"
 #include "shop/DarkVilEventPopup.h"
+#include "shop/DozenBuyPopup.h"
 #include "shop/PackagePopup.h"
+#include "shop/ShopCards.h"
+#include "shop/ShopRules.h"
 #include "support/ScreenTest.h"
 #include "text/shop.h"
 
@@ -46,6 +49,46 @@ TEST_F(ShopPopups, EveryStallOpensItsTabsOnlyDuringItsOwnFestival) {
         EXPECT_EQ(hands::findLabel(tr(Text::OtherFestivalRuns)) == nullptr, isOpen);
         EXPECT_TRUE(hands::findPictures("icon_normal.png").empty()) << "its shop was never stocked";
         stall->dismiss();
+        hands::wait(0.1);
+    }
+}
+
+TEST_F(ShopPopups, GemPackCardsShowTheirBaseAmountsAsWritten) {
+    auto* list =
+        ui::add(screen, ScrollLayer::scrollViewWithCCRect({0, 0, 590, 360}, ScrollDirection::Horizontal));
+    shop::fillShopPage(list, ShopPage::Gems);
+    const std::pair<int, std::string> bases[] = {{2, "300"},  {3, "500"},  {4, "1000"},
+                                                 {5, "3000"}, {6, "5000"}, {7, "    10000"}};
+    for (const auto& [tag, base] : bases) {
+        const Node* card = list->contentLayer->getChildByTag(tag);
+        ASSERT_TRUE(card) << tag;
+        EXPECT_TRUE(std::ranges::any_of(card->getChildren(), [&](const Node* child) {
+            const auto* label = dynamic_cast<const Label*>(child);
+            return label && label->getString() == base;
+        })) << tag;
+    }
+}
+
+TEST_F(ShopPopups, TheQuantityKnobStaysWhereLeftAndItsPercentIsCut) {
+    UserInventory::getInstance()->addMoney(MoneyType::Medal, 45 - 10); // 45 medals: two contracts at most
+    struct Case {
+        float knobMove;
+        const char* shown;
+    };
+    // The knob travels 300 points: 149 of them are 49.67 %, cut to 49, which buys none of two.
+    for (const Case& test :
+         {Case{149, "Buy 0"}, Case{150, "Buy 1"}, Case{225, "Buy 1"}, Case{400, "Buy 2"}}) {
+        auto* popup = ui::open<DozenBuyPopup>(screen, screen, 2);
+        popup->setBuyItemType(1);
+        hands::step();
+        ASSERT_TRUE(hands::findLabel("Buy 1")) << "one to begin with";
+        const Node* knob = hands::findPictures("gauge_material_button.png").at(0);
+        const Vec2 from = knob->getWorldBox().center();
+        hands::drag(from, from + Vec2{test.knobMove, 0});
+        EXPECT_TRUE(hands::findLabel(test.shown)) << test.knobMove;
+        const float moved = knob->getWorldBox().center().x - from.x;
+        EXPECT_NEAR(moved, std::min(test.knobMove, 300.0f), 1) << test.knobMove;
+        popup->dismiss();
         hands::wait(0.1);
     }
 }

@@ -116,6 +116,12 @@ TEST_F(Persistence, EveryKindIsStoredUnderItsKeysAndComesBack) {
 
     restart();
     EXPECT_EQ(data->getHero(7)->partyTmp, 2);
+    // Stats are worked out again, not stored, and are there before any game scene.
+    const gmHeroData loaded = *data->getHero(7);
+    data->setHeroStat(7);
+    EXPECT_GT(loaded.atk, 0);
+    EXPECT_EQ(loaded.atk, data->getHero(7)->atk);
+    EXPECT_EQ(loaded.hp, data->getHero(7)->hp);
     EXPECT_EQ(data->timers.size(), 16u);
     // What is stored after this can only have come through memory.
     database->resetData();

@@ -87,6 +87,10 @@ TEST_F(Rules, ItemsStackRunOutAndAreDiscoveredOnce) {
 
     EXPECT_FALSE(inventory->insertItem({.id = 10050001, .cnt = 1}, true));
     EXPECT_FALSE(data->isExistOpenedItem(10050001));
+
+    data->newIds = {10000103, 10000104, 10000103}; // As an older save may hold them.
+    data->removeNewItem(10000103);
+    EXPECT_THAT(data->newIds, ElementsAre(10000104, 10000103));
 }
 
 TEST_F(Rules, TotemsFillFreeSeqsAndStrengthenOnlyTheirWearer) {

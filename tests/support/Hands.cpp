@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -90,8 +91,10 @@ void hands::tap(const Node* node) {
 
 void hands::drag(Vec2 from, Vec2 to, double restSeconds) {
     press(from);
+    // The finger's steps are whole points, so that a drag goes as far as asked on a knob that moves by them.
     for (int i = 1; i <= kDragSteps; ++i) {
-        input().touchMoved(kFinger, g_finger = from + (to - from) * (static_cast<float>(i) / kDragSteps));
+        const Vec2 along = (to - from) * (static_cast<float>(i) / kDragSteps);
+        input().touchMoved(kFinger, g_finger = from + Vec2{std::round(along.x), std::round(along.y)});
         step();
     }
     wait(restSeconds);

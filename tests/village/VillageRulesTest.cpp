@@ -105,7 +105,7 @@ TEST(VillageRules, AHuntIsWonByTheShareOfItsBattlePoint) {
     EXPECT_EQ(huntChance(30'000'000, 60), 50'000'000);
     EXPECT_EQ(huntChance(30, 0), 0);
 
-    EXPECT_EQ(consolation(25, 80), 6);
+    EXPECT_EQ(consolation(25, 80), 6); // 8 x 80 / 100 = 6.4
     EXPECT_EQ(consolation(3, 80), 1);
     EXPECT_EQ(consolation(128, 0), 1);
 }

@@ -57,17 +57,24 @@ TEST_F(VillageScreensTest, TheMarksFollowTheFreeRecruitAndTheWaitingRecipes) {
     EXPECT_EQ(count("new_mark.png"), 1u);
 }
 
-TEST_F(VillageScreensTest, TheNextLotsPriceCanAlwaysBeScrolledClearOfTheSortButton) {
-    for (int lots = kStartingLots; lots < kMaxLots; ++lots) {
+TEST_F(VillageScreensTest, TheGridGrowsByARowForEveryThreeLotsAndEndsAtFourteen) {
+    struct Case {
+        int lots;
+        float height; // 0: the grid only fills the screen
+        bool addLotCard;
+    };
+    for (const Case& test : {Case{2, 0, true}, Case{8, 0, true}, Case{11, 1226, true}, Case{12, 1520, true},
+                             Case{13, 1520, true}, Case{14, 1520, false}}) {
+        game->villageLots.clear();
+        for (int lot = 1; lot <= test.lots; ++lot)
+            game->villageLots.push_back({.villageNum = lot});
         auto* village = add<VillageLayer>();
-        hands::drag({320, 150}, {320, 1000});
-        hands::wait(3);
-        const Node* price = hands::findLabel(GameUtil::long2comma(nextLotPrice(lots)));
-        ASSERT_TRUE(price) << lots;
-        const Rect sort = hands::findLabel("Sort")->getParent()->getWorldBox();
-        EXPECT_FALSE(sort.containsPoint(price->getWorldBox().center())) << lots;
+        const Node* content = hands::findPictures("box_town.png").at(0)->getParent();
+        const float screen = winSize().height - game->bannerHeight - game->screenBaseY;
+        EXPECT_EQ(content->getHeight(), test.height > 0 ? test.height : screen) << test.lots;
+        constexpr int kAddLotCard = 100;
+        EXPECT_EQ(content->getChildByTag(kAddLotCard) != nullptr, test.addLotCard) << test.lots;
         village->removeFromParent();
-        game->villageLots.push_back({.villageNum = lots + 1});
     }
 }
 

@@ -28,15 +28,6 @@ def _(w, h):
     yield sparkle(w - 11, 11, 20)
 
 
-@picture("img_roulette_prizes", 232, 168)
-def _(w, h):
-    yield rays(w / 2, h / 2, 166) + shadow(w / 2, h - 20, 92)
-    yield chest(w / 2, h / 2 + 8, 124, RED, opened=True)
-    yield gem(w / 2 - 16, h / 2 - 20, 38, rotate=-14) + gem(w / 2 + 22, h / 2 - 16, 30, PINK, rotate=16)
-    yield gem_heap(42, h - 42, 62) + medal(w - 42, h - 46, 58, rotate=12)
-    yield sparkles(w / 2, h / 2, 160, GOLD)
-
-
 picture("txtbox_roulette_info", 232, 66, inset, COCOA, r=14, line=2.5)
 picture("button_roulette_free", 224, 72, button, GREEN)
 picture("button_roulette_free_off", 224, 72, button, state="off")

@@ -15,8 +15,9 @@ def _(w, h):
 
 @picture("gauge_material_sell_bg", 312, 76)
 def _(w, h):
-    """The slider's track, and above it the plate for the proceeds."""
-    yield pill(170, 30, BARK, x=86, y=1)
+    """The slider's track, and above it the plate for the proceeds: they end 216 points from the left, and
+    their coin stands at 236."""
+    yield pill(136, 30, BARK, x=116, y=18)
     yield gauge_track(w, 24, y=48)
 
 

@@ -52,12 +52,6 @@ picture("button_login_02", 320, 72, sign_in_button, "#cfe2f8", facebook_mark)
 picture("button_login_03", 320, 72, sign_in_button, GOLD, lambda x, y, size: emoji("🍳", x, y, size))
 
 
-@picture("ui_title_band", 640, 363, density=1)
-def _(w, h):
-    """The shade behind the sign-in buttons: gone before its edges, so that the village stays bright."""
-    yield blurred(rect(165, 50, w - 330, h - 100, "#16284a", 50, line=0, opacity=0.42), radius=20)
-
-
 @picture("ui_title_txt_start", 400, 72)
 def _(w, h):
     yield rect(2, 6, w - 4, h - 12, RED, 30, shade=6) + gloss(f"M40 15H{w - 40}")

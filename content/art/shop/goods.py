@@ -132,15 +132,16 @@ for name, goods in GOODS.items():
     picture(f"img_inappshop_{name}", SIDE, SIDE, joined([goods, sparkles(SIDE / 2, SIDE / 2 - 10, 160)]))
 
 
-# The quantity popup. The track's count stands above its bar.
-picture("frame_medal_shop", 470, 96, inset, SAND, 14)
+# The quantity popup. The frame holds the goods and the gauge; the track's count stands above its bar, whose
+# middle is 10 below the track's.
+picture("frame_medal_shop", 470, 180, inset, SAND, 14)
 picture("gauge_amount_control", 300, 18, gauge_fill, GOLD)
 
 
-@picture("gauge_amount_control_bg", 330, 76)
+@picture("gauge_amount_control_bg", 330, 56)
 def _(w, h):
-    yield pill(110, 28, COCOA, x=w / 2 - 55, y=0)
-    yield gauge_track(312, 28, x=9, y=h / 2 - 4)
+    yield pill(110, 28, COCOA, x=w / 2 - 55, y=h - 40 - 14)
+    yield gauge_track(312, 28, x=9, y=h / 2 + 10 - 14)
 
 
 picture("button_eventshop_info_buy", 170, 60, button, GOLD)

@@ -46,7 +46,7 @@ def _(w, h):
 
 # Choosing a building
 
-picture("box_hero_upgrade_info", 600, 130, panel(600, 130, BARK) + inset(350, 68, DEEP, x=117, y=49))
+picture("box_hero_upgrade_info", 600, 130, panel(600, 130, BARK) + inset(334, 68, DEEP, x=111, y=51))
 picture("txtbox_atk_num", 100, 22, plank, r=6, nails=False)
 picture("button_upgrade_01_on", 106, 96, button, "#a5dc6e")
 picture("button_weapon_upgrade_off", 106, 96, inset, "#7d7064", line=LINE)
@@ -69,8 +69,8 @@ picture("txtbox_npc_name", 236, 42, pill, TAN)
 picture("inbox_npc_food", 360, 120, inset(360, 120) + pill(174, 28, WOOD, x=3, y=3))
 picture("inbox_npc_gift", 102, 120, inset(102, 120) + pill(96, 28, WOOD, x=3, y=3))
 picture("inbox_npc_gauge_bg", 204, 56, inset(204, 56, COCOA, 16, 0))
-picture("gauge_heart", 31, 30, heart(15.5, 15, 29, HEART))
-picture("gauge_heart_bg", 31, 30, heart(15.5, 15, 29, "#8c7460"))
+picture("gauge_heart", 31, 26, heart(15.5, 13, 25, HEART))
+picture("gauge_heart_bg", 31, 26, heart(15.5, 13, 25, "#8c7460"))
 picture("img_npc_giftbox01", 88, 84, greyed(gift(44, 42, 62)) + padlock(64, 60, 30))
 picture("img_npc_giftbox02", 88, 84, rays(44, 42, 84, WHITE, opacity=0.9) + gift(44, 42, 64) + sparkles(44, 42, 80))
 

@@ -13,10 +13,11 @@ def driver():
             + pen.puff([(71, -106, 4), (77, -108, 4.5)], pen.WHITE, pen.INK, 1.6) + pen.rect(68, -104, 14, 5, pen.WHITE, pen.INK, 1, 1.6))
 
 
-def vehicle(name, skin_prefix, scale=1, lift=0, load=lambda number: "", parks=False):
-    """The driver of one that parks gets out while it stands."""
+def vehicle(name, skin_prefix, scale=1, lift=0, load=lambda number: "", parks=False, shift=0):
+    """The driver of one that parks gets out while it stands. `shift` moves the drawing behind its origin."""
     rig = Rig(name, density=2)
-    rig.bone("truck", at=(0, -lift), scale=(-scale, scale))
+    # What hangs on the mirrored bone lands as far beyond the bone as it is drawn before it.
+    rig.bone("truck", at=(shift / 2, -lift), scale=(-scale, scale))
     rig.sprite("shadow", trucks.ground_shadow(), "truck", (0, -lift))
     rig.sprite("body", None, "truck", (0, -lift))
     rig.sprite("driver", driver(), "body", (0, -lift))
@@ -44,6 +45,7 @@ def roof_sign(number):
     return sign if number != 9 else ""
 
 
-vehicle("ani_cart", "cart", parks=True)
+# Parked at the right end of the street, it stands back from the edge of the screen.
+vehicle("ani_cart", "cart", parks=True, shift=22)
 # The title screen's road covers the lowest 8 points.
 vehicle("ani_wagon", "wagon", scale=1.15, lift=14, load=roof_sign)

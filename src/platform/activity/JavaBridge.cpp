@@ -10,6 +10,10 @@ Object* cppCall() {
     return runningActivity;
 }
 
+Object* callStaticObjectMethod(std::string_view name, std::string_view signature) {
+    return name == "cppCall" && signature == "()Ljava/lang/Object;" ? cppCall() : nullptr;
+}
+
 void setActivity(Object* activity) {
     runningActivity = activity;
 }

@@ -26,6 +26,10 @@ public:
 
 /// The running activity, or null.
 Object* cppCall();
+/// Calls a static method of the activity's class that returns an object. The class has one, "cppCall" of
+/// signature "()Ljava/lang/Object;", which returns the running activity; any other name or signature
+/// finds nothing and gives null.
+Object* callStaticObjectMethod(std::string_view name, std::string_view signature);
 /// Makes `activity` (not owned; may be null) the running one.
 void setActivity(Object* activity);
 

@@ -23,7 +23,16 @@ HttpResponse perform(const HttpRequest& request) {
     client.set_connection_timeout(request.timeoutSeconds);
     client.set_read_timeout(request.timeoutSeconds);
     client.set_write_timeout(request.timeoutSeconds);
-    const httplib::Result result = client.Post(path, request.body, request.contentType);
+    // The plain form would call a body without a type text/plain; this one sends only its length.
+    const httplib::Result result =
+        request.contentType.empty() ? client.Post(
+                                          path, request.body.size(),
+                                          [&request](size_t offset, size_t length, httplib::DataSink& sink) {
+                                              sink.write(request.body.data() + offset, length);
+                                              return true;
+                                          },
+                                          "")
+                                    : client.Post(path, request.body, request.contentType);
     if (!result) return {.error = httplib::to_string(result.error())};
     return {.status = result->status, .body = result->body};
 }

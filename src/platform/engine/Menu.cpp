@@ -2,6 +2,9 @@
 
 #include "platform/engine/Sprite.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr Color kPressedShade{205, 205, 205};
@@ -141,31 +144,34 @@ MenuItem* Menu::itemAt(Vec2 worldPoint) const {
     return nullptr;
 }
 
-void Menu::hold(MenuItem* item) {
-    if (item == m_held) return;
-    if (m_held) m_held->unselected();
-    m_held = item;
+void Menu::hold(int id, MenuItem* item) {
+    const Handle<MenuItem> before = std::exchange(m_held[id], item);
+    if (before == item) return;
+    const auto heldByAny = [this](const MenuItem* wanted) {
+        return std::ranges::any_of(m_held, [wanted](const auto& entry) { return entry.second == wanted; });
+    };
+    if (before && !heldByAny(before)) before->unselected();
     if (item) item->selected();
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {
-    if (m_tracking) return false;
-    hold(itemAt(touch.location));
-    m_tracking = m_held != nullptr;
-    return m_tracking;
+    MenuItem* item = itemAt(touch.location);
+    if (item) hold(touch.id, item);
+    return item != nullptr;
 }
 
 void Menu::onTouchMoved(const Touch& touch) {
-    hold(itemAt(touch.location));
+    if (m_held.contains(touch.id)) hold(touch.id, itemAt(touch.location));
 }
 
 void Menu::onTouchEnded(const Touch& touch) {
-    MenuItem* item = m_held;
+    const auto held = m_held.find(touch.id);
+    MenuItem* item = held == m_held.end() ? nullptr : held->second.get();
     onTouchCancelled(touch);
     if (item && item->getParent() == this && m_enabled && isShown()) item->activate();
 }
 
-void Menu::onTouchCancelled(const Touch&) {
-    hold(nullptr);
-    m_tracking = false;
+void Menu::onTouchCancelled(const Touch& touch) {
+    hold(touch.id, nullptr);
+    m_held.erase(touch.id);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/engine/Layer.h"
 
 class MenuItem;
@@ -66,7 +68,8 @@ private:
 };
 
 /// Holds menu items, at (0, 0) unless moved. It claims and swallows only a touch that begins on an item, and
-/// is inert while it is disabled or it or an ancestor is hidden.
+/// is inert while it is disabled or it or an ancestor is hidden. Each finger holds an item of its own, so a
+/// second thumb that taps before the first one lifts presses its button too.
 class Menu : public Layer {
 public:
     Menu();
@@ -82,9 +85,10 @@ public:
 
 private:
     MenuItem* itemAt(Vec2 worldPoint) const;
-    void hold(MenuItem* item);
+    /// What finger `id` holds now; null while it is off every item. Every finger that began on an item is
+    /// kept until it ends.
+    void hold(int id, MenuItem* item);
 
-    Handle<MenuItem> m_held;
+    std::map<int, Handle<MenuItem>> m_held;
     bool m_enabled = true;
-    bool m_tracking = false;
 };

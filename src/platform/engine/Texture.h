@@ -34,6 +34,10 @@ public:
     int revision() const { return m_revision; }
     Bitmap loadPixels() const;
 
+    /// Smooth unless switched off: a picture drawn pixel by pixel when it is scaled.
+    void setSmooth(bool on) { m_smooth = on; }
+    bool isSmooth() const { return m_smooth; }
+
 private:
     explicit Texture(std::string name);
 
@@ -42,4 +46,5 @@ private:
     Size m_size;
     Bitmap m_canvas;
     int m_revision = 0;
+    bool m_smooth = true;
 };

@@ -37,6 +37,10 @@ SDL_Texture* Uploads::get(Texture* texture) {
     const bool isCanvas = texture->name().empty();
     while (upload.revision != texture->revision())
         isCanvas ? copyCanvas(upload, *texture) : readBand(upload, *texture);
+    if (upload.texture && upload.smooth != texture->isSmooth()) {
+        upload.smooth = texture->isSmooth();
+        SDL_SetTextureScaleMode(upload.texture, upload.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
     return upload.texture;
 }
 

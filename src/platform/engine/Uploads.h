@@ -32,6 +32,7 @@ private:
         std::unique_ptr<PictureReader> reader; // while rows are left
         int revision = -1;
         uint64_t lastFrame = 0;
+        bool smooth = true; // as the renderer makes every texture
     };
 
     SDL_Texture* createTexture(int width, int height);

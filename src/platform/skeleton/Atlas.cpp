@@ -24,6 +24,7 @@ std::optional<Atlas> Atlas::parse(const std::string& text, Texture* page) {
     if (!std::getline(words, name)) return std::nullopt;
 
     Atlas atlas;
+    atlas.m_page = page;
     while (words >> name) {
         Rect rect;
         if (!(words >> rect.x >> rect.y >> rect.width >> rect.height)) return std::nullopt;

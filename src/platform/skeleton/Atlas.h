@@ -24,7 +24,10 @@ public:
 
     /// Null, without a report, when there is none of that name.
     const AtlasRegion* findRegion(std::string_view name) const;
+    /// The picture its regions are cut from; null for a missing atlas.
+    Texture* page() const { return m_page; }
 
 private:
     std::map<std::string, AtlasRegion, std::less<>> m_regions;
+    Texture* m_page = nullptr;
 };

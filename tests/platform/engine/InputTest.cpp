@@ -130,6 +130,23 @@ TEST_F(InputTest, AMenuTakesOnlyTapsOnLiveItems) {
     EXPECT_EQ(heardOnTap(), "Aa") << "clipped out of view";
 }
 
+TEST_F(InputTest, EveryQuickTapCountsEvenWithinOneFrame) {
+    auto* holder = add<Ear>('A', log);
+    addButton(holder);
+    Input& input = Director::getInstance()->input();
+    for (int tap = 0; tap < 10; ++tap) {
+        input.touchBegan(0, {50, 50});
+        input.touchEnded(0, {50, 50});
+    }
+    // A second finger that lands before the first one lifts.
+    input.touchBegan(1, {40, 40});
+    input.touchBegan(2, {60, 60});
+    input.touchEnded(1, {40, 40});
+    input.touchEnded(2, {60, 60});
+    hands::step();
+    EXPECT_EQ(log, std::string(12, '!'));
+}
+
 TEST_F(InputTest, DialogsAreModalComeInTurnAndOutliveTheScene) {
     std::string answers;
     const auto note = [&](int button, const std::string& text) { answers += std::to_string(button) + text; };

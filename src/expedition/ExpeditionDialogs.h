@@ -1,0 +1,18 @@
+// The content of the purchase dialogs of the dungeon screen and the party popup.
+#pragma once
+
+#include "framework/InfomationPopup.h"
+#include "state/Codes.h"
+
+#include <cstdint>
+
+namespace expeditionDialog {
+
+/// "Price: 1,000" centred at (252, 150), and the currency's icon at half size just after its right end.
+void addPriceLine(InfomationPopup* dialog, MoneyType money, int64_t amount);
+
+/// Buy, reporting `code`, when the player has the money; else a dimmed button that only closes and reads
+/// `shortText`.
+void addBuyButton(InfomationPopup* dialog, MoneyType money, int64_t amount, int code, int shortText);
+
+} // namespace expeditionDialog
