@@ -88,7 +88,7 @@ void GameBottom_Shop::askForVideo() {
                                   ui::text(24, Colors::Maroon));
     ui::add(dialog->mainPopup,
             ui::makeRow({reward, halfSize(create<Sprite>(ui::moneyIcon(MoneyType::Gem)))}, 4), {257, 150});
-    dialog->addButton(WatchVideo, DialogButtonStyle::Confirm, Text::WatchVideo);
+    dialog->addButton(WatchVideo, DialogButtonStyle::Confirm, Text::Buy);
     suspendTouches();
 }
 
