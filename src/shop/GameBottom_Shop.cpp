@@ -1,7 +1,9 @@
 #include "shop/GameBottom_Shop.h"
 
+#include "framework/Ui.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopRules.h"
+#include "state/TextData.h"
 #include "text/shop.h"
 
 namespace {
@@ -18,8 +20,9 @@ bool GameBottom_Shop::init() {
 }
 
 void GameBottom_Shop::setUI() {
+    const float captionSize = ui::sizeIn(22, {{languageType::Japanese, 18}, {languageType::German, 16}});
     tabs = addTabs({Text::ShopMedalsTab, Text::ShopGoldTab, Text::ShopGemsTab, Text::ShopPacksTab},
-                   ShopPage::Medals);
+                   ShopPage::Medals, captionSize);
     for (int index = 0; index < ShopPage::Count; ++index) {
         pageScroll[index] = addList(
             listBox, kListView, [this](Node* card, Vec2) { cardTapped(card->getTag()); },

@@ -32,6 +32,7 @@ private:
     void gemCardTapped(int tag);
     void packageCardTapped(int tag);
     void askForQuantity(int card);
+    void askForGold(int card);
     void askForVideo();
     void askForBundle(int card);
     void askForFeverPack();

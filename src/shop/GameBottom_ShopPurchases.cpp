@@ -14,6 +14,7 @@
 #include "shop/ShopRules.h"
 #include "state/GameData.h"
 #include "state/TextData.h"
+#include "state/TextFormat.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/shop.h"
@@ -37,15 +38,46 @@ constexpr std::array<BundleWords, 2> kBundleWords{{
     {Text::LargeBundleQuestion, Text::LargeBundleContracts, Text::LargeBundleGold},
 }};
 
-Node* halfSize(Node* icon) {
-    icon->setScale(0.5f);
-    return icon;
+constexpr float kIconScale = 0.5f;
+constexpr Vec2 kGemIconAt{450, 135};
+/// The gem price stands this far left of and above its icon.
+constexpr Vec2 kGemPriceBeforeIcon{-10, 2};
+constexpr Vec2 kGoodsAt{80, 190};
+constexpr Vec2 kGoldAt{340, 190};
+constexpr float kGoodsGap = 10;
+constexpr float kGoldGap = 5;
+
+/// Headings on the packages page.
+float headingSize() {
+    const TextData* texts = TextData::getInstance();
+    return texts->isEnglish() || texts->isJapanese() ? 22 : 24;
 }
 
-/// A dialog's question, and below it a line of icons and words.
-void addOffer(InfomationPopup* dialog, const ui::Words& question, const std::vector<Node*>& goods) {
-    ui::addLabel(dialog->mainPopup, question, ui::caption(24).boxed(440, 64), {257, 250});
-    ui::add(dialog->mainPopup, ui::makeRow(goods, 8), {257, 190});
+Sprite* addIcon(Node* content, Sprite* icon, const ui::Place& place) {
+    return ui::add(content, icon, place.scale(kIconScale));
+}
+
+/// The gem icon, and the price to its left.
+void addGemPrice(Node* content, int price) {
+    addIcon(content, create<Sprite>(ui::moneyIcon(MoneyType::Gem)), ui::at(kGemIconAt).anchor(Anchor::Left));
+    ui::addLabel(content, tr(Text::GemPriceLine, price), ui::text(20, Colors::Umber),
+                 ui::at(kGemIconAt + kGemPriceBeforeIcon).anchor(Anchor::Right));
+}
+
+/// Buy when the gems suffice, else the inactive button that only closes.
+void addGemsButton(InfomationPopup* dialog, int price, int code) {
+    if (UserInventory::getInstance()->canAfford(MoneyType::Gem, price))
+        dialog->addButton(code, DialogButtonStyle::Confirm, Text::Buy);
+    else
+        dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Dimmed, Text::NotEnoughGems);
+}
+
+/// A package dialog's heading, and below it the goods: an icon with its words to the right.
+void addGoods(Node* content, const ui::Words& heading, float headingSize, Sprite* icon,
+              const ui::Words& words) {
+    ui::addLabel(content, heading, ui::caption(headingSize), {257, 250});
+    addIcon(content, icon, ui::at(kGoodsAt).anchor(Anchor::Right));
+    ui::addLabel(content, words, kGoodsLine, ui::at(kGoodsAt + Vec2{kGoodsGap, 0}).anchor(Anchor::Left));
 }
 
 } // namespace
@@ -53,10 +85,7 @@ void addOffer(InfomationPopup* dialog, const ui::Words& question, const std::vec
 void GameBottom_Shop::cardTapped(int tag) {
     switch (currentPage) {
     case ShopPage::Medals: return askForQuantity(tag);
-    case ShopPage::Gold:
-        ui::askToPay({this, kPopupZ}, Text::GoldForGemsQuestion,
-                     {MoneyType::Gem, shop::kGoldDeals.at(tag).price}, BuyGold, tag);
-        return suspendTouches();
+    case ShopPage::Gold: return askForGold(tag);
     case ShopPage::Gems: return gemCardTapped(tag);
     case ShopPage::Packages: return packageCardTapped(tag);
     }
@@ -81,38 +110,53 @@ void GameBottom_Shop::askForQuantity(int card) {
     suspendTouches();
 }
 
+void GameBottom_Shop::askForGold(int card) {
+    const int price = shop::kGoldDeals.at(card).price;
+    InfomationPopup* dialog = ui::openDialog({this, kPopupZ}, card);
+    ui::addLabel(dialog->mainPopup, Text::GoldForGemsQuestion, ui::caption(24), {257, 200});
+    addGemPrice(dialog->mainPopup, price);
+    addGemsButton(dialog, price, BuyGold);
+    suspendTouches();
+}
+
 void GameBottom_Shop::askForVideo() {
+    constexpr Vec2 kRewardAt{252, 150};
+    const float size = TextData::getInstance()->isSpanish() ? 22 : 24;
     InfomationPopup* dialog = ui::openDialog({this, kPopupZ});
-    ui::addLabel(dialog->mainPopup, Text::VideoGemsQuestion, ui::brown(24).boxed(440, 90), {257, 220});
-    Label* reward = ui::makeLabel(tr(Text::VideoGemsReward, shop::kTimedGifts[GemCard::Video].gems),
-                                  ui::text(24, Colors::Maroon));
-    ui::add(dialog->mainPopup,
-            ui::makeRow({reward, halfSize(create<Sprite>(ui::moneyIcon(MoneyType::Gem)))}, 4), {257, 150});
+    Node* content = dialog->mainPopup;
+    ui::addLabel(content, Text::VideoGemsQuestion, ui::brown(size).outlined(Colors::Blush), {257, 215});
+    const Label* reward =
+        ui::addLabel(content, tr(Text::VideoGemsReward, shop::kTimedGifts[GemCard::Video].gems),
+                     ui::text(size, Colors::Maroon), kRewardAt);
+    addIcon(content, create<Sprite>(ui::moneyIcon(MoneyType::Gem)),
+            ui::at(kRewardAt.x + reward->getWidth() / 2 + 14, kRewardAt.y - 2));
     dialog->addButton(WatchVideo, DialogButtonStyle::Confirm, Text::WatchVideo);
     suspendTouches();
 }
 
 void GameBottom_Shop::askForBundle(int card) {
     const BundleWords& words = kBundleWords.at(card);
-    const ui::Price price{MoneyType::Gem, shop::kBundleDeals[card].price};
+    const int price = shop::kBundleDeals[card].price;
     InfomationPopup* dialog = ui::openDialog({this, kPopupZ});
-    addOffer(dialog, words.question,
-             {halfSize(create<Sprite>("icon_contract02.png")), ui::makeLabel(words.contracts, kGoodsLine),
-              halfSize(create<Sprite>(ui::moneyIcon(MoneyType::Gold))),
-              ui::makeLabel(words.gold, kGoodsLine)});
-    ui::addPriceLine(dialog, price);
-    ui::addPayButton(dialog, price, BuySmallBundle + card);
+    Node* content = dialog->mainPopup;
+    addGoods(content, words.question, headingSize(), create<Sprite>("icon_contract02.png"), words.contracts);
+    addIcon(content, create<Sprite>(ui::moneyIcon(MoneyType::Gold)), ui::at(kGoldAt).anchor(Anchor::Right));
+    ui::addLabel(content, words.gold, kGoodsLine, ui::at(kGoldAt + Vec2{kGoldGap, 0}).anchor(Anchor::Left));
+    addGemPrice(content, price);
+    addGemsButton(dialog, price, BuySmallBundle + card);
     suspendTouches();
 }
 
 void GameBottom_Shop::askForFeverPack() {
+    constexpr float kFeverHeadingSize = 22;
     const InappGrant& goods = GameUtil::getInappGrant(InappProduct::FeverTickets);
     InfomationPopup* dialog = ui::openDialog({this, kPopupZ});
-    addOffer(dialog, tr(Text::BuyQuestion, tr(Text::FeverPack)),
-             {halfSize(GameUtil::getGameIcon(goods.itemId)),
-              ui::makeLabel(tr(goods.itemId) + " : " + tr(Text::PieceCount, goods.itemCount), kGoodsLine)});
-    ui::addLabel(dialog->mainPopup, GameUtil::getInappPrice(InappProduct::FeverTickets),
-                 ui::text(24, Colors::Umber), {257, 137});
+    Node* content = dialog->mainPopup;
+    addGoods(content, tr(Text::BuyQuestion, tr(Text::FeverPack)), kFeverHeadingSize,
+             GameUtil::getGameIcon(goods.itemId),
+             formatText("%s : %s", tr(goods.itemId), tr(Text::PieceCount, goods.itemCount)));
+    ui::addLabel(content, GameUtil::getInappPrice(InappProduct::FeverTickets), ui::text(20, Colors::Umber),
+                 ui::at(460, 137).anchor(Anchor::Right));
     dialog->addButton(BuyFeverPack, DialogButtonStyle::Confirm, Text::Buy);
     suspendTouches();
 }

@@ -11,6 +11,9 @@ namespace {
 constexpr int kColumns = 6;
 constexpr Vec2 kCell{95, 100};
 constexpr float kReach = 50;
+constexpr Rect kGridView{36, 102, 650, 240};
+/// From the list box's top down to the sort button's middle, and the sort button's place right of the middle.
+constexpr Vec2 kSortButtonPast{190, -32};
 constexpr int kSortPopupZ = 100;
 
 void addHeroIcon(Node* content, const gmHeroData& hero, Vec2 position) {
@@ -23,25 +26,26 @@ void addHeroIcon(Node* content, const gmHeroData& hero, Vec2 position) {
 }
 } // namespace
 
-void HeroPickerPopup::addPickerWindow(const ui::Words& title, const ui::Words& hint, int startTag) {
+void HeroPickerPopup::addPickerWindow(const ui::Words& title, const ui::Words& hint, int startTag,
+                                      float hintSize) {
     addWindow("popup_todaymenu.png", title, belowBanner());
     const float middle = frameSize().width / 2;
     Sprite* box = ui::addSprite(mainPopup, "box_town_wanted_character_list.png",
                                 ui::at(middle, 90).anchor(Anchor::Bottom));
     ui::addSprite(box, "frame_hero_list.png", {box->getWidth() / 2, box->getHeight() - 54});
-    scrollLayer = addList(mainPopup, {34, 102, 572, 240}, [this](Node* icon, Vec2) {
+    scrollLayer = addList(mainPopup, kGridView, [this](Node* icon, Vec2) {
         if (icon->getTag() != kNoTag) heroTapped(icon->getTag());
     });
 
-    addMenuButton("button_make.png", startTag, {middle, 50}, Text::Start,
+    addMenuButton("button_make.png", startTag, {middle, 48}, Text::Start,
                   ui::brown(24).outlined(Colors::Blush));
-    sortButton = addMenuButton(GameUtil::getSortingHeroButtonSprite(), startTag + 1,
-                               {middle + 193, box->getPositionY() + box->getHeight() - 28});
+    sortButton =
+        addMenuButton(GameUtil::getSortingHeroButtonSprite(), startTag + 1,
+                      Vec2{winSize().width / 2, box->getPositionY() + box->getHeight()} + kSortButtonPast);
     GameUtil::setHeroSortingButtonLabel(sortButton);
 
     ui::addSprite(mainPopup, "frame_terms.png", {middle, -60});
-    ui::addLabel(mainPopup, hint, ui::onPicture(20, Colors::White).boxed(frameSize().width - 20, 52),
-                 {middle, -30});
+    ui::addLabel(mainPopup, hint, ui::white(hintSize).boxed(frameSize().width - 20, 100), {middle, -35});
 }
 
 void HeroPickerPopup::menuButtonClicked(MenuItem* item) {
@@ -65,10 +69,11 @@ void HeroPickerPopup::listHeroes(const std::vector<gmHeroData>& heroList, const 
     for (int i = 0; i < count; ++i) {
         const int row = i / kColumns;
         addHeroIcon(content, heroList[i],
-                    scrollLayer->fromTop(46 + kCell.x * (i % kColumns), 50 + kCell.y * row));
+                    scrollLayer->fromTop(firstColumnX + kCell.x * (i % kColumns), 50 + kCell.y * row));
     }
     if (count == 0)
-        ui::addLabel(content, whenEmpty, ui::text(22, Colors::Blush).boxed(520, 120), ui::centerOf(content));
+        ui::addLabel(content, whenEmpty, ui::text(22, Colors::Blush).fit(500),
+                     {276, content->getHeight() / 2});
     scrollLayer->setScrollOffset(offset);
 }
 

@@ -13,8 +13,9 @@ public:
     void popupCallback(int code, int value) override;
 
 protected:
-    /// The start button is tagged `startTag`, the sort button with the next number.
-    void addPickerWindow(const ui::Words& title, const ui::Words& hint, int startTag);
+    /// The start button is tagged `startTag`, the sort button with the next number. The hint under the
+    /// window is `hintSize` large.
+    void addPickerWindow(const ui::Words& title, const ui::Words& hint, int startTag, float hintSize = 20);
     /// Fills the grid, by calling `listHeroes`.
     virtual void setScroll() = 0;
     /// A hero of the grid was tapped.
@@ -27,6 +28,8 @@ protected:
     int memberTapped(const Node* party, const Touch& touch) const;
 
     ScrollLayer* scrollLayer = nullptr;
+    /// Where the middle of the grid's first column stands.
+    float firstColumnX = 42;
 
 private:
     MenuItem* sortButton = nullptr;

@@ -5,6 +5,8 @@
 #include "text/common.h"
 #include "village/LotRules.h"
 
+const Rect LotPopup::kResidentsView{12, 14, 582, 334};
+
 void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag,
                             std::array<float, 2> captionSizes) {
     addWindow("popup_heroupgrade.png", title, 50);
@@ -19,7 +21,7 @@ void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int
     }
     setState(OwnTab);
 
-    addResidentList(tabBoxes[ResidentsTab], {12, 14, 582, 334});
+    addResidentList(tabBoxes[ResidentsTab], kResidentsView);
     shortInfo = addTooltip(mainPopup, ui::at(middle, 330).z(mainMenu->getLocalZOrder()),
                            [this](ShortInfoPopup&, Vec2 location) { return explainDishAt(location); });
 }
@@ -28,7 +30,7 @@ void LotPopup::setBuildingId(int lotNumber) {
     villageNum = lotNumber;
     const gmVillageData* lot = GameData::getInstance()->getVillageData(villageNum);
     if (!lot) return;
-    listResidents(residentsOf(*lot), 213);
+    listResidents(residentsOf(*lot), 213, firstResidentFromTop());
     setContents(*lot);
 }
 

@@ -24,7 +24,12 @@ protected:
     /// Fills the building's own tab.
     virtual void setContents(const gmVillageData& /*lot*/) {}
     void setState(int tab) { tabs.select(tab); }
+    /// How far below the top of the residents' list the first card's middle stands.
+    virtual float firstResidentFromTop() const { return 110; }
     int tabState() const { return tabs.selected(); }
+
+    /// Where the residents' list stands on its tab.
+    static const Rect kResidentsView;
 
     int villageNum = 0;
     std::array<Sprite*, 2> tabBoxes{};

@@ -4,9 +4,14 @@
 #include "text/village.h"
 #include "village/LabelSizes.h"
 
+namespace {
+/// The main menu stands just above the frame.
+constexpr int kMenuOnFrameZ = 1;
+} // namespace
+
 bool NpcListPopup::init() {
     if (!ResidentPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::ResidentsTitle, belowBanner());
+    addWindow("popup_todaymenu.png", Text::ResidentsTitle, belowBanner(), kMenuOnFrameZ);
     const Size frame = frameSize();
     ui::addSprite(mainPopup, "frame_terms.png", {frame.width / 2, frame.height - 108});
     ui::addLabel(mainPopup, Text::ResidentsHint, ui::onPicture(village::sizeInSpanish(18, 20)),

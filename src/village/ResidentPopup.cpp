@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int kRevealZ = 2;
-constexpr float kFirstCardFromTop = 110;
 } // namespace
 
 void ResidentPopup::menuButtonClicked(MenuItem* item) {
@@ -27,12 +26,12 @@ void ResidentPopup::addResidentList(Node* parent, const Rect& view) {
     npcScroll = addList(parent, view, [this](Node* card, Vec2) { residentTapped(card->getTag()); });
 }
 
-void ResidentPopup::listResidents(const std::vector<int>& npcIds, float pitch) {
+void ResidentPopup::listResidents(const std::vector<int>& npcIds, float pitch, float firstFromTop) {
     giftNpcs.clear();
     const float width = npcScroll->getWidth();
     Node* content = npcScroll->resetContent({width, pitch * std::ssize(npcIds)});
     for (int i = 0; i < std::ssize(npcIds); ++i) {
-        const Vec2 place = npcScroll->fromTop(width / 2, kFirstCardFromTop + pitch * i);
+        const Vec2 place = npcScroll->fromTop(width / 2, firstFromTop + pitch * i);
         setPanel(ui::addSprite(content, "box_npc.png", ui::at(place).tag(npcIds[i])));
     }
 }

@@ -14,7 +14,8 @@ public:
 protected:
     void addResidentList(Node* parent, const Rect& view);
     /// One card for each, `pitch` apart.
-    void listResidents(const std::vector<int>& npcIds, float pitch);
+    /// The first card's middle stands `firstFromTop` below the top of the list.
+    void listResidents(const std::vector<int>& npcIds, float pitch, float firstFromTop = 110);
     /// Takes up the input again once a child has gone.
     void childClosed();
 

@@ -19,6 +19,8 @@ constexpr int kTypeCount = BuildingId::ContestHall - BuildingId::Recruiting + 1;
 constexpr float kCardPitch = 134;
 constexpr float kTopCardY = 1002;
 constexpr Size kListContent{608, 1072};
+/// The main menu stands just above the frame.
+constexpr int kMenuOnFrameZ = 1;
 
 float cardTextSize() {
     return village::sizeInSpanish(18, 20);
@@ -43,7 +45,7 @@ void addBuildButton(Node* card, const catalog::Building& building, int owned) {
 
 bool SelectBuildingPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::SelectBuildingTitle, belowBanner());
+    addWindow("popup_todaymenu.png", Text::SelectBuildingTitle, belowBanner(), kMenuOnFrameZ);
     scrollLayer = addList(mainPopup, {13, 13, 608, 836},
                           [this](Node* card, Vec2 point) { setTouchPanel(card, point); });
     Node* content = scrollLayer->resetContent(kListContent);

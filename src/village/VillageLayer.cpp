@@ -57,9 +57,10 @@ bool VillageLayer::init() {
 }
 
 void VillageLayer::addBackground() {
-    for (float x = 0; x < winSize().width; x += kTileSize)
-        for (float y = 0; y < winSize().height; y += kTileSize)
-            ui::addSprite(this, "bg_dungeon.png", ui::at(x, y).anchor(Anchor::BottomLeft));
+    for (int i = 0; i < winSize().width / kTileSize + 1; ++i)
+        for (int j = 0; j < winSize().height / kTileSize + 1; ++j)
+            ui::addSprite(this, "bg_dungeon.png",
+                          ui::at(kTileSize * i, kTileSize * j).anchor(Anchor::BottomLeft));
 }
 
 void VillageLayer::setTopUI() {

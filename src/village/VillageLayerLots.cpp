@@ -18,6 +18,7 @@
 #include "village/LabelSizes.h"
 #include "village/LotRules.h"
 #include "village/Lots.h"
+#include "village/PayDialog.h"
 #include "village/SelectBuildingPopup.h"
 #include "village/VillageCodes.h"
 #include "village/VillageShopPopup.h"
@@ -116,7 +117,7 @@ void VillageLayer::addReward(int lot, int type) {
     Node* card = cardOf(lot);
     if (!card || card->getChildByTag(TagBadge)) return;
     Sprite* badge = ui::addSprite(card, "ui_itembook_reward.png", ui::centerOf(card).tag(TagBadge));
-    ui::add(badge, productIcon(type), ui::at(67, 82).scale(0.8f));
+    ui::add(badge, productIcon(type), ui::at(67, 94).scale(0.5f));
     ui::addSprite(badge, "new_mark.png", {badge->getWidth() - 30, badge->getHeight() - 30});
 }
 
@@ -128,8 +129,8 @@ void VillageLayer::cardTapped(Node* card, Vec2 point) {
         return;
     }
     setTouchEnabled(false);
-    ui::askToPay({this, kDialogZ}, Text::BuyLotQuestion, {MoneyType::Gold, getLandOpenPrice(lotCount())},
-                 VillagePopupCode::BuyLot);
+    village::askToPay({this, kDialogZ}, Text::BuyLotQuestion, village::questionStyle(22),
+                      {MoneyType::Gold, getLandOpenPrice(lotCount())}, VillagePopupCode::BuyLot);
 }
 
 void VillageLayer::lotTapped(Node* card, const gmVillageData& lot) {

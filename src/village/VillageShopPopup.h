@@ -12,6 +12,7 @@ public:
 private:
     void setUI();
     void setContents(const gmVillageData&) override { listStock(); }
+    float firstResidentFromTop() const override;
     void listStock();
     void setPanel(Node* panel);
     void updateSec(float);

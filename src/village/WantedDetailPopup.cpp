@@ -9,6 +9,7 @@
 #include "text/village.h"
 #include "village/Bounties.h"
 #include "village/BountyRules.h"
+#include "village/LabelSizes.h"
 #include "village/VillageCodes.h"
 
 #include <algorithm>
@@ -25,8 +26,11 @@ void dropSelection() {
 void addHunter(Node* parent, int seq, Vec2 position) {
     auto* data = GameData::getInstance();
     ui::add(parent, GameUtil::getGameIcon(data->getHero(seq)->heroId, true), ui::at(position).tag(seq));
-    Label* points = ui::makeLabel(std::to_string(data->getBattlePoint(seq)), ui::caption(20).fit(68));
-    ui::add(parent, ui::makeRow({create<Sprite>("icon_weapon.png"), points}, 2), position - Vec2{0, 62});
+    const Vec2 pointsAt = position + Vec2{10, -62};
+    const Label* points =
+        ui::addLabel(parent, formatText("%d", data->getBattlePoint(seq)), ui::caption(20), pointsAt);
+    ui::addSprite(parent, "icon_weapon.png",
+                  ui::at(pointsAt.x - points->getWidth() / 2 - 2, pointsAt.y).anchor(Anchor::Right));
 }
 
 void addRewardCount(Node* parent, int count, Vec2 position) {
@@ -37,7 +41,7 @@ void addRewardCount(Node* parent, int count, Vec2 position) {
 
 bool WantedDetailPopup::init() {
     if (!HeroPickerPopup::init()) return false;
-    addPickerWindow(Text::HuntTitle, Text::HuntHint, TagStart);
+    addPickerWindow(Text::HuntTitle, Text::HuntHint, TagStart, village::sizeInSpanish(18, 20));
     ui::addSprite(mainPopup, "gauge_town_wanted_character_bg.png", ui::at(kGauge).z(1));
     topLayer = ui::addGroup(mainPopup, ui::at(0, 0).z(1));
     dropSelection();
@@ -57,21 +61,21 @@ void WantedDetailPopup::setWantedSeq(int seq) {
 void WantedDetailPopup::setTopUI(const gmWantedData& bounty) {
     Sprite* box = ui::addSprite(mainPopup, "box_town_wanted_character.png",
                                 ui::at(frameSize().width / 2, 844).anchor(Anchor::Top));
-    ui::add(box, ui::makeFigure(std::to_string(bounty.monsterId), "", "idle", 3), {110, 255});
+    ui::add(box, ui::makeFigure(std::to_string(bounty.monsterId), "", "idle", 3), {110, 245});
     ui::addSprite(box, "icon_weapon.png", {56, 220});
 
-    const ui::Style heading = ui::brown(18);
-    ui::addLabel(box, Text::HuntHeading, ui::caption(22).fit(360), {396, 392});
-    ui::addLabel(box, Text::HuntDifficulty, heading.fit(220), {396, 356});
-    ui::addLabel(box, Text::MoreStarsMoreLoot, heading.fit(168), {302, 266});
-    ui::addLabel(box, Text::Reward, heading.fit(150), {482, 266});
-    ui::addLabel(box, Text::HuntChance, ui::brown(20).fit(130), {86, 35});
+    const ui::Style heading = ui::onPicture(18, Colors::White);
+    ui::addLabel(box, Text::HuntHeading, ui::caption(22), {385, 386});
+    ui::addLabel(box, Text::HuntDifficulty, heading, {385, 352});
+    ui::addLabel(box, Text::MoreStarsMoreLoot, heading, {294, 266});
+    ui::addLabel(box, Text::Reward, heading, {478, 266});
+    ui::addLabel(box, Text::HuntChance, ui::brown(20), {100, 35});
 
-    ui::addSprite(box, "box_town_wanted_level.png", {396, 314});
+    ui::addSprite(box, "box_town_wanted_level.png", {388, 314});
     addMenuButton("button_minus.png", TagFewerStars, {266, 730});
     addMenuButton("button_plus.png", TagMoreStars, {560, 730});
-    ui::addIcon(box, bounty.rewardId, ui::at(439, 232).scale(0.7f));
-    ui::addSprite(box, ui::moneyIcon(MoneyType::Medal), {524, 234});
+    ui::addIcon(box, bounty.rewardId, ui::at(430, 228).scale(0.7f));
+    ui::addSprite(box, ui::moneyIcon(MoneyType::Medal), ui::at(515, 228).scale(0.7f));
 }
 
 void WantedDetailPopup::setGrade() {
@@ -93,10 +97,10 @@ void WantedDetailPopup::setTopContents() {
 
     for (int i = 0; i <= gradeIndex; ++i)
         ui::addSprite(topLayer, "rare_star.png", {324 + 20 * i, 732});
-    ui::addLabel(topLayer, std::to_string(bounty->battlePoint), ui::caption(20),
-                 ui::at(104, 636).anchor(Anchor::Left));
-    addRewardCount(topLayer, bounty->rewardCnt, {456, 620});
-    addRewardCount(topLayer, bounty->medal, {541, 620});
+    ui::addLabel(topLayer, formatText("%d", bounty->battlePoint), ui::caption(20),
+                 ui::at(112, 636).anchor(Anchor::Left));
+    addRewardCount(topLayer, bounty->rewardCnt, {456, 624});
+    addRewardCount(topLayer, bounty->medal, {541, 624});
 }
 
 void WantedDetailPopup::setScroll() {

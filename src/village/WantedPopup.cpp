@@ -5,11 +5,14 @@
 #include "framework/Icons.h"
 #include "framework/SoundManager.h"
 #include "state/GameData.h"
+#include "state/TextFormat.h"
 #include "text/common.h"
 #include "text/village.h"
 #include "village/Bounties.h"
 #include "village/BountyRules.h"
 #include "village/Countdown.h"
+#include "village/LabelSizes.h"
+#include "village/PayDialog.h"
 #include "village/VillageCodes.h"
 #include "village/WantedDetailPopup.h"
 #include "village/WantedRewardPopup.h"
@@ -53,18 +56,18 @@ void addTimeLeft(Node* card, const gmWantedData& bounty, float y) {
 }
 
 void addTerms(Node* card, const gmWantedData& bounty) {
-    const ui::Style style = ui::brown(20);
-    ui::addLabel(card, Text::HuntDuration, style.fit(96), ui::at(36, 106).anchor(Anchor::Left));
-    ui::addLabel(card, hoursClock(bounty.coolTime), style, ui::at(225, 106).anchor(Anchor::Right));
-    ui::addLabel(card, Text::Reward, style.fit(116), ui::at(36, 76).anchor(Anchor::Left));
+    const ui::Style caption = ui::brown(village::sizeInSpanish(18, 20));
+    ui::addLabel(card, Text::HuntDuration, caption, ui::at(36, 106).anchor(Anchor::Left));
+    ui::addLabel(card, hoursClock(bounty.coolTime), ui::brown(20), ui::at(225, 106).anchor(Anchor::Right));
+    ui::addLabel(card, Text::Reward, caption, ui::at(36, 76).anchor(Anchor::Left));
     if (bounty.rewardId != 0) ui::addIcon(card, bounty.rewardId, ui::at(176, 76).scale(0.5f));
-    ui::addSprite(card, ui::moneyIcon(MoneyType::Medal), ui::at(212, 76).scale(0.7f));
+    ui::addSprite(card, ui::moneyIcon(MoneyType::Medal), ui::at(216, 76).scale(0.5f));
 }
 
 void addHunters(Node* card, int seq) {
     const std::vector<int> hunters = huntersOf(seq);
     for (int i = 0; i < kMaxHunters; ++i) {
-        const Vec2 slot{32 + 48 * i, 33};
+        const Vec2 slot{27 + 50 * i, 30};
         ui::addSprite(card, "icon_bg_town_wanted_charicter.png", slot);
         if (i >= std::ssize(hunters)) continue;
         ui::add(card, GameUtil::getGameIcon(GameData::getInstance()->getHero(hunters[i])->heroId, true),
@@ -111,8 +114,11 @@ void WantedPopup::setScroll() {
     }
     if (hasRoom) {
         Sprite* card = addCard("box_town_wanted_blank.png", count, TagBuySlot);
-        ui::addPrice(card, MoneyType::Gem, bountySlotPrice(count), ui::text(20, {255, 195, 225}).bold(),
-                     {card->getWidth() / 2, 40});
+        const Vec2 priceAt{card->getWidth() / 2, 40};
+        const Label* price = ui::addLabel(card, formatText("%d", bountySlotPrice(count)),
+                                          ui::text(20, {255, 195, 225}).bold(), priceAt);
+        ui::addSprite(card, ui::moneyIcon(MoneyType::Gem),
+                      ui::at(priceAt.x - price->getWidth() / 2 - 20, priceAt.y).scale(0.5f));
     }
     scrollLayer->setScrollOffset(offset);
 }
@@ -137,12 +143,12 @@ void WantedPopup::setWaitPanel(Node* card) {
     ui::addLabel(card, Text::NextBountyIn, ui::text(20, Colors::Mist).bold().fit(210), {middle, 226});
     addTimeLeft(card, *bounty, 188);
 
-    Sprite* skip = ui::addSprite(card, "button_town_wanted_loading.png", {middle, 136});
-    const float y = skip->getHeight() / 2 + 2;
+    Sprite* skip = ui::addSprite(card, "button_town_wanted_loading.png", {middle, 140});
+    constexpr float y = 22;
     ui::addLabel(skip, Text::SkipCooldown, ui::text(20, Colors::Blush).outlined(Colors::Navy).fit(110),
                  {68, y});
     ui::addLabel(skip, std::to_string(kSkipCooldownGems), ui::text(20, Colors::Umber).bold(), {142, y});
-    ui::addSprite(skip, ui::moneyIcon(MoneyType::Gem), ui::at(169, y).scale(0.5f));
+    ui::addSprite(skip, ui::moneyIcon(MoneyType::Gem), ui::at(165, y).scale(0.5f));
 }
 
 void WantedPopup::updateSec(float) {
@@ -186,7 +192,8 @@ void WantedPopup::cardTapped(int tag) {
 
 void WantedPopup::askToPayGems(int question, int gems, int code, int value) {
     setTouchEnabled(false);
-    ui::askToPay({this, kChildZ}, question, {MoneyType::Gem, gems}, code, value);
+    village::askToPay({this, kChildZ}, question, village::questionStyle(24), {MoneyType::Gem, gems}, code,
+                      value);
 }
 
 void WantedPopup::menuButtonClicked(MenuItem* item) {

@@ -1,5 +1,6 @@
 #include "shell/NetworkModule.h"
 #include "shop/DarkVilEventPopup.h"
+#include "shop/DozenBuyPopup.h"
 #include "shop/PackagePopup.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopRules.h"
@@ -65,6 +66,30 @@ TEST_F(ShopPopups, GemPackCardsShowTheirBaseAmountsAsWritten) {
             const auto* label = dynamic_cast<const Label*>(child);
             return label && label->getString() == base;
         })) << tag;
+    }
+}
+
+TEST_F(ShopPopups, TheQuantityKnobStaysWhereLeftAndItsPercentIsCut) {
+    UserInventory::getInstance()->addMoney(MoneyType::Medal, 45 - 10); // 45 medals: two contracts at most
+    struct Case {
+        float knobMove;
+        const char* shown;
+    };
+    // The knob travels 300 points: 149 of them are 49.67 %, cut to 49, which buys none of two.
+    for (const Case& test :
+         {Case{149, "Buy 0"}, Case{150, "Buy 1"}, Case{225, "Buy 1"}, Case{400, "Buy 2"}}) {
+        auto* popup = ui::open<DozenBuyPopup>(screen, screen, 2);
+        popup->setBuyItemType(1);
+        hands::step();
+        ASSERT_TRUE(hands::findLabel("Buy 1")) << "one to begin with";
+        const Node* knob = hands::findPictures("gauge_material_button.png").at(0);
+        const Vec2 from = knob->getWorldBox().center();
+        hands::drag(from, from + Vec2{test.knobMove, 0});
+        EXPECT_TRUE(hands::findLabel(test.shown)) << test.knobMove;
+        const float moved = knob->getWorldBox().center().x - from.x;
+        EXPECT_NEAR(moved, std::min(test.knobMove, 300.0f), 1) << test.knobMove;
+        popup->dismiss();
+        hands::wait(0.1);
     }
 }
 
