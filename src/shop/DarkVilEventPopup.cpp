@@ -23,6 +23,8 @@ constexpr int kBuyCostume = 6;
 constexpr int kPackageCard = 0;
 constexpr int kFirstVisitTalk = 37;
 constexpr int kDialogZ = 10;
+/// The goals' help, the rewards' overview and an offer's trade popup.
+constexpr int kChildZ = 2;
 constexpr int kMessageZ = 1;
 constexpr Color kCooldownRed{110, 0, 50};
 constexpr float kCardY = 145;
@@ -114,7 +116,13 @@ void DarkVilEventPopup::explainLockedTab() {
 }
 
 void DarkVilEventPopup::showGoalsHelp() {
-    ui::showMessage({this, kDialogZ}, Text::FestivalGoalsHelp);
+    const TextData* texts = TextData::getInstance();
+    const float size = texts->isSpanish() || texts->isGerman() ? 20 : 22;
+    InfomationPopup* dialog = ui::openDialog({this, kChildZ});
+    ui::addLabel(dialog->mainPopup, Text::FestivalGoalsHelp,
+                 ui::brown(size).boxed(430, 160).aligned(HAlign::Left, VAlign::Top), {257, 205});
+    dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Confirm, Text::AllRight);
+    setTouchEnabled(false);
 }
 
 void DarkVilEventPopup::setEventCoinCnt() {
@@ -126,8 +134,9 @@ void DarkVilEventPopup::menuButtonClicked(MenuItem* item) {
     case TagClose: return close();
     case TagGoalsInfo: return showGoalsHelp();
     case TagRewardsInfo:
-        if (shop::isEventRunning(village)) ui::open<DarkVilEventRewardPopup>(this, this, kDialogZ, village);
-        return;
+        if (!shop::isEventRunning(village)) return;
+        ui::open<DarkVilEventRewardPopup>(this, this, kChildZ, village);
+        return setTouchEnabled(false);
     default: return openTab(item->getTag() - TagFirstTab);
     }
 }

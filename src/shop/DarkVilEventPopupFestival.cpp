@@ -21,6 +21,7 @@ namespace {
 constexpr int kClaimTag = 11;
 constexpr int kSoldOutTag = 12;
 constexpr int kDetailZ = 10;
+constexpr int kTradeZ = 2;
 constexpr int kRevealZ = 1000;
 constexpr Vec2 kClaimButton{522, 45};
 constexpr float kRewardIconY = 90;
@@ -151,8 +152,9 @@ void DarkVilEventPopup::offersPageTapped(Vec2 point) {
     const Node* tapped = ui::taggedChildAt(page, point);
     if (!tapped) return;
     if (tapped->getTag() == kClaimTag) return getReward();
-    ui::open<DarkVilBuyPopup>(this, this, kDetailZ, village)
+    ui::open<DarkVilBuyPopup>(this, this, kTradeZ, village)
         ->setItemShopData(tapped->getTag(), page->convertToWorldSpace(tapped->getPosition()));
+    setTouchEnabled(false);
 }
 
 void DarkVilEventPopup::getReward() {
