@@ -1,20 +1,21 @@
 #include "contest/ContestBoardPopup.h"
 
+#include "framework/Icons.h"
 #include "text/contest.h"
 
 void ContestBoardPopup::addBoard(int headingText) {
     addMainPopup("popup_ct_result.png", belowBanner());
     addMainMenu();
-    addPopupTitle(Text::ContestTitle);
     setSwallowTouches(true);
     ui::addSprite(mainPopup, "ui_result_title_02.png", ui::at(middle(), 578).anchor(Anchor::Bottom));
-    ui::addLabel(mainPopup, headingText, ui::white(26).fit(260), {middle(), 612});
+    ui::addLabel(mainPopup, headingText, ui::white(26), {middle(), 608});
 }
 
-void ContestBoardPopup::addDivider(float y, int textId, const ui::Style& style) {
-    ui::addPlate(mainPopup, "frame_result_01.png", textId, style.fit(200), {middle(), y});
+void ContestBoardPopup::addDivider(float y, int textId, const ui::Style& style, float captionX) {
+    ui::addSprite(mainPopup, "frame_result_01.png", {middle(), y});
+    ui::addLabel(mainPopup, textId, style, {captionX, y});
 }
 
-MenuItem* ContestBoardPopup::addFootButton(int tag, int textId) {
-    return addMenuButton("button_make.png", tag, {middle(), -50}, textId);
+MenuItem* ContestBoardPopup::addFootButton(int tag, const ui::ButtonLook& look) {
+    return addMenuButton(look, tag, {middle(), -50});
 }

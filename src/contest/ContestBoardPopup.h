@@ -5,11 +5,11 @@
 /// The notice board that a match's result and the ranking are pinned on.
 class ContestBoardPopup : public CommonPopup {
 protected:
-    /// The frame with its title, the ribbon that names the page, and the menu.
+    /// The frame, the ribbon that names the page, and the menu.
     void addBoard(int headingText);
-    /// A rule across the board with a caption in its middle.
-    void addDivider(float y, int textId, const ui::Style& style);
+    /// A rule across the board with a caption on it.
+    void addDivider(float y, int textId, const ui::Style& style, float captionX);
     /// The wide button below the frame.
-    MenuItem* addFootButton(int tag, int textId);
+    MenuItem* addFootButton(int tag, const ui::ButtonLook& look);
     float middle() const { return frameSize().width / 2; }
 };

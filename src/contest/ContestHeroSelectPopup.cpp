@@ -33,8 +33,10 @@ constexpr BossTexts kBossTexts[] = {{Text::ContestLimeBoss, Text::ContestLimeBos
                                     {Text::ContestSodaBoss, Text::ContestSodaBossInfo}};
 
 Vec2 chosenPlace(int index) {
-    return {115 + 100 * (index % kChosenColumns), 180 - 100 * (index / kChosenColumns)};
+    return {135 + 100 * (index % kChosenColumns), 180 - 100 * (index / kChosenColumns)};
 }
+/// The battle point, from the hero's icon.
+constexpr Vec2 kBattlePointOffset{10, -40};
 
 } // namespace
 
@@ -63,10 +65,11 @@ void ContestHeroSelectPopup::setTopUI() {
                                 ui::at(24, frame.height / 2 - 50).anchor(Anchor::BottomLeft));
     chosenLayer = ui::addGroup(box, ui::Place().z(2));
     bossLayer = ui::addGroup(box, ui::Place().z(2));
-    ticketLabel = ui::addLabel(box, "", ui::white(24), {460, 412});
-    countdownLabel = ui::addLabel(box, "", ui::brown(16), {460, 385});
+    ticketLabel = ui::addLabel(box, "", ui::white(24), {452, 406});
+    countdownLabel = ui::addLabel(mainPopup, "", ui::brown(16), {frame.width - 150, frame.height - 124});
+    countdownLabel->setVisible(false);
     addMenuButton(GameUtil::getSellButtonSprite(Text::ContestSkills), TagSkills,
-                  box->getPosition() + Vec2{522, 38});
+                  box->getPosition() + Vec2{530, 26});
 }
 
 void ContestHeroSelectPopup::checkNetworkData(float) {
@@ -75,6 +78,7 @@ void ContestHeroSelectPopup::checkNetworkData(float) {
     GameUtil::destroyProgress();
     if (!bossRead.result()) return close();
 
+    // Until the period's boss is written there is nothing to enter, and only closing works.
     const backend::Variant& type = bossRead.result()->value()["type"];
     if (!type.is_int64()) return;
     GameData::getInstance()->contestSlimeType = type.int_value();
@@ -89,7 +93,7 @@ void ContestHeroSelectPopup::setBoss() {
     ui::addLabel(bossLayer, Text::ContestWeakAgainst, ui::white(22).fit(260), {380, 318});
     if (type < 0 || type >= std::ssize(kBossTexts)) return;
     ui::addSprite(bossLayer, formatText("icon_ruins_slime0%d.png", type + 1), {117, 333});
-    ui::addLabel(bossLayer, kBossTexts[type].name, ui::brown(24).fit(324), {380, 358});
+    ui::addLabel(bossLayer, kBossTexts[type].name, ui::brown(24), {380, 360});
     ui::addLabel(bossLayer, kBossTexts[type].description, ui::brown(18).boxed(324, 50), {380, 274});
 }
 
@@ -104,7 +108,7 @@ void ContestHeroSelectPopup::setScroll() {
         if (HeroSpecies::beatsSlime(catalog::hero(hero.heroId).species(),
                                     GameData::getInstance()->contestSlimeType))
             ui::addSprite(scrollLayer->contentLayer->getChildByTag(hero.seq), "icon_wanted_weakpoint.png",
-                          ui::at(74, 50).z(2));
+                          ui::at(70, 70).z(2));
 }
 
 void ContestHeroSelectPopup::setTopContents() {
@@ -114,9 +118,11 @@ void ContestHeroSelectPopup::setTopContents() {
         const Vec2 place = chosenPlace(i);
         ui::add(chosenLayer, GameUtil::getGameIcon(data->getHero(chosen[i])->heroId, true),
                 ui::at(place).tag(chosen[i]));
-        Sprite* plate = ui::addSprite(chosenLayer, "numbox_icon_normal_01.png", place + Vec2{2, -36});
-        ui::addCaption(plate, std::to_string(data->getBattlePoint(chosen[i])), ui::white(18).fit(56), {6, 0});
-        ui::addSprite(plate, "icon_weapon.png", {2, plate->getHeight() / 2});
+        const Vec2 point = place + kBattlePointOffset;
+        Label* label = ui::addLabel(chosenLayer, std::to_string(data->getBattlePoint(chosen[i])),
+                                    ui::caption(20), point);
+        ui::addSprite(chosenLayer, "icon_weapon.png",
+                      ui::at(point.x - label->getWidth() / 2 - 2, point.y).anchor(Anchor::Right));
     }
 }
 
@@ -178,10 +184,9 @@ void ContestHeroSelectPopup::openSkills() {
 
 void ContestHeroSelectPopup::showAddTicketPopup() {
     InfomationPopup* dialog = ui::openDialog({this, 2});
-    ui::addLabel(dialog->mainPopup, Text::ContestNoTickets, ui::caption(24).boxed(360, 60), {257, 250});
-    ui::addLabel(dialog->mainPopup, Text::ContestTicketsRefill, ui::text(22, Colors::Maroon).boxed(440, 80),
-                 {257, 170});
-    dialog->addButton(kCloseTag, DialogButtonStyle::Dimmed, Text::Acknowledge);
+    ui::addLabel(dialog->mainPopup, Text::ContestNoTickets, ui::caption(24).boxed(360, 60), {252, 250});
+    ui::addLabel(dialog->mainPopup, Text::ContestTicketsRefill, ui::text(22, Colors::Maroon), {252, 170});
+    dialog->addButton(kCloseTag, DialogButtonStyle::Dimmed, Text::Acknowledge, 0, 22);
 }
 
 void ContestHeroSelectPopup::startMatch() {

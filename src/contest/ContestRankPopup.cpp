@@ -23,6 +23,7 @@ constexpr float kOwnScoreX = 170;
 constexpr float kOwnRankX = 420;
 constexpr int kHalfOpaque = 128;
 constexpr ui::Style kHeading = ui::brown(22).outlined(Colors::Blush);
+constexpr float kCaptionX = 296;
 
 Owner* addAvatar(Node* parent, int dressId, const ui::Place& place) {
     const catalog::Dress dress = catalog::dress(dressId);
@@ -37,7 +38,8 @@ bool ContestRankPopup::init() {
     if (!CommonPopup::init()) return false;
     addBoard(Text::ContestRanking);
     setUI();
-    addFootButton(kClosed, Text::Ok);
+    addFootButton(kClosed, "button_make.png");
+    ui::addCaption(mainMenu->getChildByTag(kClosed), Text::Ok, ui::onPicture(20));
 
     const backend::DatabaseReference node = UserDatabase::getInstance()->db2Root().Child("contest/rank");
     rankingRead = node.OrderByChild("score").LimitToLast(kEntriesRead).GetValue();
@@ -49,8 +51,8 @@ bool ContestRankPopup::init() {
 void ContestRankPopup::setUI() {
     ui::addSprite(mainPopup, "box_ranking_01.png", ui::at(middle(), 320).anchor(Anchor::Bottom));
     ui::addSprite(mainPopup, "box_ranking_02.png", ui::at(middle(), 126).anchor(Anchor::Bottom));
-    ui::addLabel(mainPopup, Text::ContestLeaders, kHeading.fit(520), {middle(), 554});
-    addDivider(94, Text::ContestOwnRecord, kHeading);
+    ui::addLabel(mainPopup, Text::ContestLeaders, kHeading, {kCaptionX, 550});
+    addDivider(94, Text::ContestOwnRecord, kHeading, kCaptionX);
     for (const float x : {kOwnScoreX, kOwnRankX})
         ui::addSprite(mainPopup, "txtbox_ranking_04.png", ui::at(x, 30).anchor(Anchor::Bottom));
     strip = addList(mainPopup, kStrip, {}, ScrollDirection::Horizontal);
@@ -83,12 +85,14 @@ void ContestRankPopup::setTopRank(const contestRankData& entry) {
     addAvatar(mainPopup, entry.dress, ui::at(kPodiumPlaces[entry.rank - 1]).tag(kPodiumTagBase + entry.rank))
         ->startByeAni(true);
     Sprite* plate = ui::addSprite(mainPopup, "txtbox_ranking_01.png",
-                                  ui::at(410, 540 - 52 * entry.rank - 8).anchor(Anchor::BottomLeft));
+                                  ui::at(410, 540 - 52 * entry.rank).anchor(Anchor::BottomLeft));
     ui::addLabel(plate, std::to_string(entry.rank), ui::text(18, Colors::Gold),
-                 ui::at(10, 34).anchor(Anchor::Left));
-    ui::addLabel(plate, entry.nick, ui::white(18).fit(130), ui::at(28, 34).anchor(Anchor::Left));
-    ui::addLabel(plate, std::to_string(entry.score), ui::text(16, Colors::Blush).fit(150),
-                 ui::at(84, 3).anchor(Anchor::Bottom));
+                 ui::at(10, 30).anchor(Anchor::Left));
+    // Only a name that is still too long for the plate shrinks.
+    ui::addLabel(plate, entry.nick, ui::white(18).fit(plate->getWidth() - 28),
+                 ui::at(24, 30).anchor(Anchor::Left));
+    ui::addLabel(plate, std::to_string(entry.score), ui::text(16, Colors::Blush),
+                 ui::at(84, 5).anchor(Anchor::Bottom));
 }
 
 void ContestRankPopup::setScroll(const contestRankData& entry) {
@@ -100,12 +104,12 @@ void ContestRankPopup::setScroll(const contestRankData& entry) {
     addAvatar(holder, entry.dress, {x, 25});
 
     ui::addPlate(holder, "txtbox_ranking_02.png", entry.nick, ui::text(16, Colors::Blush),
-                 ui::at(x, 0).anchor(Anchor::Bottom))
+                 ui::at(x, 6).anchor(Anchor::Bottom))
         ->setOpacity(kHalfOpaque);
-    Sprite* plate = ui::addSprite(holder, "txtbox_ranking_03.png", ui::at(x, 170).anchor(Anchor::Top));
+    Sprite* plate = ui::addSprite(holder, "txtbox_ranking_03.png", ui::at(x, 160).anchor(Anchor::Top));
     plate->setOpacity(kHalfOpaque);
     ui::addLabel(plate, std::to_string(entry.rank), ui::text(20, Colors::Blush), {23, 15});
-    ui::addLabel(plate, std::to_string(entry.score), ui::white(16).fit(88), {91, 15});
+    ui::addLabel(plate, std::to_string(entry.score), ui::white(16), {94, 15});
 }
 
 void ContestRankPopup::setMyRank(int64_t score, int64_t rank) {
@@ -114,9 +118,8 @@ void ContestRankPopup::setMyRank(int64_t score, int64_t rank) {
 }
 
 void ContestRankPopup::addOwnFigure(int captionText, int64_t value, float x) {
-    ui::addLabel(mainPopup, captionText, kHeading.sized(20).fit(100),
-                 ui::at(x - 10, 50).anchor(Anchor::Right));
-    ui::addLabel(mainPopup, value == 0 ? "-" : std::to_string(value), ui::text(20, Colors::Navy).fit(110),
+    ui::addLabel(mainPopup, captionText, kHeading.sized(20), ui::at(x - 10, 50).anchor(Anchor::Right));
+    ui::addLabel(mainPopup, value == 0 ? "-" : std::to_string(value), ui::onPicture(20),
                  ui::at(x, 50).anchor(Anchor::Left));
 }
 

@@ -2,10 +2,13 @@
 
 #include "contest/ContestRewardPopup.h"
 #include "framework/Effects.h"
+#include "framework/Icons.h"
 #include "framework/SoundManager.h"
 #include "framework/Spines.h"
 #include "goals/BoxOpenPopup.h"
+#include "kitchen/KitchenWidgets.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 #include "state/TextFormat.h"
 #include "state/UserDatabase.h"
 #include "text/common.h"
@@ -25,7 +28,23 @@ constexpr float kPenaltyY = 342;
 constexpr float kFinalScoreY = 275;
 constexpr float kCountSeconds = 1.3f;
 constexpr float kShareSeconds = 0.5f;
-constexpr ui::Style kHeading = ui::text(22, {110, 0, 50}).outlined(Colors::White);
+constexpr Color kHeadingColor{110, 0, 50};
+/// Where the captions of the lines end, from the left of the board.
+constexpr float kCaptionEnd = 255;
+constexpr float kShareCaptionEnd = 355;
+
+using namespace languageType;
+
+float headingSize() {
+    return kitchenUi::sizeFor({{English, 21}, {Japanese, 21}, {German, 20}, {Spanish, 20}}, 24);
+}
+float captionSize() {
+    return kitchenUi::sizeFor({{English, 20}, {Japanese, 20}, {German, 18}, {Spanish, 18}}, 22);
+}
+/// Spanish captions are longer, and end further right.
+float captionShift() {
+    return kitchenUi::sizeFor({{Spanish, 44}}, 30);
+}
 } // namespace
 
 Sprite* GameUtil::makeBoxSprite(const std::string& file, float width) {
@@ -44,28 +63,35 @@ Sprite* GameUtil::makeBoxSprite(const std::string& file, float width) {
 bool ContestResultPopup::init() {
     if (!CommonPopup::init()) return false;
     addBoard(Text::ContestResultTitle);
+    addPopupTitle(Text::ContestTitle);
     setUI();
     return true;
 }
 
 void ContestResultPopup::setUI() {
-    addDivider(542, Text::ContestScoring, kHeading);
-    addLine("ui_txtbox_result_01.png", 400, {middle(), kScoreY}, Text::ContestMatchScore, 285);
-    addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kChefBonusY}, Text::ContestChefBonus, 385);
-    addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kCraftBonusY}, Text::ContestCraftBonus, 385);
-    addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kPenaltyY}, Text::ContestPenalty, 385);
-    addLine("ui_txtbox_result_03.png", 400, {middle(), kFinalScoreY}, Text::ContestFinalScore, 285);
-    addDivider(192, Text::Info, kHeading);
+    const ui::Style heading = ui::text(headingSize(), kHeadingColor).outlined(Colors::White);
+    addDivider(542, Text::ContestScoring, heading, middle() - 6);
+    const float shift = captionShift();
+    addLine("ui_txtbox_result_01.png", 400, {middle(), kScoreY}, Text::ContestMatchScore,
+            shift + kCaptionEnd);
+    addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kChefBonusY}, Text::ContestChefBonus,
+            shift + kShareCaptionEnd);
+    addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kCraftBonusY}, Text::ContestCraftBonus,
+            shift + kShareCaptionEnd);
+    addLine("ui_txtbox_result_02.png", 260, {middle() + 65, kPenaltyY}, Text::ContestPenalty,
+            shift + kShareCaptionEnd);
+    addLine("ui_txtbox_result_03.png", 400, {middle(), kFinalScoreY}, Text::ContestFinalScore,
+            shift + kCaptionEnd);
+    addDivider(192, Text::Info, heading, middle() - 8);
     ui::addLabel(mainPopup, Text::ContestScoringInfo, ui::brown(20).boxed(520, 130).spaced(4),
                  {middle(), 100});
-    addFootButton(TagOpenBox, Text::Reward);
+    addFootButton(TagOpenBox, GameUtil::getButtonSprite("button_make.png", Text::Reward));
 }
 
 void ContestResultPopup::addLine(const char* picture, float width, Vec2 center, int captionText,
                                  float captionEnd) {
     ui::add(mainPopup, GameUtil::makeBoxSprite(picture, width), center);
-    const float room = captionEnd - (center.x - width / 2) - 10;
-    ui::addLabel(mainPopup, captionText, ui::brown(20).fit(room),
+    ui::addLabel(mainPopup, captionText, ui::brown(captionSize()),
                  ui::at(captionEnd, center.y).anchor(Anchor::Right));
 }
 
@@ -97,14 +123,14 @@ void ContestResultPopup::continueAfter(float seconds, Step next) {
 }
 
 void ContestResultPopup::countUp(int value, float y, Step next) {
-    ui::add(mainPopup, create<ActionNumber>(), ui::at(400, y).scale(0.8f))
+    ui::add(mainPopup, create<ActionNumber>(), ui::at(420, y).scale(0.8f))
         ->startActionWithoutRemove(0, value, Colors::White, kCountSeconds);
     playSound(Sound::GetScore);
     continueAfter(kCountSeconds, next);
 }
 
 void ContestResultPopup::showShare(const char* format, float share, Color color, float y, Step next) {
-    ui::addLabel(mainPopup, formatText(format, share * 100), ui::text(24, color).bold().fit(94), {440, y});
+    ui::addLabel(mainPopup, formatText(format, share * 100), ui::text(24, color).bold(), {445, y});
     continueAfter(kShareSeconds, next);
 }
 
@@ -116,14 +142,14 @@ void ContestResultPopup::award() {
     contest::creditQuests(result);
 
     const std::string grade = contest::getRewardData(result.finalScore).name;
-    ui::add(mainPopup, Spines::createWithFile("eff_ui_ct_result_grade", 2), {135, 396})
+    ui::add(mainPopup, Spines::createWithFile("eff_ui_ct_result_grade", 2), {135, 386})
         ->startAnimationContinue("start_" + grade, "loop_" + grade, ChainMode::Loop);
 }
 
 void ContestResultPopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() == TagLeave) return close(kLeave);
     item->removeFromParent();
-    addFootButton(TagLeave, Text::Complete);
+    addFootButton(TagLeave, GameUtil::getButtonSprite("button_make.png", Text::Complete));
     openBox();
 }
 

@@ -65,7 +65,7 @@ void ContestTopLayer::initHero() {
         hero->start_idle();
         hero->setHpBar(HpBarType::Hero);
         hero->contestMode = true;
-        hero->setDirection(slot.x > 0 ? Facing::Left : Facing::Right);
+        if (slot.x > 0) hero->setDirection(Facing::Left);
         heroes.push_back(hero);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "contest/MatchRules.h"
 #include "expedition/Projectiles.h"
+#include "framework/Effects.h"
 #include "framework/Figures.h"
 #include "framework/SoundManager.h"
 #include "state/GameRandom.h"
@@ -13,8 +14,7 @@ namespace {
 constexpr int kDefence = 500;
 constexpr float kAttackSeconds = 2;
 constexpr int kHitsPerDrop = 3;
-/// A whole team's damage would be unreadable on one spot.
-constexpr float kNumberColumns[kHitsPerDrop] = {0, -85, 85};
+constexpr Vec2 kNumberPlace{0, 50};
 constexpr Vec2 kGaugePlace{0, 360};
 constexpr Vec2 kShotStart{0, 500};
 constexpr float kShotReach = 200;
@@ -61,10 +61,15 @@ int Contest_Slime::setHit(int damage, bool crit, int critPercent) {
         setNextLevel();
     }
     gauge->setPercentage(ui::percentOf(hp, maxHp));
-    showNumber(crit ? NumberKind::CriticalHit : NumberKind::Hit, dealt, kNumberColumns[hitCount]);
+    if (Node* parent = getParent())
+        ui::add(parent, create<ActionNumber>(),
+                ui::at(getPosition() + kNumberPlace).z(static_cast<int>(winSize().height)))
+            ->startAction(crit ? NumberKind::CriticalHit : NumberKind::Hit, 0, dealt);
 
-    hitCount = (hitCount + 1) % kHitsPerDrop;
-    if (hitCount == 0) drop(GameRandom::below(2) == 0 ? DropKind::Ingredient : DropKind::Bad, levelMet);
+    if (++hitCount < kHitsPerDrop) return dealt;
+    hitCount = 0;
+    // 0 an ingredient, 1 junk.
+    drop(static_cast<int>(GameRandom::unit() * 100) % 2, levelMet);
     return dealt;
 }
 

@@ -78,8 +78,9 @@ void DungeonLayer::setDungeon() {
                           ui::at(winSize().width / 2, rowCorner(index).y).anchor(Anchor::Top).tag(index + 1));
 }
 
-/// With eight slots and no lock row the list is 2401 points high, or the height of the view.
 void DungeonLayer::sizeList() {
+    static_assert(kMaxExpeditionSlots * kRowPitch + kListHead + kListFoot == 2401,
+                  "eight slots, no lock row");
     const int rows = slotCount() < kMaxExpeditionSlots ? slotCount() + 1 : slotCount();
     scrollLayer->setContentLayerSize(
         {winSize().width, static_cast<float>(rows) * kRowPitch + kListHead + kListFoot});

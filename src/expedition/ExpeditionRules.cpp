@@ -45,19 +45,40 @@ int bagUpgradePrice(int invenLevel) {
     return 3 * (invenLevel + 1);
 }
 
+namespace {
+/// The strip grows by a band of points each time the best floor passes a band's last stage.
+struct StageBand {
+    int after; ///< the stage before the band's first point
+    int step;
+    int last;
+    float listWidth; ///< of the strip that ends with this band
+};
+constexpr StageBand kStageBands[] = {
+    {0, 50, 1000, 1470},
+    {1000, 100, 3000, 2870},
+    {3000, 500, 8000, 3570},
+};
+
+const StageBand& lastBandFor(int bestFloor) {
+    for (const StageBand& band : kStageBands)
+        if (bestFloor <= band.last) return band;
+    return std::end(kStageBands)[-1];
+}
+} // namespace
+
 std::vector<int> stagePoints(int bestFloor) {
-    struct Band {
-        int after;
-        int step;
-        int last;
-    };
     std::vector<int> stages{1};
-    for (const Band band : {Band{0, 50, 1000}, Band{1000, 100, 3000}, Band{3000, 500, 8000}}) {
-        if (band.after > 0 && bestFloor <= band.after) break;
+    const StageBand& lastBand = lastBandFor(bestFloor);
+    for (const StageBand& band : kStageBands) {
         for (int stage = band.after + band.step; stage <= band.last; stage += band.step)
             stages.push_back(stage);
+        if (&band == &lastBand) break;
     }
     return stages;
+}
+
+float stageListWidth(int bestFloor) {
+    return lastBandFor(bestFloor).listWidth;
 }
 
 int stagePointIndex(int stage) {

@@ -31,6 +31,8 @@ int bagUpgradePrice(int invenLevel);
 
 /// The stages that the picker lists, from 1 on. The further the player has come, the longer the list.
 std::vector<int> stagePoints(int bestFloor);
+/// 70 points for each stage of `stagePoints`, and 70 for the margins.
+float stageListWidth(int bestFloor);
 /// Where a stage stands on the strip: 0 for stage 1, then one point for each stage of `stagePoints`.
 int stagePointIndex(int stage);
 bool isStageUnlocked(int stage, int bestFloor);

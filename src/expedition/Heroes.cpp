@@ -121,7 +121,8 @@ void Heroes::animationEnd(const char* name) {
     if (ended != swing->windUp) return;
 
     playSound(swing->sound, SoundScreen::Dungeon);
-    if (getDie()) return start_die();
+    // An archer who fell while drawing lets no arrow fly; a blow that is under way still lands.
+    if (swing->style == AttackStyle::Arrow && getDie()) return start_die();
     if (checkTarget()) startAttack();
     skeleton->startAnimation(swing->followThrough, false, true);
 }

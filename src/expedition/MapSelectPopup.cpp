@@ -67,8 +67,7 @@ void MapSelectPopup::setDungeonNum(int mapNumber, int slot) {
 void MapSelectPopup::setStageList() {
     const int bestFloor = GameData::getInstance()->getDungeonStage(map);
     const std::vector<int> stages = stagePoints(bestFloor);
-    // 1470, 2870 or 3570 points: a pitch for each stage and one for the margins.
-    const float width = kPointPitch * static_cast<float>(stages.size());
+    const float width = stageListWidth(bestFloor);
     Node* strip = stageList->resetContent({width, kListView.height});
 
     Sprite* track = ui::addSprite(strip, "line_stage_list.png", ui::at(kFirstPoint).anchor(Anchor::Left));

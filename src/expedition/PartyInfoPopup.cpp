@@ -26,6 +26,9 @@ enum LessonCode { FirstPosition = 400, SecondPosition = 402, ConfirmParty = 404 
 constexpr int kTakeOut = 100; // the hero panel's extra button
 
 constexpr int kSpotlightTag = 103;
+constexpr int kUpgradeTag = 3;
+constexpr int kBagCountTag = 5;
+constexpr int kBattlePointTag = 104;
 constexpr int kChildZ = 2;
 constexpr int kSpotlightZ = 3;
 
@@ -62,19 +65,22 @@ void PartyInfoPopup::addPartyBox() {
     partyBox = ui::addSprite(mainPopup, "box_partyset.png",
                              ui::at(frameSize().width / 2, frameSize().height - 64).anchor(Anchor::Top));
     ui::addLabel(partyBox, Text::BattlePoint, ui::caption(18).fit(112), ui::at(32, 146).anchor(Anchor::Left));
-    battlePointLabel =
-        ui::addLabel(partyBox, "", ui::onPicture(18).fit(76), ui::at(230, 146).anchor(Anchor::Right));
+    battlePointLabel = ui::addLabel(partyBox, "", ui::onPicture(18).fit(76),
+                                    ui::at(230, 146).anchor(Anchor::Right).tag(kBattlePointTag));
     ui::addLabel(partyBox, "HQ", ui::caption(18), ui::at(256, 146).anchor(Anchor::Left));
     ui::addSprite(partyBox, "icon_partyset_bag.png", {472, 202});
-    upgradeButton = ui::addSprite(partyBox, "button_inven_upgrade.png", {472, 148});
+    upgradeButton = ui::addSprite(partyBox, "button_inven_upgrade.png", ui::at(472, 148).tag(kUpgradeTag));
     ui::addLabel(upgradeButton, "upgrade", kUpgradeCaption, {60, 21});
     bagLabel = ui::addLabel(partyBox, "", ui::text(16, Colors::Blush).bold(),
-                            ui::at(505, 240).anchor(Anchor::Right));
+                            ui::at(505, 240).anchor(Anchor::Right).tag(kBagCountTag));
 
     for (size_t i = 0; i < kPositions; ++i) {
         const Vec2 spot = kFirstPosition + Vec2{kPositionPitch * static_cast<float>(i), 0};
-        positions.push_back(i < kFramedPositions ? ui::addSprite(partyBox, "icon_normal.png", spot)
-                                                 : ui::addGroup(partyBox, spot));
+        // The framed places are tagged 0 to 2, the others 6 to 8.
+        const int tag = static_cast<int>(i < kFramedPositions ? i : i + kFramedPositions);
+        positions.push_back(i < kFramedPositions
+                                ? ui::addSprite(partyBox, "icon_normal.png", ui::at(spot).tag(tag))
+                                : ui::addGroup(partyBox, ui::at(spot).tag(tag)));
     }
 }
 

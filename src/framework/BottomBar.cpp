@@ -2,12 +2,15 @@
 
 #include "framework/ScrollLayer.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
 
 namespace ui {
 namespace {
 
 constexpr float kIconFromTop = 37;
-constexpr float kCaptionFromTop = 82;
+constexpr float kCaptionFromTop = 86;
+constexpr float kSideOutward = 10; // icon and caption of a side button, towards the screen's edge
+constexpr float kSideCaptionDown = 20;
 
 Place onTopEdge(float x) {
     return at(winSize().width / 2 + x, GameData::getInstance()->screenBaseY).anchor(Anchor::Top);
@@ -32,9 +35,9 @@ MenuItem* addSideButton(Menu* bar, BarSide side, int tag, const char* icon, int 
     const Place corner =
         onRight ? at(winSize().width, 0).anchor(Anchor::BottomRight) : at(0, 0).anchor(Anchor::BottomLeft);
     MenuItem* button = addButton(bar, frame, corner.tag(tag), std::move(onTap));
-    const float outward = onRight ? 4 : -4;
+    const float outward = onRight ? kSideOutward : -kSideOutward;
     addSprite(button, icon, centerOf(button, {outward, 0}))->setFlippedX(onRight);
-    addLabel(button, caption, kBarCaption, centerOf(button, {outward, -31}));
+    addLabel(button, caption, kBarCaption, centerOf(button, {outward, -kSideCaptionDown}));
     return button;
 }
 
@@ -42,7 +45,8 @@ MenuItem* addBarButton(Menu* bar, float x, int tag, const char* icon, int captio
     MenuItem* button = addButton(bar, {"ui_mainmenu_menu02.png", "ui_mainmenu_menu02_select.png"},
                                  onTopEdge(x).tag(tag), std::move(onTap));
     addSprite(button, icon, belowTop(button, kIconFromTop));
-    addLabel(button, caption, kBarCaption, belowTop(button, kCaptionFromTop));
+    addLabel(button, caption, kBarCaption.sized(sizeIn(20, {{languageType::German, 16}})),
+             belowTop(button, kCaptionFromTop));
     return button;
 }
 

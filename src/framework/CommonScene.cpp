@@ -18,8 +18,7 @@ constexpr int kAboveScreensZ = 100;
 Node* makeProgressOverlay() {
     auto* overlay = create<CommonLayer>();
     overlay->setSwallowTouches(true);
-    ui::addLabel(ui::addShade(overlay, 100), "Connecting...", ui::onPicture(22, Colors::White),
-                 ui::screenCenter());
+    ui::addLabel(ui::addShade(overlay, 100), "Connecting...", ui::white(22), ui::screenCenter());
     return overlay;
 }
 
@@ -56,7 +55,10 @@ CommonScene::~CommonScene() {
 
 void CommonScene::update(float) {
     LoginState& state = GameData::getInstance()->loginState;
-    state = state == LoginState::Pending ? updateLogin() : updateRun();
+    if (state == LoginState::Pending)
+        state = updateLogin();
+    else if (state == LoginState::Finished)
+        state = updateRun();
 }
 
 LoginState CommonScene::updateLogin() {

@@ -131,7 +131,7 @@ Sprite* getGameIconWithGrade(int objectId, int grade, float scale, bool showBadg
 
 void addNewMark(Node* node, float scale, Vec2 position) {
     if (!node->getChildByTag(kNewMarkTag))
-        ui::addSprite(node, "new_mark.png", ui::at(position).scale(scale).z(3).tag(kNewMarkTag));
+        ui::addSprite(node, "new_mark.png", ui::at(position).scale(scale).tag(kNewMarkTag));
 }
 
 Sprite* getButtonSprite(const std::string& picture, const ui::Words& text) {

@@ -41,16 +41,6 @@ std::string captionOf(int objectId) {
     }
 }
 
-/// On a dark plate, or the rays would outshine it.
-void addCaptionPlate(Node* parent, const std::string& text) {
-    if (text.empty()) return;
-    Label* label = ui::makeLabel(text, ui::onPicture(20, Colors::Light).fit(winSize().width - 80));
-    const Size size{label->getWidth() + 36, 36};
-    auto* plate = ui::add(parent, create<NineSlice>("txtbox_topui_01.png", size),
-                          ui::screenCenter(kCaption).anchor(Anchor::Center).z(1));
-    ui::add(plate, label, ui::centerOf(plate));
-}
-
 } // namespace
 
 bool OpenEventPopup::init() {
@@ -69,7 +59,8 @@ void OpenEventPopup::start() {
     addPicture(objectId);
     ui::addLoop(content, "eff_ui_recipe_get", "animation2", ui::screenCenter());
     ui::addBurst(content, "eff_ui_recipe_get", "animation1", ui::screenCenter());
-    addCaptionPlate(content, captionOf(objectId));
+    ui::addLabel(content, captionOf(objectId), ui::onPicture(20, Colors::Light).fit(winSize().width - 80),
+                 ui::screenCenter(kCaption));
     runAction(act::sequence(act::delay(kPauseSeconds), act::call([this] { show(); })));
     showBackLayer();
 }
@@ -77,9 +68,10 @@ void OpenEventPopup::start() {
 void OpenEventPopup::addPicture(int objectId) {
     if (prefixOf(objectId) == ObjectIdPrefix::Hero)
         ui::add(content, ui::makeHero(objectId), ui::screenCenter(kFeet).z(1));
-    else if (const TruckSkin* skin = findTruckSkin(objectId))
-        ui::addSprite(content, skin->picture, ui::screenCenter(kFeet).anchor(Anchor::Bottom).z(1));
-    else
+    else if (prefixOf(objectId) == ObjectIdPrefix::Reveal) {
+        if (const TruckSkin* skin = findTruckSkin(objectId))
+            ui::addSprite(content, skin->picture, ui::screenCenter(kFeet).anchor(Anchor::Bottom).z(1));
+    } else
         ui::addIcon(content, objectId, ui::screenCenter().scale(1.5f).z(1));
 }
 

@@ -173,8 +173,8 @@ std::string getHeroSortingText(int index) {
 void setHeroSortingButtonLabel(Node* button) {
     constexpr int kLabelTag = 1;
     button->removeChildByTag(kLabelTag);
-    ui::addCaption(button, getHeroSortingText(currentHeroIndex()), ui::text(16, Colors::Ink))
-        ->setTag(kLabelTag);
+    ui::addLabel(button, getHeroSortingText(currentHeroIndex()), ui::text(16, Colors::Ink),
+                 ui::centerOf(button).z(0).tag(kLabelTag));
 }
 
 } // namespace GameUtil

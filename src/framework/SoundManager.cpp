@@ -68,8 +68,8 @@ void SoundManager::playBackgroundMusic(int soundId, bool loop) {
     stopBackgroundMusic();
     const float volume = getSoundVolume(VolumeKind::Music);
     if (volume < kLowestAudibleVolume) return;
-    if (!std::exchange(musicVolumeApplied, true)) Audio::setMusicVolume(volume / kFullVolume);
     Audio::playMusic(soundFileName.at(soundId), loop);
+    if (!std::exchange(musicVolumeApplied, true)) Audio::setMusicVolume(volume / kFullVolume);
 }
 
 void SoundManager::stopBackgroundMusic() {
@@ -91,8 +91,9 @@ void SoundManager::resumeBgm() {
 unsigned SoundManager::playEffect(int soundId, bool loop, int gameState) {
     const float volume = getSoundVolume(VolumeKind::Effects);
     if (volume < kLowestAudibleVolume || !isHeard(gameState)) return 0;
+    const unsigned handle = Audio::playEffect(soundFileName.at(soundId), loop);
     if (!std::exchange(effectsVolumeApplied, true)) Audio::setEffectsVolume(volume / kFullVolume);
-    return Audio::playEffect(soundFileName.at(soundId), loop);
+    return handle;
 }
 
 unsigned SoundManager::playEffectCoin(int gameState) {

@@ -119,16 +119,13 @@ void addFinishedMark(Node* row) {
 
 bool AchievementPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::AchievementsTitle, belowBanner());
+    addWindow("popup_todaymenu.png", Text::AchievementsTitle, belowBanner(), 1);
     const auto [width, height] = frameSize();
     ui::addSprite(mainPopup, "box_menuchange.png", ui::at(width / 2, height - 110).anchor(Anchor::Top));
-    const int captions[kTabCount] = {Text::DailyMissionsTab, Text::RepeatableTab, Text::MilestonesTab,
-                                     Text::ChallengesTab};
-    for (int i = 0; i < kTabCount; ++i)
-        tabs.add(addMenuButton(
-            {"tap_inside_off.png", "", "tap_inside_on.png"}, TagDaily + i,
-            ui::at(kFirstTabX + kTabPitch * static_cast<float>(i), height - 116).anchor(Anchor::Bottom),
-            captions[i], ui::brown(tabSize()).bold()));
+    const ui::Style tabCaption = ui::brown(tabSize()).bold();
+    tabs = addTabs({Text::DailyMissionsTab, Text::RepeatableTab, Text::MilestonesTab, Text::ChallengesTab},
+                   {tabCaption, tabCaption, tabCaption, tabCaption}, TagDaily, {kFirstTabX, height - 116},
+                   kTabPitch, Anchor::Bottom);
     if (!checkChallengeOpen()) {
         MenuItem* locked = tabs.button(TagChallenges - TagDaily);
         ui::addSprite(locked, "icon_lock.png", ui::centerOf(locked).scale(0.4f).z(2));

@@ -61,8 +61,8 @@ void BoxOpenPopup::grantTotems(int count) {
     const size_t knownBefore = data->openedIds.size();
     std::vector<int> seqs;
     for (int i = 0; i < count; ++i) {
-        const int id = data->getRandomTotem(TotemRoll::Grade3To5,
-                                            GameRandom::between(totemTarget::Hero, totemTarget::Chef));
+        const int target = static_cast<int>(GameRandom::unit() * 100) % 2; // hero or chef, even odds
+        const int id = data->getRandomTotem(TotemRoll::Grade3To5, target);
         if (const int seq = UserInventory::getInstance()->addTotem(id, false)) {
             seqs.push_back(seq);
             wonTotems.push_back(id);

@@ -100,16 +100,21 @@ void QuestBanner::claim() {
     GameData* data = GameData::getInstance();
     const int claimed = questId;
     const int gems = catalog::quest(claimed).reward();
+    ui::addGain(this, GainKind::Gem, gems, ui::at(claimButton->getPosition()).z(2));
     data->storeUserDataInt(UserDataKey::QuestStep, claimed + 1);
     data->storeUserDataInt(UserDataKey::QuestCnt, 0);
     initProgressCnt(claimed + 1);
-    UserInventory::getInstance()->addMoney(MoneyType::Gem, gems);
-    ui::addGain(this, GainKind::Gem, gems, ui::at(claimButton->getPosition()).z(2));
-    playSound(Sound::Coin);
 
-    if (claimed >= ObjectId::LastQuest) return close(GameLayerPopupCode::QuestChainFinished);
-    report(GameLayerPopupCode::QuestClaimed, claimed);
-    startNextQuest();
+    const bool wasLast = claimed >= ObjectId::LastQuest;
+    if (wasLast) {
+        close(GameLayerPopupCode::QuestChainFinished);
+    } else {
+        report(GameLayerPopupCode::QuestClaimed, claimed);
+        startNextQuest();
+    }
+    UserInventory::getInstance()->addMoney(MoneyType::Gem, gems);
+    playSound(Sound::Coin);
+    if (wasLast) return;
     setContents();
     claimButton->setEnabled(false); // A double tap must not claim a next quest that is already met.
 }

@@ -107,17 +107,17 @@ void setPanel(Node* box, bool opened) {
 
 bool CollectionBook::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::Collection, belowBanner());
+    addWindow("popup_todaymenu.png", Text::Collection, belowBanner(), 1);
     const Size frame = frameSize();
     ui::addSprite(mainPopup, "box_menuchange.png",
                   ui::at(frame.width / 2, frame.height - 110).anchor(Anchor::Top));
-    const TextData* texts = TextData::getInstance();
-    const float captionSize = texts->isEnglish() || texts->isJapanese() || texts->isSpanish() ? 16 : 20;
-    const int captions[TabCount] = {Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::HeroesTab};
-    for (int tab = 0; tab < TabCount; ++tab)
-        tabs.add(addMenuButton({"tap_inside_off.png", "", "tap_inside_on.png"}, kFirstTabTag + tab,
-                               ui::at(70 + 110 * tab, frame.height - 116).anchor(Anchor::Bottom),
-                               captions[tab], ui::brown(captionSize).bold()));
+    const ui::Style caption = ui::brown(ui::sizeIn(20, {{languageType::English, 16},
+                                                        {languageType::Japanese, 16},
+                                                        {languageType::Spanish, 16}}))
+                                  .bold();
+    tabs =
+        addTabs({Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::HeroesTab},
+                std::vector(TabCount, caption), kFirstTabTag, {70, frame.height - 116}, 110, Anchor::Bottom);
     for (int tab = 0; tab < TabCount; ++tab) {
         lists[tab] = addList(mainPopup, {22, 22, 596, 772},
                              [this](Node* box, Vec2 point) { setTouchPanel(box, point); });

@@ -12,6 +12,7 @@
 
 namespace {
 constexpr int kOnlyTab = 100;
+constexpr float kTabCaptionSize = 24;
 constexpr ui::Grid kGrid{6, {50, 55}, {96, 100}, 120};
 } // namespace
 
@@ -20,14 +21,10 @@ bool GameBottom_Hero::init() {
     heroPanel = create<GameTop_Hero>();
     setTopPanel(heroPanel);
     ui::addSprite(listBox, "frame_hero_list.png", {listBox->getWidth() / 2, listBox->getHeight() - 58});
-    grid = addList(listBox, downToBottomMenu({10, 145, 590, 297}),
-                   [this](Node* cell, Vec2) { cellTapped(cell); });
+    grid = heroUi::addNearCellList(this, listBox, downToBottomMenu({10, 145, 590, 297}),
+                                   [this](Node* cell, Vec2) { cellTapped(cell); });
 
-    // The one tab is the one shown.
-    setButton(kOnlyTab, kOnlyTab);
-    auto* tab = tabMenu->getChildByTag<MenuItem>(kOnlyTab);
-    ui::addLabel(tab, Text::HeroesTab, ui::onPicture(24), {68, 32});
-    tab->setEnabled(false);
+    addTabs({Text::HeroesTab}, kOnlyTab, kTabCaptionSize).select(0);
 
     // Each button is tagged with the code that it reports.
     const Vec2 middle = winSize().center();

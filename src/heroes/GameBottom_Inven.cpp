@@ -40,8 +40,8 @@ bool GameBottom_Inven::init() {
 }
 
 void GameBottom_Inven::setUI() {
-    grid = addList(listBox, downToBottomMenu({10, 135, 590, 360}),
-                   [this](Node* cell, Vec2) { cellTapped(cell); });
+    grid = heroUi::addNearCellList(this, listBox, downToBottomMenu({10, 135, 590, 360}),
+                                   [this](Node* cell, Vec2) { cellTapped(cell); });
     hints = ui::addGroup(slidingLayer);
     sellButton = ui::addButton(buttonMenu, GameUtil::getSellButtonSprite(Text::SellItems),
                                ui::at(26, 150).anchor(Anchor::Left).tag(TagSellTotems), menuCallback());
@@ -50,16 +50,11 @@ void GameBottom_Inven::setUI() {
 }
 
 void GameBottom_Inven::addCategoryTabs() {
-    constexpr int captions[] = {Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::OtherItemsTab};
     const TextData* texts = TextData::getInstance();
     const bool latinOrJapanese =
         texts->isEnglish() || texts->isJapanese() || texts->isGerman() || texts->isSpanish();
-    setButton(InvenCategory::Ingredients, InvenCategory::Others);
-    for (int i = 0; i < std::ssize(captions); ++i) {
-        auto* button = tabMenu->getChildByTag<MenuItem>(InvenCategory::Ingredients + i);
-        ui::addLabel(button, captions[i], ui::onPicture(latinOrJapanese ? 20 : 24), {68, 32});
-        tabs.add(button);
-    }
+    tabs = addTabs({Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::OtherItemsTab},
+                   InvenCategory::Ingredients, latinOrJapanese ? 20 : 24);
 }
 
 void GameBottom_Inven::showLayer() {

@@ -92,6 +92,7 @@ void GameTop_Hero::addInfoPage(Node* page) {
                       auto* popup = ui::open<HeroNicknamePopup>(this, this, kPopupZ);
                       popup->setTag(kOpenPopupTag);
                       popup->setHero(hero());
+                      setTouchEnabled(false);
                   });
 
     Sprite* status = ui::addSprite(page, "txtbox_hero_status.png", kBackdrop + Vec2{175, 0});
@@ -146,6 +147,7 @@ void GameTop_Hero::addJob(const gmHeroData& shown) {
                                          auto* tree = ui::open<WeaponTreePopup>(this, this, kPopupZ);
                                          tree->setTag(kOpenPopupTag);
                                          tree->setHero(hero());
+                                         setTouchEnabled(false);
                                      });
     ui::addCaption(change, Text::Change, ui::caption(TextData::getInstance()->isSpanish() ? 18 : 20));
 }
@@ -189,6 +191,7 @@ void GameTop_Hero::askToFire() {
                           Text::FireAnswer, HeroPanelCode::Fired);
     dialog->setTag(kFireQuestionTag);
     dialog->infoValue = hero()->heroId;
+    setTouchEnabled(false);
 }
 
 void GameTop_Hero::fire() {

@@ -71,6 +71,7 @@ void GameTop_Hero::slotTapped(int tag) {
         auto* card = ui::open<TotemDetailPopup>(this, this, 0);
         card->setItem(tag);
         card->addButton(HeroPopupCode::UnequipTotem);
+        setTouchEnabled(false);
     }
 }
 

@@ -22,7 +22,8 @@ enum Tag { TagSellGoods = 400, TagEquip, TagUse, TagCombine, TagSellTotem };
 constexpr int kTotemSaleConfirmed = 308;
 constexpr int kPopupZ = 2;
 
-// In the frame's space. The slider's bar runs 300 points, from 230 before the middle.
+// In the frame's space, which is 628 points wide. The slider's bar runs 300 points, from 230 before the
+// middle.
 constexpr float kMiddle = 628 / 2;
 constexpr float kActionY = 64;
 constexpr float kSliderTravel = 300;
@@ -180,8 +181,9 @@ void GameTop_Inven::askToSellTotem() {
 void GameTop_Inven::chooseWearer() {
     const invenItem* totem = UserInventory::getInstance()->getInvenTotem(entry);
     // A totem for anyone else has nobody to go to.
-    if (totem && (totem->target == totemTarget::Hero || totem->target == totemTarget::Chef))
-        ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ)->setScrollType(totem->target);
+    if (!totem || (totem->target != totemTarget::Hero && totem->target != totemTarget::Chef)) return;
+    ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ)->setScrollType(totem->target);
+    setTouchEnabled(false);
 }
 
 void GameTop_Inven::useFeverTicket() {
@@ -195,7 +197,7 @@ void GameTop_Inven::useFeverTicket() {
 
 void GameTop_Inven::popupCallback(int code, int value) {
     switch (code) {
-    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return;
+    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
     case kTotemSaleConfirmed: saleRules::sellTotems({entry}); return finish(InvenPanelCode::TotemGone);
     case HeroPopupCode::HeroChosen:
     case HeroPopupCode::ChefChosen:

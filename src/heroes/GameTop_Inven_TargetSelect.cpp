@@ -29,9 +29,10 @@ void GameTop_Inven_TargetSelect::setScrollType(int type) {
 }
 
 void GameTop_Inven_TargetSelect::addHeroes() {
-    ScrollLayer* list = addList(mainPopup, {12, 12, 552, 272}, [this](Node* icon, Vec2) {
-        report(HeroPopupCode::HeroChosen, icon->getTag());
-    });
+    ScrollLayer* list =
+        heroUi::addNearCellList(this, mainPopup, {12, 12, 552, 272}, [this](Node* icon, Vec2) {
+            report(HeroPopupCode::HeroChosen, icon->getTag());
+        });
     choices = list;
     const std::vector<gmHeroData>& heroes = GameData::getInstance()->heroes;
     Node* cells = kHeroGrid.reset(list, static_cast<int>(heroes.size()));

@@ -34,7 +34,7 @@ void addContractIcon(Node* list, const recruitRules::Contract& contract, int ind
 
 bool HeroAddPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::Tavern, belowBanner());
+    addWindow("popup_todaymenu.png", Text::Tavern, belowBanner(), 1);
     const float middle = frameSize().width / 2;
     tavern = ui::addLoop(mainPopup, "ui_pub_gacha", kIdleAnimation, ui::centerOf(mainPopup, {0, 220}));
     tavern->delegate = this;

@@ -1,5 +1,6 @@
 #include "heroes/HeroWidgets.h"
 
+#include "framework/CommonLayer.h"
 #include "framework/Icons.h"
 #include "state/GameData.h"
 #include "state/TextData.h"
@@ -9,6 +10,29 @@
 #include <algorithm>
 
 namespace heroUi {
+
+NearCellList::NearCellList(const Rect& view, ScrollDirection direction, float reach)
+    : ScrollLayer(view, direction), reach(reach) {}
+
+void NearCellList::onTouchEnded(const Touch& touch) {
+    if (touchEnded(touch.location, touch.previousLocation) || !onRowTap) return;
+    if (touchedOutside || !containsWorldPoint(touch.location)) return;
+    const Vec2 point = contentLayer->convertToNodeSpace(touch.location);
+    for (Node* cell : contentLayer->getChildren()) {
+        if (!cell->isVisible() || cell->getTag() == Node::kNoTag) continue;
+        if ((cell->getPosition() - point).length() < reach)
+            return onRowTap(cell, cell->convertToNodeSpace(touch.location));
+    }
+}
+
+ScrollLayer* addNearCellList(CommonLayer* owner, Node* parent, const Rect& view,
+                             ScrollLayer::RowTap onCellTap, ScrollDirection direction, float reach) {
+    auto* list = create<NearCellList>(view, direction, reach);
+    list->onRowTap = std::move(onCellTap);
+    parent->addChild(list);
+    owner->forwardTouchesTo(list);
+    return list;
+}
 Sprite* addHeroCell(Node* parent, const gmHeroData& hero, const ui::Place& place, int overlayTag) {
     Sprite* cell =
         ui::add(parent, GameUtil::getGameIconWithGrade(hero.heroId, hero.grade), place.tag(hero.seq));

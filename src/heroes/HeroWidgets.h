@@ -5,7 +5,24 @@
 #include "framework/ListGrid.h"
 #include "state/Records.h"
 
+class CommonLayer;
+
 namespace heroUi {
+
+/// A list whose tap takes the first cell that stands less than `reach` points from it, gaps included.
+class NearCellList : public ScrollLayer {
+public:
+    NearCellList(const Rect& view, ScrollDirection direction, float reach);
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    float reach;
+};
+
+/// `CommonLayer::addList` with such a list.
+ScrollLayer* addNearCellList(CommonLayer* owner, Node* parent, const Rect& view,
+                             ScrollLayer::RowTap onCellTap,
+                             ScrollDirection direction = ScrollDirection::Vertical, float reach = 50);
 
 /// The quest's text doubles as the hint in an empty list of totems.
 constexpr int kNoTotemsText = ObjectId::quest(31);

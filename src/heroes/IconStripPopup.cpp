@@ -1,5 +1,7 @@
 #include "heroes/IconStripPopup.h"
 
+#include "heroes/HeroWidgets.h"
+
 namespace {
 constexpr Rect kView{52, 16, 520, 112};
 }
@@ -10,7 +12,7 @@ bool IconStripPopup::init() {
     const auto onTap = [this](Node* icon, Vec2) {
         if (icon->getTag() != kNoTag) iconTapped(icon->getTag());
     };
-    strip = addList(mainPopup, kView, onTap, ScrollDirection::Horizontal);
+    strip = heroUi::addNearCellList(this, mainPopup, kView, onTap, ScrollDirection::Horizontal);
     setSwallowTouches(true);
     return true;
 }

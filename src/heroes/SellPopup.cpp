@@ -85,9 +85,11 @@ void SellPopup::menuButtonClicked(MenuItem* item) {
     if (saleTotal <= 0) return;
     heroUi::askToSell({this, 2}, sellsHeroes() ? Text::FireTickedQuestion : Text::SellTickedQuestion,
                       saleTotal, sellsHeroes() ? Text::FireAnswer : Text::SellAnswer, HeroPopupCode::Sold);
+    setTouchEnabled(false);
 }
 
 void SellPopup::popupCallback(int code, int /*value*/) {
+    setTouchEnabled(true);
     if (code != HeroPopupCode::Sold) return;
     if (sellsHeroes())
         saleRules::sellHeroes(saleSelection);

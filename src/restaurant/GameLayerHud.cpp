@@ -109,6 +109,7 @@ void addCornerButton(Menu* bar, ui::BarSide side, int tag, const char* icon, int
         ui::centerOf(button, {inward, -kSideCaptionDrop}));
 }
 
+/// Behind the button's picture, which a menu item holds one step below its other children.
 void addShine(MenuItem* button) {
     ui::addLoop(button, "eff_ui_packagelight", "animation", ui::centerOf(button).z(-2).scale(0.6f));
 }

@@ -95,7 +95,7 @@ void GameLayer::addMerchant(bool eventRunning) {
     Spines* merchant = ui::add(world, ui::makeFigure("human_ani", skin, "idle"),
                                ui::at(480, streetY()).z(StreetZ::Kerb).tag(RestaurantTag::Merchant));
     if (!eventRunning) return;
-    ui::addLoop(merchant, "obj_eventshop_flatplate", "animation", ui::at(0, 0).z(-1));
+    ui::addLoop(merchant, "obj_eventshop_flatplate", "animation", {0, 0});
     ui::addLoop(merchant, "eff_bg_beamlight", "animation", {500, 0});
     ui::addLoop(merchant, "eff_bg_beamlight", "animation", {1000, 0})->setScaleX(-1);
 }
@@ -204,12 +204,13 @@ void GameLayer::moveBackground(float dx) {
     world->setPositionX(std::max(std::min(world->getPositionX() + dx, 0.0f), winSize().width - kStreetWidth));
 }
 
-/// While the street scrolls through its width, each layer scrolls through its own.
+/// While the street scrolls through the range of its front layer, each layer scrolls through its own.
 void GameLayer::updateBackground(float /*dt*/) {
     const float x = world->getPositionX();
-    const float streetRange = kStreetWidth - winSize().width;
+    const auto range = [](const Sprite* layer) { return layer->getWidth() - winSize().width; };
+    const float frontRange = range(scenery.back());
     for (Sprite* layer : scenery)
-        layer->setPositionX(-x * (kStreetWidth - layer->getWidth()) / streetRange);
+        if (layer != scenery.back()) layer->setPositionX(-(x * (frontRange - range(layer)) / frontRange));
     if (Node* banner = world->getChildByTag(RestaurantTag::FeverBanner))
         banner->setPositionX(winSize().width / 2 - x);
 }

@@ -5,6 +5,7 @@
 namespace {
 constexpr float kWidestLine = 350;
 constexpr float kPadding = 40;
+constexpr float kTextY = 12;
 } // namespace
 
 Node* GameUtil::getHeroTextBox(const std::string& text, int side) {
@@ -25,6 +26,6 @@ Node* GameUtil::getHeroTextBox(const std::string& text, int side) {
 
     const float facing = side == 0 ? 1 : -1;
     tail->setScaleX(facing);
-    ui::add(box, label, ui::at(-facing * (middleWidth + end->getWidth()) / 2, 8).z(1));
+    ui::add(box, label, ui::at(-facing * (middleWidth + end->getWidth()) / 2, kTextY).z(1));
     return box;
 }

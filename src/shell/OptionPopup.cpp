@@ -51,7 +51,7 @@ constexpr int kColumns = 6;
 constexpr Vec2 kFirstOption{75, 265};
 constexpr Vec2 kOptionPitch{96, -128};
 constexpr Vec2 kLabelOffset{0, -62};
-constexpr float kLabelBoxHeight = 200; // a label as wide as its box wraps, and stands out above and below it
+constexpr float kLabelBoxHeight = 200; // a label wraps at its box's width, and is never shrunk to its height
 constexpr float kSliderX = 380;
 constexpr float kSliderTravel = 400;
 
@@ -237,7 +237,7 @@ void OptionPopup::accountButtonClicked(MenuItem* button) {
     scheduleUpdate();
 }
 
-/// Firebase keeps the latest link's result, so a link that ended before the popup opened is told of too.
+/// The latest link's outcome stays, so a link that ended before the popup opened is told of too.
 void OptionPopup::update(float) {
     if (!UserDatabase::getInstance()->getCurrentUser()) return unscheduleUpdate();
     const std::optional<LinkResult> link = GameUtil::getLinkResult();

@@ -26,6 +26,10 @@ constexpr Color kSoftEdge = Color::Black.withAlpha(128);
 constexpr Color kRewardColor{255, 205, 72};
 constexpr float kPictureWidth = 600;
 constexpr int kPictureZ = 10;
+constexpr int kMenuZ = 1; // under the picture
+/// The two texts wrap at their widths and are centred where they stand, as in a box 512 high, but the box
+/// reaches no further than the lines.
+constexpr float kGrowingBox = 0;
 
 } // namespace
 
@@ -33,14 +37,14 @@ bool PelmorGamePopup::init() {
     if (!CommonPopup::init()) return false;
     const Advert& advert =
         TextData::getInstance()->getCurrentLang() == languageType::Korean ? kKorean : kEnglish;
-    addWindow("popup_todaymenu.png", "Ember Crown", belowBanner());
+    addWindow("popup_todaymenu.png", "Ember Crown", belowBanner(), kMenuZ);
     const float middle = frameSize().width / 2;
     const float top = frameSize().height;
 
     ui::addSprite(mainPopup, "box_menuchange.png", ui::at(middle, top - 70).anchor(Anchor::Top).scale(0.94f));
-    ui::addLabel(mainPopup, advert.headline, ui::brown(30).boxed(600, 512), {middle, top - 110});
-    ui::addLabel(mainPopup, advert.body, ui::text(20, kRewardColor).outlined(kSoftEdge).boxed(512, 512),
-                 {middle, top - 175});
+    ui::addLabel(mainPopup, advert.headline, ui::brown(30).boxed(600, kGrowingBox), {middle, top - 110});
+    ui::addLabel(mainPopup, advert.body,
+                 ui::text(20, kRewardColor).outlined(kSoftEdge).boxed(512, kGrowingBox), {middle, top - 175});
     Node* picture = ui::addSprite(mainPopup, advert.picture, ui::centerOf(mainPopup, {0, -50}).z(kPictureZ));
     picture->setScale(kPictureWidth / picture->getWidth());
 

@@ -183,9 +183,13 @@ TEST_F(DungeonScreen, AMonsterThatIsDyingNoLongerSlowsTheTimeAway) {
 TEST_F(DungeonScreen, TheEighthSlotIsTheLast) {
     UserInventory::getInstance()->addMoney(MoneyType::Gold, 4'676'000 - money(MoneyType::Gold) + 5'000'000);
     open();
-    for (int i = 0; i < 9; ++i)
+    Sprite* lock = hands::findPictures("slot_lock.png").at(0);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(lock->getTag(), std::ssize(game->dungeons) + 1); // one above the last slot
         layer->popupCallback(DungeonPopupCode::BuySlot, 0);
+    }
     ASSERT_EQ(game->dungeons.size(), 8u);
+    EXPECT_FALSE(lock->isVisible());
     EXPECT_EQ(money(MoneyType::Gold), 5'000'000);
     for (int slot = 1; slot <= 8; ++slot)
         EXPECT_FLOAT_EQ(layer->getSlot(slot)->convertToWorldSpace({}).y,

@@ -62,6 +62,7 @@ TEST(ExpeditionRules, TheStageListGrowsWithTheBestFloor) {
          {std::tuple{1, 21, 1000}, {1000, 21, 1000}, {1001, 41, 3000}, {3001, 51, 8000}}) {
         EXPECT_EQ(std::ssize(stagePoints(best)), count);
         EXPECT_EQ(stagePoints(best).back(), last);
+        EXPECT_EQ(stageListWidth(best), 70.0f * static_cast<float>(count));
     }
     const std::vector<int> longest = stagePoints(8000);
     for (int point = 0; point < std::ssize(longest); ++point)

@@ -137,6 +137,21 @@ TEST_F(Fight, ThePartyHealFindsTheWorstHurtAndSkipsHeroesWithoutHitPoints) {
     EXPECT_EQ(healer->hp, kFullHp / 2);
 }
 
+TEST_F(Fight, ALaterTargetMustBeAWholePointNearer) {
+    const struct {
+        float first, second;
+        bool secondWins;
+    } cases[] = {{100.4f, 100.2f, false}, {100.4f, 99.9f, true}, {101.5f, 100.9f, true}};
+    for (const auto& distances : cases) {
+        monsters.clear();
+        Heroes* hero = addHero(200);
+        Monsters* first = addMonster(200 + distances.first);
+        Monsters* second = addMonster(200 + distances.second);
+        ASSERT_TRUE(hero->checkTarget());
+        EXPECT_EQ(hero->target.get(), distances.secondWins ? second : first) << distances.second;
+    }
+}
+
 TEST_F(Fight, AContestHeroGetsUpAgain) {
     Heroes* hero = addHero(100);
     hero->contestMode = true;

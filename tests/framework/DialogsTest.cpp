@@ -96,10 +96,10 @@ TEST_F(DialogsTest, TheExitButtonCanBeRetaggedOrReplaced) {
 TEST_F(DialogsTest, BuyIsOfferedOnlyToAPlayerWhoCanPay) {
     const int64_t gems = UserInventory::getInstance()->getUserMoney(MoneyType::Gem);
     ui::askToPay({screen, 1}, "One more?", {MoneyType::Gem, gems + 1}, 305, 2);
-    EXPECT_FALSE(hands::findLabel("Buy"));
+    EXPECT_FALSE(hands::findLabel(tr(Text::Buy)));
     tapText("Not enough gems");
     ui::askToPay({screen, 1}, "One more?", {MoneyType::Gem, gems}, 305, 2);
-    tapText("Buy");
+    tapText(tr(Text::Buy));
     EXPECT_EQ(screen->reports, (Reports{{0, 2}, {305, 2}}));
 }
 

@@ -83,6 +83,26 @@ TEST_F(GoalPopups, AShopBoxGrantsAtOnceAndClosesByItself) {
     EXPECT_EQ(screen->reports, (Reports{{PopupCallbackCode::Closed, 0}}));
 }
 
+TEST_F(GoalPopups, ThePrizesFillTheRowFromBothEndsInwards) {
+    const struct {
+        int count;
+        std::vector<float> xs; // in the order drawn
+    } cases[] = {{1, {320}}, {2, {170, 470}}, {4, {40, 600, 226.7f, 413.3f}}};
+    for (const auto& box : cases) {
+        const auto popup = open<BoxOpenPopup>();
+        popup->setBoxType(BoxType::Shop, box.count);
+        popup->animationEnd("animation");
+        hands::wait(0.5);
+        std::vector<float> xs;
+        for (const Node* child : popup->getChildren())
+            if (dynamic_cast<const Sprite*>(child)) xs.push_back(child->getPositionX());
+        ASSERT_EQ(xs.size(), box.xs.size()) << box.count;
+        for (size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i], box.xs[i], 0.1) << box.count << " #" << i;
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(GoalPopups, AContestBoxOnlyReportsItsOpenersCode) {
     for (int size = 1; size <= 3; ++size) {
         const auto box = open<BoxOpenPopup>();

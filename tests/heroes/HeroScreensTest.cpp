@@ -4,6 +4,8 @@
 #include "heroes/GameTop_Hero.h"
 #include "heroes/HeroAddPopup.h"
 #include "heroes/SellPopup.h"
+#include "heroes/TotemDetailPopup.h"
+#include "heroes/TotemSelectPopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScreenTest.h"
@@ -146,6 +148,68 @@ TEST_F(HeroScreensTest, ANewEntryPaysItsRewardOnceAndThenShowsItsCard) {
     tapText("Egg");
     EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 5);
     EXPECT_TRUE(shown<BookDetailPopup>());
+}
+
+TEST_F(HeroScreensTest, APickerTakesTheIconNearestTheTapEvenBesideItsFrame) {
+    constexpr int kHeroTotem = 10170003; // Three stars.
+    inventory->addTotem(kHeroTotem);
+    inventory->addTotem(kHeroTotem);
+    ui::open<TotemSelectPopup>(screen, screen, 2)->setTarget(totemTarget::Hero);
+    hands::step();
+    const auto frames = hands::findPictures("icongrade_bg_3.png");
+    ASSERT_EQ(frames.size(), 2u);
+    const Sprite* first = frames[0];
+    // In the gap between the two frames, 46 points right of the first one's middle.
+    const Vec2 middle = first->convertToWorldSpace(first->getContentSize().center());
+    ASSERT_FALSE(first->containsWorldPoint(middle + Vec2{46, 0}));
+    hands::tap(middle + Vec2{46, 0});
+    EXPECT_TRUE(shown<TotemDetailPopup>());
+}
+
+TEST_F(HeroScreensTest, TheBooksCardNamesTheFloorInEachLanguagesOrder) {
+    constexpr int kEgg = 10000102; // Found on the first floor of the first map.
+    const struct {
+        int language;
+        const char* place;
+    } cases[] = {{languageType::English, "Clover Meadow F 1"},
+                 {languageType::Japanese, "クローバー草原 1 階"}};
+    for (const auto& [language, place] : cases) {
+        TextData::getInstance()->setCurrentLang(language);
+        ui::open<BookDetailPopup>(screen, screen, 2)->setItem(kEgg);
+        hands::step();
+        EXPECT_TRUE(hands::findLabel(place)) << place;
+        screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, TheBulkSaleOffersOnlyWhatItsKindSells) {
+    constexpr int kHeroTotem = 10170003;
+    // 48 totems, 12 of them worn: the grid is as tall as all 48 would need, and shows the 36 free ones.
+    for (int i = 0; i < 48; ++i) {
+        const int seq = inventory->addTotem(kHeroTotem);
+        if (i % 4 == 0) inventory->getInvenTotem(seq)->heroSeq = 1;
+    }
+    const struct {
+        int type;
+        int cells;
+        float height; ///< Of the grid's content.
+        bool sells;
+    } cases[] = {{SellType::Totems, 36, 830, true}, {SellType::Heroes, 1, 766, true}, {7, 0, 766, false}};
+    for (const auto& [type, cells, height, sells] : cases) {
+        auto* sale = ui::open<SellPopup>(screen, screen, 4);
+        sale->setSellType(type);
+        hands::step();
+        const auto* grid = [&]() -> const ScrollLayer* {
+            for (Node* node : hands::visibleNodes())
+                if (auto* list = dynamic_cast<ScrollLayer*>(node)) return list;
+            return nullptr;
+        }();
+        ASSERT_TRUE(grid) << type;
+        EXPECT_EQ(grid->contentLayer->getChildrenCount(), cells) << type;
+        EXPECT_EQ(grid->contentLayer->getHeight(), height) << type;
+        EXPECT_EQ(!hands::findPictures("button_herosell.png").empty(), sells) << type;
+        screen->removeAllChildren();
+    }
 }
 
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {

@@ -1,4 +1,5 @@
 #include "ShellTest.h"
+#include "platform/engine/Config.h"
 #include "platform/engine/HttpClient.h"
 #include "shell/Analytics.h"
 #include "shell/AndroidUtil.h"
@@ -10,6 +11,9 @@
 #include "shell/VideoAds.h"
 #include "state/SettingKeys.h"
 #include "text/shell.h"
+
+#include <httplib.h>
+#include <thread>
 
 namespace {
 
@@ -162,6 +166,42 @@ TEST_F(PlatformCallsTest, TheStoreOpensOnlyAfterASoundServerCheck) {
 
     network->onHttpRequestCompletedSeverTime({200, R"({"url":"/time"})", ""});
     EXPECT_EQ(activity.take("buyInapp"), Calls{"5"});
+}
+
+/// What the game server receives.
+struct RecordingServer {
+    RecordingServer() {
+        server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            seen.push_back(request.path + " " + request.get_header_value("Content-Type") + "|" +
+                           request.body);
+            response.set_content("{}", "application/json");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~RecordingServer() {
+        server.stop();
+        thread.join();
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::vector<std::string> seen; ///< path, content type and body
+};
+
+TEST_F(PlatformCallsTest, RequestsGoOutAsTheServerReadsThemWithNoContentType) {
+    RecordingServer server;
+    const std::string before = Config::get().getString("server_url");
+    Config::get().set("server_url", "http://127.0.0.1:" + std::to_string(server.port));
+    NetworkModule* network = NetworkModule::getInstance();
+    network->sendServerCheck(networkRequestType::PurchaseCheck);
+    HttpClient::waitForAll();
+    network->sendCoupon("ann", "SOUP \"1\"");
+    HttpClient::waitForAll();
+    Config::get().set("server_url", before);
+    EXPECT_EQ(server.seen, (std::vector<std::string>{
+                               "/time |", R"(/couponuse |data={"os":2,"account":"ann","no":"SOUP \"1\""})"}));
 }
 
 TEST_F(PlatformCallsTest, CouponReplies) {

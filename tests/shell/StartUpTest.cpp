@@ -185,6 +185,10 @@ TEST_F(StartUpTest, ATouchBetweenTheVolumeKnobsMovesOnlyTheMusic) {
 
     hands::drag(effects, effects - Vec2{100, 0});
     EXPECT_EQ(sound->getSoundVolume(VolumeKind::Effects), 75) << "alone, the effects' knob is picked up";
+
+    const Vec2 moved = knobs[1]->getWorldBox().center();
+    hands::drag(moved, moved - Vec2{101, 0});
+    EXPECT_EQ(sound->getSoundVolume(VolumeKind::Effects), 49) << "(379 - 180) * 100 / 400, cut";
 }
 
 TEST(NicknameTest, RefusesWhatCannotBeAKey) {

@@ -31,11 +31,11 @@ def _(w, h):
     yield pill(324, 30, RED, x=218, y=105) + weak_point(234, 120, 30)
     yield stroke(f"M18 203H{w - 18}", SAND, 3, dash="8 8")
     for slot in range(8):
-        x, y = 115 + 100 * (slot % 4), h - 180 + 100 * (slot // 4)
+        x, y = 135 + 100 * (slot % 4), h - 180 + 100 * (slot // 4)
         yield inset(84, 84, x=x - 42, y=y - 42) + lettering(str(slot + 1), x, y, 34, darker(SAND, 0.12), line=0)
 
 
-picture("popup_ct_result", 600, 716, popup, title=0.64, margin=12)
+picture("popup_ct_result", 600, 716, popup, title=0, margin=12)
 picture("ui_result_title_02", 380, 60, ribbon)
 picture("popup_ct_tuto", 606, 666, popup, title=0.64, page=DARK_PAGE, margin=9)
 picture("ui_ct_tuto_arrow", 40, 56, sign("right", 20, 28, 46, GOLD, line=3))
