@@ -95,7 +95,7 @@ void GameLayer::addMerchant(bool eventRunning) {
     Spines* merchant = ui::add(world, ui::makeFigure("human_ani", skin, "idle"),
                                ui::at(480, streetY()).z(StreetZ::Kerb).tag(RestaurantTag::Merchant));
     if (!eventRunning) return;
-    ui::addLoop(merchant, "obj_eventshop_flatplate", "animation", ui::at(0, 0).z(-1));
+    ui::addLoop(merchant, "obj_eventshop_flatplate", "animation", {0, 0});
     ui::addLoop(merchant, "eff_bg_beamlight", "animation", {500, 0});
     ui::addLoop(merchant, "eff_bg_beamlight", "animation", {1000, 0})->setScaleX(-1);
 }

@@ -35,5 +35,3 @@ for number, look in enumerate(((GREEN, *"🌳🏡🌻"), (PURPLE, *"🦇🏚🎃
 def _(w, h):
     yield path("M24 59Q3 36 3 24a21 21 0 0 1 42 0q0 12-21 35z", RED, shade=4) + circle(24, 24, 15, CREAM, line=2) + emoji("🚚", 24, 24, 22, line=0)
 
-
-picture("event_map_lock", 140, 68, box, BARK, 16)
