@@ -13,6 +13,10 @@
 
 namespace kitchenUi {
 
+Label* addWideCaption(Node* plate, const ui::Words& words, const ui::Style& style) {
+    return ui::addCaption(plate, words, style.fit(plate->getWidth()));
+}
+
 void placeTooltip(ShortInfoPopup& tooltip, Vec2 touch) {
     constexpr float kAboveFinger = 50;
     const std::vector<Node*> parts = tooltip.getChildren();

@@ -8,6 +8,8 @@
 
 namespace kitchenUi {
 
+/// A caption that may use the whole width of its picture before it shrinks.
+Label* addWideCaption(Node* plate, const ui::Words& words, const ui::Style& style);
 /// Stands the tooltip's middle 50 points above a held dish, at the finger's x; a box that would reach past a
 /// side of the screen stands against that side instead.
 void placeTooltip(ShortInfoPopup& tooltip, Vec2 touch);
