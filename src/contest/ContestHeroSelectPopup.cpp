@@ -42,6 +42,7 @@ constexpr Vec2 kBattlePointOffset{10, -40};
 
 bool ContestHeroSelectPopup::init() {
     if (!HeroPickerPopup::init()) return false;
+    firstColumnX = 40;
     addPickerWindow(Text::ContestEntryTitle, Text::ContestEntryHint, TagStart);
     addMenuButton("icon_info_gacha.png", TagTutorial, {210, 800});
     setTopUI();

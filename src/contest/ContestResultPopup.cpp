@@ -36,14 +36,14 @@ constexpr float kShareCaptionEnd = 355;
 using namespace languageType;
 
 float headingSize() {
-    return kitchenUi::sizeFor({{English, 21}, {Japanese, 21}, {German, 20}, {Spanish, 20}}, 24);
+    return ui::sizeIn(24, {{English, 21}, {Japanese, 21}, {German, 20}, {Spanish, 20}});
 }
 float captionSize() {
-    return kitchenUi::sizeFor({{English, 20}, {Japanese, 20}, {German, 18}, {Spanish, 18}}, 22);
+    return ui::sizeIn(22, {{English, 20}, {Japanese, 20}, {German, 18}, {Spanish, 18}});
 }
 /// Spanish captions are longer, and end further right.
 float captionShift() {
-    return kitchenUi::sizeFor({{Spanish, 44}}, 30);
+    return ui::sizeIn(30, {{Spanish, 44}});
 }
 } // namespace
 

@@ -20,6 +20,7 @@ namespace {
 
 enum Tag { TagSellGoods = 400, TagEquip, TagUse, TagCombine, TagSellTotem };
 constexpr int kTotemSaleConfirmed = 308;
+constexpr int kPickerTag = 404;
 constexpr int kPopupZ = 2;
 
 // In the frame's space, which is 628 points wide. The slider's bar runs 300 points, from 230 before the
@@ -182,7 +183,9 @@ void GameTop_Inven::chooseWearer() {
     const invenItem* totem = UserInventory::getInstance()->getInvenTotem(entry);
     // A totem for anyone else has nobody to go to.
     if (!totem || (totem->target != totemTarget::Hero && totem->target != totemTarget::Chef)) return;
-    ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ)->setScrollType(totem->target);
+    auto* picker = ui::open<GameTop_Inven_TargetSelect>(this, this, kPopupZ);
+    picker->setTag(kPickerTag);
+    picker->setScrollType(totem->target);
     setTouchEnabled(false);
 }
 

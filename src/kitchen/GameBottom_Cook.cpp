@@ -50,7 +50,7 @@ constexpr int kSpotlightZ = 3;
 using namespace languageType;
 
 void addUpgradeButton(Node* box, bool atCap, bool available) {
-    const float size = atCap ? 20 : kitchenUi::sizeFor({{German, 17}}, 20);
+    const float size = atCap ? 20 : ui::sizeIn(20, {{German, 17}});
     ui::addPlate(box, available ? "button_hassan_upgrade_on.png" : "button_hassan_upgrade_off.png",
                  atCap ? ui::Words("MAX") : Text::Upgrade, ui::onPicture(size),
                  ui::at(box->getWidth() - 63, 60).tag(available ? TagUpgradeButton : Node::kNoTag));
@@ -61,15 +61,8 @@ void addUpgradeButton(Node* box, bool atCap, bool available) {
 bool GameBottom_Cook::init() {
     if (!GameBottomLayer::init()) return false;
     setTopPanel(recipeSheet = create<GameTop_Cook>());
-    setButton(Recipes, Totems);
-    const ui::Style caption =
-        ui::onPicture(kitchenUi::sizeFor({{English, 20}, {Spanish, 20}, {German, 16}}, 22));
-    for (int tab = Recipes; int words : {Text::Dishes, Text::Upgrade, Text::ChefTotems}) {
-        auto* button = tabMenu->getChildByTag<MenuItem>(tab++);
-        // Only a word that is still too long for its tab shrinks.
-        ui::addLabel(button, words, caption.fit(button->getWidth() - 8), {68, 32});
-        tabs.add(button);
-    }
+    tabs = addTabs({Text::Dishes, Text::Upgrade, Text::ChefTotems}, Recipes,
+                   ui::sizeIn(kTabCaptionSize, {{English, 20}, {Spanish, 20}, {German, 16}}));
     for (int tab = 0; tab < TabCount; ++tab)
         setUi(tab);
     const Vec2 middle = winSize().center();
@@ -236,7 +229,7 @@ void GameBottom_Cook::setUpgradePanel(Node* box) {
     ui::addSprite(box, "ui_hassan_upgrade.png", ui::at(448, 64).anchor(Anchor::Right));
     ui::addSprite(box, speed ? "icon_upgrade_hassan01.png" : "icon_upgrade_hassan02.png",
                   ui::at(60, 64).tag(TagUpgradeIcon));
-    const ui::Style name = ui::brown(kitchenUi::sizeFor({{German, 18}, {Spanish, 18}}, 20));
+    const ui::Style name = ui::brown(ui::sizeIn(20, {{German, 18}, {Spanish, 18}}));
     ui::addLabel(box, speed ? Text::ChefSpeed : Text::ChefBatchSize,
                  speed ? name : name.boxed(200, 100).aligned(HAlign::Left),
                  ui::at(120, 87).anchor(Anchor::Left));
@@ -295,7 +288,7 @@ void GameBottom_Cook::fillTotemBonuses() {
         if (row < kBonusRows - 1)
             ui::addSprite(bonusBox, "frame_hassan_acce_info.png", {width / 2 - 43, y - 20});
     }
-    const ui::Style name = ui::brown(kitchenUi::sizeFor({{English, 16}, {Japanese, 16}, {Spanish, 16}}, 18))
+    const ui::Style name = ui::brown(ui::sizeIn(18, {{English, 16}, {Japanese, 16}, {Spanish, 16}}))
                                .boxed(170, 80)
                                .aligned(HAlign::Left, VAlign::Bottom);
     for (int row = 0; row < std::min<int>(kBonusRows, std::ssize(inventory->totemStats)); ++row) {

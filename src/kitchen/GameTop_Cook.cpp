@@ -51,7 +51,7 @@ void GameTop_Cook::setUI() {
 
     Sprite* info = ui::addSprite(content, "inbox_cooking_info.png", {width / 2, kInfoY});
     const float line = info->getHeight() / 2;
-    ui::addLabel(info, Text::CookingTimeCaption, ui::light(kitchenUi::sizeFor({{Spanish, 16}}, 20)),
+    ui::addLabel(info, Text::CookingTimeCaption, ui::light(ui::sizeIn(20, {{Spanish, 16}})),
                  ui::at(14, line).anchor(Anchor::Left));
     timeLabel = ui::addLabel(info, "", ui::text(22, Colors::Blush), {168, line});
     ui::addLabel(info, Text::DishPriceCaption, ui::light(20), ui::at(230, line).anchor(Anchor::Left));
@@ -76,12 +76,12 @@ void GameTop_Cook::setSelectedFood(int dishId) {
     if (!recipe) return startButton->setEnabled(false);
 
     ui::addLabel(recipeContent, dishId,
-                 ui::light(kitchenUi::sizeFor({{Spanish, 20}, {German, 20}}, 24)).boxed(280, 100),
+                 ui::light(ui::sizeIn(24, {{Spanish, 20}, {German, 20}})).boxed(280, 100),
                  {content->getWidth() / 2, content->getHeight() - 34});
     ui::add(recipeContent, GameUtil::getGameIconWithGrade(dishId, recipe->grade),
             ui::at(kRecipeSlot).tag(TagRecipeIcon));
     addIngredients();
-    const float size = kitchenUi::sizeFor({{English, 16}, {German, 16}}, 20);
+    const float size = ui::sizeIn(20, {{English, 16}, {German, 16}});
     kitchenUi::addMasteryRow(recipeContent, *recipe, {kMasteryY, 130, 120, 180, size, size});
     priceLabel->setString(GameUtil::long2comma(data->getFoodPrice(dishId)));
     setMakeLabel(1);

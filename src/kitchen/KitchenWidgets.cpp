@@ -11,13 +11,6 @@
 
 namespace kitchenUi {
 
-float sizeFor(std::initializer_list<std::pair<int, float>> sizes, float otherwise) {
-    const int language = TextData::getInstance()->getCurrentLang();
-    for (const auto& [named, size] : sizes)
-        if (named == language) return size;
-    return otherwise;
-}
-
 Sprite* addDishCard(Node* parent, int dishId, const ui::Place& place, bool showCookingWay) {
     Sprite* card =
         GameUtil::getGameIconWithGrade(dishId, GameUtil::getRecipeGrade(dishId), 1, showCookingWay);

@@ -5,13 +5,7 @@
 #include "framework/Icons.h"
 #include "state/Records.h"
 
-#include <initializer_list>
-#include <utility>
-
 namespace kitchenUi {
-
-/// A label's size in the current language: the first entry that names it, or else `otherwise`.
-float sizeFor(std::initializer_list<std::pair<int, float>> sizes, float otherwise);
 
 /// A recipe's card with the portions in stock, tagged with the dish.
 Sprite* addDishCard(Node* parent, int dishId, const ui::Place& place, bool showCookingWay = false);

@@ -63,12 +63,11 @@ void showOrder(Node* panel, const gmRequestData& order) {
     addReward(panel, MoneyType::Gold, order.gold, ui::text(20, Colors::Gold).outlined(Colors::Maroon), 70);
     addReward(panel, MoneyType::Medal, order.medal, ui::text(20, Colors::Medal).outlined(Colors::Navy), 40);
 
-    ui::addPlate(
-        panel, "button_cancle2.png", Text::SkipOrder,
-        plain.sized(kitchenUi::sizeFor({{Japanese, 16}, {English, 16}, {German, 16}}, 20)).boxed(90, 100),
-        ui::at(528, 154).tag(TagSkip));
+    ui::addPlate(panel, "button_cancle2.png", Text::SkipOrder,
+                 plain.sized(ui::sizeIn(20, {{Japanese, 16}, {English, 16}, {German, 16}})).boxed(90, 100),
+                 ui::at(528, 154).tag(TagSkip));
     ui::addPlate(panel, ready ? "button_send_on.png" : "button_send_off.png", Text::Complete,
-                 plain.sized(kitchenUi::sizeFor({{German, 18}}, 22)),
+                 plain.sized(ui::sizeIn(22, {{German, 18}})),
                  ui::at(528, 58).tag(ready ? TagDeliver : Node::kNoTag));
 }
 
@@ -81,7 +80,7 @@ bool LargeOrderPopup::init() {
         if (row->getTag() != TagExtraSlot) return setTouchPanel(row, point);
         setTouchEnabled(false);
         kitchenUi::askToPay({this, kDialogZ}, Text::OrderSlotQuestion,
-                            ui::brown(kitchenUi::sizeFor({{Spanish, 20}, {German, 20}}, 24)).boxed(420, 300),
+                            ui::brown(ui::sizeIn(24, {{Spanish, 20}, {German, 20}})).boxed(420, 300),
                             {MoneyType::Gem, orderRules::slotPrice(slotCount())}, BuySlot);
     });
     setScroll();
@@ -147,10 +146,9 @@ void LargeOrderPopup::askToSkip() {
     setTouchEnabled(false);
     InfomationPopup* dialog = ui::openDialog({this, kDialogZ});
     ui::addLabel(dialog->mainPopup, Text::SkipOrderQuestion,
-                 ui::brown(kitchenUi::sizeFor({{German, 20}, {Spanish, 20}}, 24)).boxed(400, 300),
-                 {257, 215});
+                 ui::brown(ui::sizeIn(24, {{German, 20}, {Spanish, 20}})).boxed(400, 300), {257, 215});
     dialog->setExitButtonXButton();
-    const float size = kitchenUi::sizeFor({{Japanese, 16}, {German, 16}, {Spanish, 16}, {English, 18}}, 22);
+    const float size = ui::sizeIn(22, {{Japanese, 16}, {German, 16}, {Spanish, 16}, {English, 18}});
     dialog->addButton(SkipByVideo, DialogButtonStyle::Confirm, Text::SkipOrderByVideo, 0, size);
     dialog->addButton(SkipAndWait, DialogButtonStyle::Other, Text::SkipOrderAndWait, 220, size);
 }

@@ -29,15 +29,11 @@ bool ManagePopup::init() {
     setSwallowTouches(true);
 
     using namespace languageType;
-    const ui::Style caption =
-        ui::caption(kitchenUi::sizeFor({{Japanese, 16}, {Spanish, 16}, {German, 18}}, 20));
-    for (int index = 0; int words : {Text::TodaysMenu, Text::Truck, Text::RecipesTab, Text::ClosetTab}) {
-        tabs.add(addMenuButton({"tap_inside_off.png", "", "tap_inside_on.png"}, TagFirstTab + index,
-                               ui::at(70 + 110 * index, height - 116).anchor(Anchor::Bottom), words,
-                               caption));
+    tabs = addTabs({Text::TodaysMenu, Text::Truck, Text::RecipesTab, Text::ClosetTab},
+                   {ui::caption(ui::sizeIn(20, {{Japanese, 16}, {Spanish, 16}, {German, 18}}))}, TagFirstTab,
+                   {70, height - 116}, 110, Anchor::Bottom);
+    for (int index = 0; index < kTabCount; ++index)
         tabs.setPage(index, pages[index].sheet);
-        ++index;
-    }
     if (data->checkFoodMasterMax())
         GameUtil::addNewMark(tabs.button(static_cast<int>(Tab::Recipes)), 0.8f, {90, 30});
     sortButton = addMenuButton(GameUtil::getSortingButtonSprite(), TagSort,

@@ -43,7 +43,7 @@ void ManagePopup::buildClosetPage(Node* sheet) {
     const int owned = static_cast<int>(GameData::getInstance()->dresses.size());
     const Vec2 middle{width / 2 - 20, height - 26};
     Label* caption = ui::addLabel(sheet, Text::ClosetBonus,
-                                  ui::light(kitchenUi::sizeFor({{German, 16}, {Spanish, 16}}, 20)), middle);
+                                  ui::light(ui::sizeIn(20, {{German, 16}, {Spanish, 16}})), middle);
     ui::addLabel(sheet, truckRules::outfitBonusText(owned), ui::text(20, Colors::Gold),
                  ui::at(middle.x + caption->getWidth() / 2 + 10, middle.y).anchor(Anchor::Left));
     dressList = addList(sheet, {15, 10, 590, 730});
@@ -67,7 +67,7 @@ void ManagePopup::setDressPanel(Node* cell) {
     const bool owned = GameData::getInstance()->isExistDress(dress);
     Spines* model = ui::add(cell, makeModel(dress), {94, 66});
     if (!owned) model->setColor(Color::Black);
-    const float size = kitchenUi::sizeFor({{English, 16}, {Japanese, 16}, {Spanish, 16}, {German, 16}}, 20);
+    const float size = ui::sizeIn(20, {{English, 16}, {Japanese, 16}, {Spanish, 16}, {German, 16}});
     ui::addLabel(cell, dress, ui::brown(size).boxed(180, 100), {94, 230});
 
     const bool wearable = owned && !worn;

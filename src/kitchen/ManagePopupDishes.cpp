@@ -32,7 +32,7 @@ void ManagePopup::buildMenuPage(Node* sheet) {
     addHeader(sheet, "ui_menuchange.png");
     ui::addLabel(sheet, Text::MenuBoardTitle, ui::onPicture(22, Colors::White), {width / 2, height - 42});
     ui::addLabel(sheet, Text::MenuBoardHint,
-                 ui::light(kitchenUi::sizeFor({{languageType::German, 18}}, 20)).boxed(518, 40),
+                 ui::light(ui::sizeIn(20, {{languageType::German, 18}})).boxed(518, 40),
                  ui::at(width / 2, height - 103).anchor(Anchor::Bottom));
     for (int slot = 0; slot < truckRules::kMenuSlots; ++slot)
         ui::addSprite(sheet, "icon_normal.png", menuSlot(sheet, slot));
@@ -133,7 +133,7 @@ void ManagePopup::fillRecipePage(Node* contents) {
                  ui::at(157, 666).anchor(Anchor::BottomLeft));
     using namespace languageType;
     kitchenUi::addMasteryRow(contents, *recipe,
-                             {624, 149, 147, 210, kitchenUi::sizeFor({{English, 18}, {German, 18}}, 20), 20});
+                             {624, 149, 147, 210, ui::sizeIn(20, {{English, 18}, {German, 18}}), 20});
 
     const int cost = data->getFoodUpgradeCost(dish);
     const bool affordable = UserInventory::getInstance()->canAfford(MoneyType::Gem, cost);

@@ -47,8 +47,7 @@ void ManagePopup::buildTruckPage(Node* sheet) {
     menu->setTag(TagPageMenu);
     ui::addCaption(ui::addButton(menu, "button_truck_name_modified.png", ui::at(540, 738).tag(TagRename),
                                  menuCallback()),
-                   Text::Change,
-                   ui::caption(kitchenUi::sizeFor({{English, 18}, {German, 18}, {Spanish, 18}}, 20)));
+                   Text::Change, ui::caption(ui::sizeIn(20, {{English, 18}, {German, 18}, {Spanish, 18}})));
     ui::addButton(menu, "icon_info_gacha.png", ui::at(196, 550).tag(TagTruckInfo), menuCallback());
 
     ui::addSprite(sheet, "box_cooklist.png", ui::at(middle, 10).anchor(Anchor::Bottom));
@@ -58,15 +57,14 @@ void ManagePopup::buildTruckPage(Node* sheet) {
         ui::addSprite(sheet, "txtbox_truck_info.png", ui::at(middle + 44, 570).tag(TagTruckUpgradeInfo));
     truckButton = ui::addButton(menu, {"button_truck_upgrade.png", "", "button_truck_upgrade_off.png"},
                                 ui::at(524, 570).tag(TagUpgradeTruck), menuCallback());
-    ui::addCaption(truckButton, Text::Upgrade,
-                   ui::caption(kitchenUi::sizeFor({{English, 20}, {German, 17}}, 22)));
+    ui::addCaption(truckButton, Text::Upgrade, ui::caption(ui::sizeIn(22, {{English, 20}, {German, 17}})));
 }
 
 void ManagePopup::addTruckFacts(Node* box) {
     const GameData* data = GameData::getInstance();
     constexpr std::pair<int, float> kRows[] = {
         {Text::TruckNameCaption, 215}, {Text::Level, 165}, {Text::Kitchen, 115}};
-    const float size = kitchenUi::sizeFor({{German, 18}, {Spanish, 18}}, 22);
+    const float size = ui::sizeIn(22, {{German, 18}, {Spanish, 18}});
     for (const auto& [caption, y] : kRows)
         ui::addPlate(box, "txtbox_truck_title.png", caption, ui::brown(size), {54, y});
     for (float y : {190, 140})
@@ -101,14 +99,12 @@ void ManagePopup::setTruckUpgradePanel(Node* box) {
         ui::addLabel(box, Text::TruckFullyUpgraded, ui::light(20).boxed(width - 20, 100), ui::centerOf(box));
         return;
     }
-    ui::addLabel(box, Text::TruckUpgradeHint,
-                 ui::light(kitchenUi::sizeFor({{Spanish, 14}}, 16)).boxed(300, 40),
+    ui::addLabel(box, Text::TruckUpgradeHint, ui::light(ui::sizeIn(16, {{Spanish, 14}})).boxed(300, 40),
                  ui::at(width / 2, 30).anchor(Anchor::Bottom));
-    ui::addLabel(
-        box, tr(Text::ChefsAfterUpgrade, truckRules::chefSlots(level + 1)),
-        ui::white(kitchenUi::sizeFor({{English, 18}, {Spanish, 18}, {Japanese, 15}, {German, 13}}, 20))
-            .boxed(140, 200),
-        {width / 2 + 50, 20});
+    ui::addLabel(box, tr(Text::ChefsAfterUpgrade, truckRules::chefSlots(level + 1)),
+                 ui::white(ui::sizeIn(20, {{English, 18}, {Spanish, 18}, {Japanese, 15}, {German, 13}}))
+                     .boxed(140, 200),
+                 {width / 2 + 50, 20});
     Label* price = ui::addLabel(box, GameUtil::long2comma(truckRules::upgradePrice(level)), ui::white(20),
                                 ui::at(width / 2 - 20, 20).anchor(Anchor::Right));
     ui::addSprite(box, ui::moneyIcon(MoneyType::Gold),
@@ -137,7 +133,7 @@ void ManagePopup::setTruckSkinPanel(Node* row) {
     MenuItem* button = ui::addButton(menu, {"button_truck_skin_equip.png", "", "button_truck_skin.png"},
                                      ui::at(490, y).tag(TagFirstSkin + skin), menuCallback());
     ui::addCaption(button, skin == equippedSkin() ? Text::TruckInUse : Text::DriveTruck,
-                   ui::caption(kitchenUi::sizeFor({{German, 18}}, 22)).boxed(100, 100));
+                   ui::caption(ui::sizeIn(22, {{German, 18}})).boxed(100, 100));
 }
 
 void ManagePopup::askToUpgradeTruck() {

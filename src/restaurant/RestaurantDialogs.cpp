@@ -35,7 +35,7 @@ void offerBalloon(const ui::Opener& opener, int prize) {
     addLine(dialog, Text::BalloonTitle, 24, {460, 40}, 255);
     addLine(dialog, Text::BalloonIngredients + prize - GameLayerPopupCode::BalloonIngredients, 20, {460, 70},
             200, kPrizeX);
-    dialog->addButton(prize, DialogButtonStyle::Confirm, Text::WatchVideo);
+    dialog->addButton(prize, DialogButtonStyle::Confirm, Text::Buy);
     dialog->setExitButton(GameLayerPopupCode::BalloonDeclined, Text::LetItGo);
 }
 

@@ -1,12 +1,14 @@
 #include "shop/DarkVilBuyPopup.h"
 
 #include "framework/Effects.h"
+#include "framework/Formatting.h"
 #include "framework/SoundManager.h"
 #include "goals/BoxOpenPopup.h"
 #include "shop/EventRules.h"
 #include "shop/EventStalls.h"
 #include "shop/Rewards.h"
 #include "state/GameData.h"
+#include "state/TextFormat.h"
 #include "text/common.h"
 #include "text/shop.h"
 
@@ -21,8 +23,8 @@ bool DarkVilBuyPopup::init() {
     addMainMenu();
     addCloseButton(22, 10);
     setSwallowTouches(true);
-    ui::addSprite(mainPopup, "frame_eventshop_info.png", {312, 232});
-    shop::addEventPurse(mainPopup, event, ui::at(frameSize().width / 2, frameSize().height + 46).z(1));
+    ui::addSprite(mainPopup, "frame_eventshop_info.png", {305, 236});
+    shop::addEventPurse(mainPopup, event, ui::at(frameSize().width / 2, frameSize().height + 60).z(1));
     return true;
 }
 
@@ -30,33 +32,34 @@ void DarkVilBuyPopup::setItemShopData(int index, Vec2 position) {
     offer = GameData::getInstance()->getEventShopData(event, index);
     effectPosition = position;
 
-    Sprite* frame = ui::addSprite(mainPopup, "icon_normal.png", {92, 232});
-    ui::add(frame, GameUtil::getEventItemIcon(offer), ui::centerOf(frame));
+    ui::add(mainPopup, GameUtil::getEventItemIcon(offer), {100, 230});
     ui::addLabel(mainPopup, GameUtil::getEventItemText(offer.itemType, offer.itemId),
-                 ui::onPicture(22, Colors::White).fit(290), {312, 254});
-    ui::addLabel(mainPopup, GameUtil::getEventItemDesc(offer), ui::brown(20).boxed(440, 80),
-                 {frameSize().width / 2, 138});
+                 ui::onPicture(22, Colors::White), {305, 256});
+    ui::addLabel(mainPopup, GameUtil::getEventItemDesc(offer), ui::caption(18).boxed(440, 80).spaced(8),
+                 {frameSize().width / 2, 150});
     addStock();
     addCost();
     addMenuButton(shop::canBuyOffer(event, offer) ? "button_eventshop_info_buy.png"
                                                   : "button_eventshop_info_buy_off.png",
-                  TagBuy, {392, 60}, Text::TradeOffer);
+                  TagBuy, {388, 60}, Text::TradeOffer);
 }
 
 void DarkVilBuyPopup::addStock() {
-    Sprite* box = ui::addSprite(mainPopup, "txtbox_eventshop_info_stock.png", {312, 210});
+    Sprite* box = ui::addSprite(mainPopup, "txtbox_eventshop_info_stock.png", {305, 206});
     const float middle = box->getHeight() / 2;
-    ui::addLabel(box, Text::OfferBought, ui::brown(18), ui::at(14, middle).anchor(Anchor::Left));
-    ui::addLabel(box, std::to_string(offer.buyCur) + "/" + std::to_string(offer.buyMax), ui::brown(18),
-                 ui::at(box->getWidth() - 14, middle).anchor(Anchor::Right));
+    ui::addLabel(box, Text::OfferBought, ui::caption(18), ui::at(10, middle).anchor(Anchor::Left));
+    ui::addLabel(box, std::to_string(offer.buyCur) + "/" + std::to_string(offer.buyMax), ui::caption(18),
+                 ui::at(box->getWidth() - 10, middle).anchor(Anchor::Right));
 }
 
 void DarkVilBuyPopup::addCost() {
     Sprite* box = ui::addSprite(mainPopup, "txtbox_job_change_cost.png", {160, 60});
     const float middle = box->getHeight() / 2;
-    ui::addLabel(box, Text::Cost, ui::light(22).fit(100), ui::at(20, middle).anchor(Anchor::Left));
-    ui::addPrice(box, SeasonalEvent::currency(event), offer.cost, ui::onPicture(22),
-                 ui::at(box->getWidth() - 16, middle).anchor(Anchor::Right), 1);
+    ui::addLabel(box, Text::Cost, ui::caption(22), ui::at(20, middle).anchor(Anchor::Left));
+    const Vec2 coin{box->getWidth() - 30, middle - 3};
+    shop::addEventCoin(box, event, coin);
+    ui::addLabel(box, formatText("%s", GameUtil::long2comma(offer.cost)), ui::onPicture(22),
+                 ui::at(coin + Vec2{-30, 3}).anchor(Anchor::Right));
 }
 
 void DarkVilBuyPopup::menuButtonClicked(MenuItem* item) {

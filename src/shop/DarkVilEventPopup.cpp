@@ -13,6 +13,7 @@
 #include "shop/ShopRules.h"
 #include "state/GameData.h"
 #include "state/SettingKeys.h"
+#include "state/TextData.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/shop.h"
@@ -22,7 +23,18 @@ constexpr int kBuyCostume = 6;
 constexpr int kPackageCard = 0;
 constexpr int kFirstVisitTalk = 37;
 constexpr int kDialogZ = 10;
+/// The goals' help, the rewards' overview and an offer's trade popup.
+constexpr int kChildZ = 2;
+constexpr int kMessageZ = 1;
 constexpr Color kCooldownRed{110, 0, 50};
+constexpr float kCardY = 145;
+constexpr float kPriceSize = 20;
+constexpr Size kGoodsContent{840, 300};
+
+ui::Style tabCaption() {
+    const TextData* texts = TextData::getInstance();
+    return ui::caption(texts->isJapanese() || texts->isGerman() ? 16 : 18);
+}
 } // namespace
 
 bool DarkVilEventPopup::init() {
@@ -34,7 +46,9 @@ bool DarkVilEventPopup::init() {
     setSwallowTouches(true);
 
     const float middle = frameSize().width / 2;
-    tabs = addTabs({BuildingId::Shop, Text::StallGoalsTab, Text::StallOffersTab}, TagFirstTab);
+    const ui::Style caption = tabCaption();
+    tabs = addTabs({BuildingId::Shop, Text::StallGoalsTab, Text::StallOffersTab}, {caption, caption, caption},
+                   TagFirstTab, {14, 366});
     for (int tab = 0; tab < TabCount; ++tab) {
         pages[tab] = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
                                    ui::at(middle, 13).anchor(Anchor::Bottom).z(1));
@@ -45,7 +59,8 @@ bool DarkVilEventPopup::init() {
         addGoalsPage(pages[GoalsTab]);
         addOffersPage(pages[OffersTab]);
     }
-    coinCounter = shop::addEventPurse(mainPopup, village, ui::at(middle, 336).z(1));
+    coinCounter =
+        shop::addEventPurse(mainPopup, village, ui::at(middle, pages[GoodsTab]->getHeight() - 28).z(1));
     setState(GoodsTab);
     return true;
 }
@@ -85,13 +100,29 @@ void DarkVilEventPopup::explainLockedTab() {
     const int reason = otherRuns ? Text::OtherFestivalRuns
                        : resting ? Text::FestivalResting
                                  : shop::stallOf(village).lockedText;
-    InfomationPopup* dialog = ui::ask({this, kDialogZ}, reason, Text::Understood, PopupCallbackCode::Closed);
+    const ui::Style style = ui::brown(24).outlined(Colors::Blush);
+    InfomationPopup* dialog = ui::openDialog({this, kMessageZ});
+    if (otherRuns)
+        ui::addLabel(dialog->mainPopup, reason, style.boxed(340, 300), {257, 215});
+    else if (resting)
+        ui::addLabel(dialog->mainPopup, reason, style, {257, 215});
+    else
+        ui::addLabel(dialog->mainPopup, reason, style.boxed(460, 300), {257, 215});
     if (resting)
-        ui::addLabel(dialog->mainPopup, shop::cooldownText(cooldown), ui::text(22, kCooldownRed), {257, 155});
+        ui::addLabel(dialog->mainPopup, shop::cooldownText(cooldown),
+                     ui::text(22, kCooldownRed).outlined(Colors::Blush), {257, 165});
+    dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Confirm, Text::Understood);
+    setTouchEnabled(false);
 }
 
 void DarkVilEventPopup::showGoalsHelp() {
-    ui::showMessage({this, kDialogZ}, Text::FestivalGoalsHelp);
+    const TextData* texts = TextData::getInstance();
+    const float size = texts->isSpanish() || texts->isGerman() ? 20 : 22;
+    InfomationPopup* dialog = ui::openDialog({this, kChildZ});
+    ui::addLabel(dialog->mainPopup, Text::FestivalGoalsHelp,
+                 ui::brown(size).boxed(430, 160).aligned(HAlign::Left, VAlign::Top), {257, 205});
+    dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Confirm, Text::AllRight);
+    setTouchEnabled(false);
 }
 
 void DarkVilEventPopup::setEventCoinCnt() {
@@ -103,8 +134,9 @@ void DarkVilEventPopup::menuButtonClicked(MenuItem* item) {
     case TagClose: return close();
     case TagGoalsInfo: return showGoalsHelp();
     case TagRewardsInfo:
-        if (shop::isEventRunning(village)) ui::open<DarkVilEventRewardPopup>(this, this, kDialogZ, village);
-        return;
+        if (!shop::isEventRunning(village)) return;
+        ui::open<DarkVilEventRewardPopup>(this, this, kChildZ, village);
+        return setTouchEnabled(false);
     default: return openTab(item->getTag() - TagFirstTab);
     }
 }
@@ -128,7 +160,7 @@ void DarkVilEventPopup::onTouchEnded(const Touch& touch) {
 }
 
 void DarkVilEventPopup::addGoodsPage(Node* page) {
-    ui::addSprite(page, "box_event_shop2.png", ui::centerOf(page, {0, -22}));
+    ui::addSprite(page, "box_event_shop2.png", ui::centerOf(page, {0, -24}));
     ui::addPlate(page, "txtbox_event_shop2_topinfo.png", Text::StallGoodsHeading, ui::brown(18),
                  ui::at(page->getWidth() / 2, page->getHeight() - 12).anchor(Anchor::Top));
     goodsList = addList(
@@ -139,7 +171,7 @@ void DarkVilEventPopup::addGoodsPage(Node* page) {
 
 void DarkVilEventPopup::refreshGoods() {
     const float place = goodsList->getScrollOffset();
-    shop::CardShelf shelf(goodsList, 1 + shop::kCostumesPerStall, 143);
+    shop::CardShelf shelf(goodsList, kGoodsContent, kCardY);
     for (int index = 0; index <= shop::kCostumesPerStall; ++index)
         setItemPanel(shelf.add(index == kPackageCard ? shop::CardKind::Store : shop::CardKind::Goods, index),
                      index);
@@ -150,18 +182,25 @@ void DarkVilEventPopup::setItemPanel(Node* card, int index) {
     if (index == kPackageCard) {
         const shop::EventStall& stall = shop::stallOf(village);
         shop::addCardPicture(card, stall.packagePicture);
-        shop::addCardTitle(card, shop::CardKind::Store, stall.packageText);
-        shop::addCardFooter(card, GameUtil::getInappPrice(shop::productOfPackage(stall.package)));
+        shop::addCardTitle(card, shop::CardKind::Store, stall.packageText,
+                           TextData::getInstance()->isSpanish() ? 17 : 20);
+        shop::addCardFooter(card, GameUtil::getInappPrice(shop::productOfPackage(stall.package)), kPriceSize);
     } else {
         const int number = (village - SeasonalEvent::Dark) * shop::kCostumesPerStall + index;
         shop::addCardPicture(card, "img_eventshop_skin" + std::to_string(number) + ".png");
-        shop::addCardTitle(card, shop::CardKind::Goods, costumeOf(index));
-        shop::addCardPrice(card, MoneyType::Gem, GameData::getInstance()->getDressPrice(costumeOf(index)));
+        const TextData* texts = TextData::getInstance();
+        shop::addCardTitle(card, shop::CardKind::Goods, costumeOf(index),
+                           texts->isEnglish() || texts->isSpanish() ? 18 : 20)
+            ->setDimensions(160, 100);
+        shop::addCardPrice(card, MoneyType::Gem, GameData::getInstance()->getDressPrice(costumeOf(index)),
+                           kPriceSize);
     }
     if (!getBuyFlag(index)) return;
     Sprite* cover = ui::addSprite(card, "card_inappshop_buy.png", ui::centerOf(card));
-    ui::addLabel(cover, Text::AlreadyYours, ui::onPicture(24, Colors::White).fit(170),
-                 {cover->getWidth() / 2, 26});
+    const TextData* texts = TextData::getInstance();
+    const bool longWords = texts->isEnglish() || texts->isSpanish() || texts->isGerman();
+    ui::addLabel(cover, Text::AlreadyYours, ui::onPicture(longWords ? 18 : 24, Colors::White),
+                 {cover->getWidth() / 2, 40});
 }
 
 bool DarkVilEventPopup::getBuyFlag(int index) const {
@@ -183,13 +222,22 @@ void DarkVilEventPopup::goodsCardTapped(int index) {
 void DarkVilEventPopup::addBuyCostumePopup(int index) {
     const GameData* data = GameData::getInstance();
     const int dress = costumeOf(index);
-    const ui::Price price{MoneyType::Gem, data->getDressPrice(dress)};
+    const int price = data->getDressPrice(dress);
     InfomationPopup* dialog = ui::openDialog({this, kDialogZ}, dress);
-    ui::addLabel(dialog->mainPopup, Text::CostumeQuestion, ui::caption(24).fit(440), {257, 250});
-    ui::addLabel(dialog->mainPopup, data->getDressDesc(dress), ui::text(20, Colors::Navy).boxed(420, 64),
-                 {257, 195});
-    ui::addPriceLine(dialog, price);
-    ui::addPayButton(dialog, price, kBuyCostume);
+    Node* content = dialog->mainPopup;
+    ui::addLabel(content, Text::CostumeQuestion, ui::caption(24), {257, 250});
+    ui::addLabel(content, data->getDressDesc(dress),
+                 ui::text(20, Colors::Navy).outlined(Colors::White).boxed(420, 300), {257, 190});
+    constexpr Vec2 kGemIconAt{450, 135};
+    ui::addSprite(content, ui::moneyIcon(MoneyType::Gem),
+                  ui::at(kGemIconAt).anchor(Anchor::Left).scale(0.5f));
+    ui::addLabel(content, tr(Text::GemPriceLine, price), ui::text(20, Colors::Umber),
+                 ui::at(kGemIconAt + Vec2{-10, 2}).anchor(Anchor::Right));
+    if (UserInventory::getInstance()->canAfford(MoneyType::Gem, price))
+        dialog->addButton(kBuyCostume, DialogButtonStyle::Confirm, Text::Buy);
+    else
+        dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Dimmed, Text::NotEnoughGems);
+    setTouchEnabled(false);
 }
 
 void DarkVilEventPopup::buyCostume(int dressId) {

@@ -9,6 +9,8 @@
 #include "shop/EventStalls.h"
 #include "shop/Rewards.h"
 #include "state/GameData.h"
+#include "state/TextData.h"
+#include "state/TextFormat.h"
 #include "state/UserDatabase.h"
 #include "text/common.h"
 #include "text/shop.h"
@@ -19,8 +21,15 @@ namespace {
 constexpr int kClaimTag = 11;
 constexpr int kSoldOutTag = 12;
 constexpr int kDetailZ = 10;
+constexpr int kTradeZ = 2;
 constexpr int kRevealZ = 1000;
-constexpr Vec2 kClaimButton{522, 42};
+constexpr Vec2 kClaimButton{522, 45};
+constexpr float kRewardIconY = 90;
+
+bool isGermanOrSpanish() {
+    const TextData* texts = TextData::getInstance();
+    return texts->isGerman() || texts->isSpanish();
+}
 constexpr const char* kInfoButton = "icon_info_gacha.png";
 
 std::string fraction(int part, int whole) {
@@ -29,23 +38,31 @@ std::string fraction(int part, int whole) {
 
 void addGoal(Node* page, int event, const eventGoalData& goal, float x) {
     Sprite* frame = ui::addSprite(page, "icon_normal.png", ui::at(x, 190).tag(goal.seq));
-    Sprite* dish = ui::addIcon(frame, goal.seq, ui::centerOf(frame, {0, 6}));
+    Sprite* dish = ui::addIcon(frame, goal.seq, ui::centerOf(frame));
     if (!GameData::getInstance()->isExistRecipe(goal.seq)) dish->setColor(Color::Black);
-    Sprite* bar = ui::addPlate(frame, "gauge_eventquest_bg.png", "", ui::caption(),
-                               ui::at(frame->getWidth() / 2, 0).anchor(Anchor::Bottom));
-    shop::addEventCoin(bar, event, ui::at(20, bar->getHeight() / 2).scale(0.8f));
-    ui::addLabel(bar, std::to_string(goal.unit), ui::caption(16), ui::centerOf(bar, {10, 0}));
-    ui::addPlate(page, "txtbox_eventfood_name.png", goal.seq, ui::brown(16).boxed(108, 42), {x, 118});
+    Sprite* bar = ui::addSprite(frame, "gauge_eventquest_bg.png",
+                                ui::at(frame->getWidth() / 2, 0).anchor(Anchor::Bottom));
+    shop::addEventCoin(bar, event, ui::at(20, bar->getHeight() / 2));
+    ui::addLabel(bar, formatText("%d", goal.unit), ui::caption(16), ui::centerOf(bar, {10, 0}));
+    Sprite* name = ui::addSprite(page, "txtbox_eventfood_name.png", {x, 120});
+    ui::addLabel(name, goal.seq,
+                 ui::caption(isGermanOrSpanish() ? 14 : 16).boxed(name->getWidth(), name->getHeight()),
+                 ui::centerOf(name));
 }
 
 void addOffer(Node* page, int event, const gmEventShopData& offer, int number) {
     const float step = (page->getWidth() - 80) / shop::kEventOffers;
-    const Vec2 center{40 + step * (number - 0.5f), 222};
+    const int index = number - 1;
+    const Vec2 center{step / 2 + step * index + 40, 226};
     Sprite* frame = ui::addSprite(page, "icon_normal.png", ui::at(center).tag(number));
     ui::add(frame, GameUtil::getEventItemIcon(offer), ui::centerOf(frame));
-    ui::addPlate(frame, "txtobx_itemname.png", GameUtil::getEventItemText(offer.itemType, offer.itemId),
-                 ui::onPicture(16).fit(116), {frame->getWidth() / 2, frame->getHeight() + 9});
-    shop::addEventPrice(page, "txtbox_itemprice.png", event, offer.cost, {center.x, center.y - 60});
+    Sprite* plate =
+        ui::addSprite(frame, "txtobx_itemname.png", {frame->getWidth() / 2, frame->getHeight() - 7});
+    const std::string name = GameUtil::getEventItemText(offer.itemType, offer.itemId);
+    constexpr size_t kShortName = 26;
+    const float size = TextData::getInstance()->isSpanish() ? 12 : name.size() < kShortName ? 14 : 15;
+    ui::addLabel(plate, name, ui::onPicture(size).boxed(plate->getWidth(), 200), ui::centerOf(plate, {0, 5}));
+    shop::addEventPrice(page, "txtbox_itemprice.png", event, offer.cost, {center.x, center.y - 60}, 20);
 }
 
 Sprite* makeNextRewardIcon(int event, const shop::RewardProgress& progress) {
@@ -60,17 +77,21 @@ Sprite* makeNextRewardIcon(int event, const shop::RewardProgress& progress) {
 
 void DarkVilEventPopup::addGoalsPage(Node* page) {
     Sprite* frame = ui::addSprite(page, "inbox_eventquest.png", ui::centerOf(page, {0, -28}));
-    ui::addLabel(frame, Text::FestivalGoalsHeading, ui::brown(20).fit(540),
-                 {frame->getWidth() / 2, frame->getHeight() - 24});
+    ui::addLabel(frame, Text::FestivalGoalsHeading, ui::brown(isGermanOrSpanish() ? 16 : 20),
+                 {frame->getWidth() / 2, frame->getHeight() - 20});
     for (int index = 0; const eventGoalData& goal : GameData::getInstance()->getEventGoals(village))
-        addGoal(page, village, goal, 124 + 120 * index++);
+        addGoal(page, village, goal, 116 + 120 * index++);
 
     const int earned = UserDatabase::getInstance()->getEventLog(village, EventLogKey::Gained);
-    ui::addLabel(page, Text::FestivalEarned, ui::caption(18).boxed(140, 50), {100, 56});
-    ProgressTimer* gauge =
-        ui::addGauge(page, "gauge_eventquest_complete_bg.png", "gauge_eventquest_complete.png",
-                     ui::percentOf(earned, SeasonalEvent::MaxEarnings), {345, 56});
-    ui::addCaption(gauge->getParent(), fraction(earned, SeasonalEvent::MaxEarnings), ui::onPicture(18));
+    constexpr Vec2 kEarnedAt{100, 56};
+    constexpr float kGaugeGap = 25;
+    const Label* caption = ui::addLabel(page, Text::FestivalEarned, ui::caption(18), kEarnedAt);
+    auto* track = create<Sprite>("gauge_eventquest_complete_bg.png");
+    ui::add(page, track,
+            ui::at(kEarnedAt.x + caption->getWidth() / 2 + kGaugeGap, kEarnedAt.y).anchor(Anchor::Left));
+    auto* gauge = ui::add(track, create<ProgressTimer>("gauge_eventquest_complete.png"), ui::centerOf(track));
+    gauge->setPercentage(static_cast<float>(earned * 100 / SeasonalEvent::MaxEarnings));
+    ui::addLabel(track, fraction(earned, SeasonalEvent::MaxEarnings), ui::caption(18), ui::centerOf(track));
     addMenuButton(kInfoButton, TagGoalsInfo, {560, 70});
 }
 
@@ -86,14 +107,15 @@ void DarkVilEventPopup::addOffersPage(Node* page) {
 void DarkVilEventPopup::addRewardArea(Node* page) {
     Sprite* box =
         ui::addSprite(page, "box_eventshop_bot.png", ui::at(page->getWidth() / 2, 15).anchor(Anchor::Bottom));
-    ui::addPlate(box, "txtbox_eventgauge.png", Text::Reward, ui::brown(18), {80, 88});
-    ui::addPlate(box, "txtbox_eventgaugeinfo.png", Text::FestivalRewardNote, ui::brown(18).boxed(390, 44),
-                 {228, 37});
+    const float size = isGermanOrSpanish() ? 16 : 18;
+    ui::addPlate(box, "txtbox_eventgauge.png", Text::Reward, ui::brown(size), {80, 88});
+    ui::addPlate(box, "txtbox_eventgaugeinfo.png", Text::FestivalRewardNote, ui::brown(size).boxed(300, 200),
+                 {224, 35});
     rewardGauge = ui::addGauge(box, "gauge_event_reward_bg.png", "gauge_event_reward.png", 0, {290, 88});
-    rewardLabel = ui::addCaption(rewardGauge->getParent(), "", ui::onPicture(18));
+    rewardLabel = ui::addCaption(rewardGauge->getParent(), "", ui::caption(16).colored(Colors::Brown));
     ui::addPlate(page, "button_eventreward_off.png", Text::Receive, ui::onPicture(16, Colors::White),
                  ui::at(kClaimButton).z(2).tag(kClaimTag));
-    addMenuButton(kInfoButton, TagRewardsInfo, {590, 136});
+    addMenuButton(kInfoButton, TagRewardsInfo, {580, 140});
 }
 
 void DarkVilEventPopup::refreshOffers() {
@@ -115,7 +137,7 @@ void DarkVilEventPopup::refreshRewardArea() {
                                                                            : "button_eventreward_off.png");
     if (rewardIcon) page->removeChild(rewardIcon);
     rewardIcon =
-        ui::add(page, makeNextRewardIcon(village, progress), ui::at(kClaimButton.x, 98).z(1).scale(0.82f));
+        ui::add(page, makeNextRewardIcon(village, progress), ui::at(kClaimButton.x, kRewardIconY).z(1));
 }
 
 void DarkVilEventPopup::goalsPageTapped(Vec2 point) {
@@ -130,8 +152,9 @@ void DarkVilEventPopup::offersPageTapped(Vec2 point) {
     const Node* tapped = ui::taggedChildAt(page, point);
     if (!tapped) return;
     if (tapped->getTag() == kClaimTag) return getReward();
-    ui::open<DarkVilBuyPopup>(this, this, kDetailZ, village)
+    ui::open<DarkVilBuyPopup>(this, this, kTradeZ, village)
         ->setItemShopData(tapped->getTag(), page->convertToWorldSpace(tapped->getPosition()));
+    setTouchEnabled(false);
 }
 
 void DarkVilEventPopup::getReward() {

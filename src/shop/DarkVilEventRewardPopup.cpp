@@ -4,6 +4,7 @@
 #include "heroes/BookDetailPopup.h"
 #include "shop/EventRules.h"
 #include "shop/EventStalls.h"
+#include "state/TextData.h"
 #include "text/shop.h"
 
 namespace {
@@ -19,8 +20,10 @@ bool DarkVilEventRewardPopup::init() {
 
     const float middle = frameSize().width / 2;
     const int claimed = shop::rewardProgress(event).step;
+    const TextData* texts = TextData::getInstance();
+    const float titleSize = texts->isSpanish() || texts->isGerman() ? 18 : 20;
     ui::addPlate(mainPopup, "txtbox_eventshop_info_title.png", Text::FestivalRewardsTitle,
-                 ui::text(20, Colors::Maroon).outlined(Colors::White), {middle, 186});
+                 ui::text(titleSize, Colors::Maroon).outlined(Colors::White), {middle, 180});
     track = ui::addGauge(mainPopup, "gauge_eventinfo_bg.png", "gauge_eventinfo.png",
                          ui::percentOf(claimed, kEventRewardSteps), {middle - 20, 115})
                 ->getParent();
@@ -32,8 +35,8 @@ bool DarkVilEventRewardPopup::init() {
 void DarkVilEventRewardPopup::addReward(int step, bool claimed) {
     const EventRewardItem reward = GameUtil::getEventRewardItem(event, step);
     const Vec2 center{track->getWidth() * reward.step / kEventRewardSteps, track->getHeight() / 2};
-    shop::addEventPrice(track, "txtbox_num_candy.png", event, reward.need, {center.x, -44});
-    ui::add(track, GameUtil::getGameIcon(reward.id, true), ui::at(center).z(1).tag(step).scale(0.8f));
+    shop::addEventPrice(track, "txtbox_num_candy.png", event, reward.need, {center.x, -40}, 10);
+    ui::add(track, GameUtil::getGameIcon(reward.id), ui::at(center).z(1).tag(step).scale(0.8f));
     if (claimed) ui::addSprite(track, "icon_check_s.png", ui::at(center).z(2));
 }
 

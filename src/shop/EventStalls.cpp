@@ -1,6 +1,7 @@
 #include "shop/EventStalls.h"
 
 #include "framework/Formatting.h"
+#include "state/TextData.h"
 #include "state/UserInventory.h"
 #include "text/shop.h"
 
@@ -24,11 +25,12 @@ Sprite* addEventCoin(Node* parent, int event, const ui::Place& place) {
     return ui::addSprite(parent, ui::moneyIcon(SeasonalEvent::currency(event)), place);
 }
 
-Sprite* addEventPrice(Node* parent, const char* plate, int event, int amount, const ui::Place& place) {
+Sprite* addEventPrice(Node* parent, const char* plate, int event, int amount, const ui::Place& place,
+                      float coinInset) {
     Sprite* box = ui::addSprite(parent, plate, place);
     const Size size = box->getContentSize();
-    addEventCoin(box, event, {size.width - 18, size.height / 2});
-    ui::addLabel(box, std::to_string(amount), ui::onPicture(20), {(size.width - 26) / 2, size.height / 2});
+    addEventCoin(box, event, {size.width - coinInset, size.height / 2});
+    ui::addLabel(box, std::to_string(amount), ui::onPicture(20), {(size.width - 20) / 2, size.height / 2});
     return box;
 }
 
@@ -48,8 +50,11 @@ Sprite* GameUtil::getEventPointFrame(int event) {
     auto* frame = create<Sprite>("txtbox_coin_all.png");
     const float width = frame->getWidth();
     const float middle = frame->getHeight() / 2;
-    ui::addLabel(frame, Text::FestivalPurse, ui::onPicture(20, Colors::Medal).fit(200), {118, middle});
+    const TextData* texts = TextData::getInstance();
+    const float captionSize = texts->isEnglish() ? 18 : texts->isSpanish() || texts->isGerman() ? 17 : 20;
+    ui::addLabel(frame, Text::FestivalPurse, ui::onPicture(captionSize, Colors::Medal).boxed(220, 200),
+                 ui::at(5, middle).anchor(Anchor::Left));
     ui::addSprite(frame, "txtbox_coin_num.png", ui::at(width - 10, middle).anchor(Anchor::Right));
-    shop::addEventCoin(frame, event, {width - 36, middle});
+    shop::addEventCoin(frame, event, {width - 40, middle});
     return frame;
 }

@@ -21,8 +21,10 @@ const EventStall& stallOf(int event);
 
 /// The event's currency.
 Sprite* addEventCoin(Node* parent, int event, const ui::Place& place);
-/// A plate with an amount of it.
-Sprite* addEventPrice(Node* parent, const char* plate, int event, int amount, const ui::Place& place);
+/// A plate with an amount of it. The coin stands `coinInset` in from the plate's right end, the amount in the
+/// middle of the rest.
+Sprite* addEventPrice(Node* parent, const char* plate, int event, int amount, const ui::Place& place,
+                      float coinInset);
 /// The frame of getEventPointFrame with what the player holds. Returns the counter; the frame is its parent.
 Label* addEventPurse(Node* parent, int event, const ui::Place& place);
 std::string eventCoinText(int event);

@@ -130,7 +130,7 @@ void GameBottom_Shop::askForVideo() {
                      ui::text(size, Colors::Maroon), kRewardAt);
     addIcon(content, create<Sprite>(ui::moneyIcon(MoneyType::Gem)),
             ui::at(kRewardAt.x + reward->getWidth() / 2 + 14, kRewardAt.y - 2));
-    dialog->addButton(WatchVideo, DialogButtonStyle::Confirm, Text::WatchVideo);
+    dialog->addButton(WatchVideo, DialogButtonStyle::Confirm, Text::Buy);
     suspendTouches();
 }
 

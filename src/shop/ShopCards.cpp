@@ -204,7 +204,9 @@ void fillPackagePage(ScrollLayer* list) {
 } // namespace
 
 CardShelf::CardShelf(ScrollLayer* list, int cardCount, float y)
-    : content(list->resetContent({kCardPitch * cardCount, list->getHeight()})), y(y) {}
+    : CardShelf(list, {kCardPitch * cardCount, list->getHeight()}, y) {}
+
+CardShelf::CardShelf(ScrollLayer* list, Size size, float y) : content(list->resetContent(size)), y(y) {}
 
 Sprite* CardShelf::add(CardKind kind, int tag) {
     return add(kind == CardKind::Store ? "card_inappshop.png" : "card_inappshop2.png", tag);

@@ -15,6 +15,8 @@ class CardShelf {
 public:
     /// Empties the list. `y` is the height of the cards' centres.
     CardShelf(ScrollLayer* list, int cardCount, float y);
+    /// The same with a content of that size.
+    CardShelf(ScrollLayer* list, Size content, float y);
     /// The next card from the left, still empty.
     Sprite* add(CardKind kind, int tag);
     Sprite* add(const char* background, int tag);

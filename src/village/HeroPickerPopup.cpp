@@ -27,9 +27,18 @@ void addHeroIcon(Node* content, const gmHeroData& hero, Vec2 position) {
 } // namespace
 
 void HeroPickerPopup::addPickerWindow(const ui::Words& title, const ui::Words& hint, int startTag,
-                                      float hintSize) {
-    addWindow("popup_todaymenu.png", title, belowBanner());
+                                      const PickerLook& look) {
+    constexpr float kTitleDown = 34;
+    addMainPopup("popup_todaymenu.png", belowBanner());
     const float middle = frameSize().width / 2;
+    if (look.titleStyle)
+        ui::addLabel(mainPopup, title, *look.titleStyle, {middle, frameSize().height - kTitleDown});
+    else
+        addPopupTitle(title);
+    addMainMenu(look.menuZ);
+    addCloseButton();
+    setSwallowTouches(true);
+    firstColumnX = look.firstColumnX;
     Sprite* box = ui::addSprite(mainPopup, "box_town_wanted_character_list.png",
                                 ui::at(middle, 90).anchor(Anchor::Bottom));
     ui::addSprite(box, "frame_hero_list.png", {box->getWidth() / 2, box->getHeight() - 54});
@@ -45,7 +54,7 @@ void HeroPickerPopup::addPickerWindow(const ui::Words& title, const ui::Words& h
     GameUtil::setHeroSortingButtonLabel(sortButton);
 
     ui::addSprite(mainPopup, "frame_terms.png", {middle, -60});
-    ui::addLabel(mainPopup, hint, ui::white(hintSize).boxed(frameSize().width - 20, 100), {middle, -35});
+    ui::addLabel(mainPopup, hint, ui::white(look.hintSize).boxed(frameSize().width - 20, 100), {middle, -35});
 }
 
 void HeroPickerPopup::menuButtonClicked(MenuItem* item) {
@@ -61,10 +70,11 @@ void HeroPickerPopup::popupCallback(int code, int /*value*/) {
     scrollLayer->setScrollOffset(0);
 }
 
-void HeroPickerPopup::listHeroes(const std::vector<gmHeroData>& heroList, const ui::Words& whenEmpty) {
+void HeroPickerPopup::listHeroes(const std::vector<gmHeroData>& heroList, const ui::Words& whenEmpty,
+                                 int rowsFor) {
     const int count = static_cast<int>(heroList.size());
     const float offset = scrollLayer->getScrollOffset();
-    const int lastRow = (count - 1) / kColumns;
+    const int lastRow = ((rowsFor < 0 ? count : rowsFor) - 1) / kColumns;
     Node* content = scrollLayer->resetContent({scrollLayer->getWidth(), lastRow * kCell.y + 120});
     for (int i = 0; i < count; ++i) {
         const int row = i / kColumns;

@@ -41,7 +41,7 @@ void addRewardCount(Node* parent, int count, Vec2 position) {
 
 bool WantedDetailPopup::init() {
     if (!HeroPickerPopup::init()) return false;
-    addPickerWindow(Text::HuntTitle, Text::HuntHint, TagStart, village::sizeInSpanish(18, 20));
+    addPickerWindow(Text::HuntTitle, Text::HuntHint, TagStart, {.hintSize = village::sizeInSpanish(18, 20)});
     ui::addSprite(mainPopup, "gauge_town_wanted_character_bg.png", ui::at(kGauge).z(1));
     topLayer = ui::addGroup(mainPopup, ui::at(0, 0).z(1));
     dropSelection();

@@ -168,7 +168,7 @@ void deeds::collectBalloon() {
     goTo(GameState::Restaurant);
     hands::wait(5); // It is still coming down.
     tapInStreet(await<BalloonPopup>(), kChestHeight);
-    tapText(Text::WatchVideo);
+    tapText(Text::Buy);
     tapText(Text::HostFinish);
 }
 

@@ -93,7 +93,7 @@ TEST_F(AppTest, AStoreDamagedDuringPlayClosesTheGameAndKeepsWhatWasSaved) {
     };
     const auto buyGems = [] {
         GameUtil::buyInapp(2);
-        tapText("Buy");
+        tapText("Confirm");
     };
     buyGems();
     ASSERT_TRUE(hands::waitUntil([&] { return storedGems().is_numeric(); }, 1));
@@ -161,7 +161,7 @@ TEST_F(AppTest, PurchasesGoThroughServerAndStoreIntoTheLog) {
     signInAsGuest();
     for (int product : {2, 0}) {
         GameUtil::buyInapp(product);
-        tapText("Buy");
+        tapText("Confirm");
         hands::wait(0.2);
     }
     EXPECT_EQ(UserInventory::getInstance()->getUserMoney(MoneyType::Gem), 10 + 1200 + 300);

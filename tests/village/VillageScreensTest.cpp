@@ -102,7 +102,7 @@ TEST_F(VillageScreensTest, ARestockThatFallsDueDuringTheQuestionIsFree) {
     ui::open<VillageShopPopup>(screen, screen, 1)->setBuildingId(2);
     tapPicture("button_town_shop_reset.png");
     game->serverTime += kRestockPeriodMs;
-    tapText("Buy");
+    tapText("Confirm");
     EXPECT_EQ(game->getShopData(0)->state, ShopSlotState::OnOffer);
     EXPECT_EQ(UserInventory::getInstance()->getUserMoney(MoneyType::Gem), 10);
 }

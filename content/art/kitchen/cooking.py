@@ -68,9 +68,11 @@ picture("icon_upgrade_hassan01", 88, 88, upgrade_icon(ORANGE, flame(44, 38, 60, 
 picture("icon_upgrade_hassan02", 88, 88, upgrade_icon(TEAL, emoji("🍲", 43, 40, 64)))
 
 
-@picture("icon_hassan_acce_lcok", 88, 88)
+# An empty slot stands 10 points right of and 10 below the place of a worn totem, so its box is drawn 10 points up
+# and to the left of the picture's middle, where a totem's would be.
+@picture("icon_hassan_acce_lcok", 108, 108)
 def _(w, h):
-    yield inset(w, h, darker(SAND, 0.1), r=14)
+    yield inset(88, 88, darker(SAND, 0.1), r=14)
     yield stroke("M20 8h48q12 0 12 12v48q0 12-12 12H20q-12 0-12-12V20q0-12 12-12z", CREAM, 2.5, dash="7 7")
     yield sign("plus", 44, 44, 32, CREAM)
 

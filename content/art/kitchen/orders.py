@@ -20,11 +20,6 @@ def _(w, h):
     yield pill(244, 46, NIGHT, x=176, y=144)
 
 
-@picture("txtbox_hugequest_wait", 470, 76)
-def _(w, h):
-    return box(w, h, BARK, r=h / 2) + emoji("⏳", 38, h / 2, 42)
-
-
 picture("button_cancle2", 116, 72, button, TAN)
 picture("button_send_off", 116, 72, button, state="off")
 picture("slash", 16, 30, stroke("M13 3L3 27", BARK, 3))
