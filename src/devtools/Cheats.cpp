@@ -13,6 +13,9 @@
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace cheats {
 namespace {
 
@@ -52,8 +55,8 @@ void addEveryTotem() {
 }
 
 void addExperience() {
-    const int exp =
-        std::min(data().getUserInt(UserDataKey::Exp), SaveData::kMaxExp - kExperience) + kExperience;
+    const int exp = static_cast<int>(
+        std::min<int64_t>(int64_t{data().getUserInt(UserDataKey::Exp)} + kExperience, INT32_MAX));
     data().setUserDataInt(UserDataKey::Exp, exp);
     SaveData::getInstance()->setExp(exp);
 }
