@@ -217,3 +217,12 @@ bool GameData::takeEvent(dataEventCode code) {
 int pickOne(const std::vector<int>& candidates, int fallback) {
     return candidates.empty() ? fallback : candidates[GameRandom::below(static_cast<int>(candidates.size()))];
 }
+
+int drawTenThousandths() {
+    constexpr int kDrawScale = 10000;
+    return static_cast<int>(GameRandom::unit() * kDrawScale);
+}
+
+int pickByTenThousandths(const std::vector<int>& candidates, int fallback) {
+    return candidates.empty() ? fallback : candidates[drawTenThousandths() % candidates.size()];
+}

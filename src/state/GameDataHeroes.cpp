@@ -58,7 +58,7 @@ int GameData::addHero(RecruitKind kind, int grade, bool unique) {
     }
     const bool allOwned = unique && getHeroOpenAllByGrade(grade);
     if (unique && !allOwned) std::erase_if(candidates, [this](int id) { return checkSameHero(id); });
-    const int pick = GameRandom::below(static_cast<int>(candidates.size()));
+    const int pick = drawTenThousandths() % static_cast<int>(candidates.size());
     if (allOwned) logInfo("hero rnd %d", pick);
     return enlist(*this, seq, candidates[pick], grade);
 }
