@@ -215,7 +215,9 @@ bool GameData::takeEvent(dataEventCode code) {
 }
 
 int pickOne(const std::vector<int>& candidates, int fallback) {
-    return candidates.empty() ? fallback : candidates[GameRandom::below(static_cast<int>(candidates.size()))];
+    if (candidates.empty()) return fallback;
+    const auto index = static_cast<size_t>(static_cast<double>(candidates.size()) * GameRandom::unit());
+    return candidates[std::min(index, candidates.size() - 1)];
 }
 
 int drawTenThousandths() {
