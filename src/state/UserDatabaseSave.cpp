@@ -138,7 +138,8 @@ void UserDatabase::saveUserData(UserDataKey key) {
     GameData* data = GameData::getInstance();
     if (key == UserDataKey::AchievementValues) data->setAchievementValueTemp();
     trackProgress(*data, key);
-    playerNode(RecordKind::User).Child(name).SetValue(userValue(*data, key));
+    // A key that the map lacks goes in as null, and the null removes it online.
+    playerNode(RecordKind::User).Child(name).SetValue(mutableUserValue(*data, key));
     StateHost::get().checkNoConnectPopup();
 }
 
