@@ -2,6 +2,7 @@
 
 #include "framework/Icons.h"
 #include "state/Catalog.h"
+#include "state/TextData.h"
 #include "text/common.h"
 #include "text/contest.h"
 
@@ -39,7 +40,8 @@ bool ContestRewardPopup::init() {
     addMainMenu();
     setSwallowTouches(true);
     const float middle = frameSize().width / 2;
-    ui::addPlate(mainPopup, "txtbox_ct_resultget.png", Text::ContestPrizes, ui::white(22), {middle, 480});
+    ui::addPlate(mainPopup, "txtbox_ct_resultget.png", Text::ContestPrizes,
+                 ui::white(ui::sizeIn(22, {{languageType::Spanish, 18}})), {middle, 464});
     addMenuButton("button_town_wanted_reward.png", kCloseTag, {middle, 58}, Text::Ok);
     for (int slot = 0; slot < kSlots; ++slot)
         ui::addSprite(mainPopup, "icon_normal.png", slotPlace(slot));
