@@ -17,14 +17,14 @@ namespace {
 constexpr float kMinimumSeconds = 2;
 constexpr float kLogoSeconds = 1.5f;
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kLogoShare = 2.0f / 3; // of the screen's width
+constexpr float kScreenPerLogo = 1.5f; // the logo spans two thirds of the screen's width
 } // namespace
 
 bool LogoLayer::init() {
     if (!CommonLayer::init()) return false;
     addChild(create<LayerColor>(Color::White));
     logo = ui::addSprite(this, "pelmor_logo.png", ui::screenCenter());
-    logo->setScale(winSize().width * kLogoShare / logo->getWidth());
+    logo->setScale(winSize().width / kScreenPerLogo / logo->getWidth());
     logo->runAction(act::sequence(act::delay(kLogoSeconds), act::fadeOut(kFadeSeconds)));
     scheduleUpdate();
     return true;
