@@ -9,6 +9,7 @@
 #include "framework/Sorting.h"
 #include "state/GameData.h"
 #include "state/SettingKeys.h"
+#include "state/TextData.h"
 #include "state/TextFormat.h"
 #include "state/UserDatabase.h"
 #include "text/common.h"
@@ -42,8 +43,12 @@ constexpr Vec2 kBattlePointOffset{10, -40};
 
 bool ContestHeroSelectPopup::init() {
     if (!HeroPickerPopup::init()) return false;
-    firstColumnX = 40;
-    addPickerWindow(Text::ContestEntryTitle, Text::ContestEntryHint, TagStart);
+    using namespace languageType;
+    addPickerWindow(
+        Text::ContestEntryTitle, Text::ContestEntryHint, TagStart,
+        {.menuZ = 2,
+         .titleStyle = ui::title().sized(ui::sizeIn(22, {{Spanish, 20}, {German, 20}})).boxed(280, 100),
+         .firstColumnX = 40});
     addMenuButton("icon_info_gacha.png", TagTutorial, {210, 800});
     setTopUI();
 
@@ -102,9 +107,11 @@ void ContestHeroSelectPopup::setScroll() {
     if (!bossKnown) return;
     std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList();
     const ui::Words whenEmpty = heroes.empty() ? ui::Words(Text::ContestNoHeroes) : "";
+    // The list is as tall as all the heroes need, the chosen ones too.
+    const int all = static_cast<int>(heroes.size());
     std::erase_if(heroes,
                   [this](const gmHeroData& hero) { return std::ranges::count(chosen, hero.seq) > 0; });
-    listHeroes(heroes, whenEmpty);
+    listHeroes(heroes, whenEmpty, all);
     for (const gmHeroData& hero : heroes)
         if (HeroSpecies::beatsSlime(catalog::hero(hero.heroId).species(),
                                     GameData::getInstance()->contestSlimeType))

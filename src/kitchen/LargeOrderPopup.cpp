@@ -75,7 +75,12 @@ void showOrder(Node* panel, const gmRequestData& order) {
 
 bool LargeOrderPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::LargeOrderBoard, belowBanner());
+    addMainPopup("popup_todaymenu.png", belowBanner());
+    ui::addLabel(mainPopup, Text::LargeOrderBoard, ui::light(24),
+                 {frameSize().width / 2, frameSize().height - 34});
+    addMainMenu();
+    addCloseButton();
+    setSwallowTouches(true);
     list = addList(mainPopup, {13, 13, 608, 836}, [this](Node* row, Vec2 point) {
         if (row->getTag() != TagExtraSlot) return setTouchPanel(row, point);
         setTouchEnabled(false);
