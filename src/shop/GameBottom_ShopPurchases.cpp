@@ -25,6 +25,8 @@ namespace {
 enum Code { WatchVideo = 3, BuySmallBundle = 4, BuyLargeBundle = 5, BuyGold = 8, BuyFeverPack = 9 };
 
 constexpr int kPopupZ = 2;
+/// The totem box's reveal stands on the panel itself.
+constexpr int kBoxZ = 0;
 constexpr ui::Style kGoodsLine = ui::text(20, Colors::Navy).outlined(Colors::White);
 
 struct BundleWords {
@@ -223,7 +225,7 @@ void GameBottom_Shop::buyBundle(int card) {
 void GameBottom_Shop::medalGoodsBought(int count) {
     if (buyItemType == MedalCard::TotemBox) {
         // The box holds the touches itself until its reveal is over.
-        ui::open<BoxOpenPopup>(this, this, kPopupZ)->setBoxType(BoxType::Shop, shop::kTotemsPerBox * count);
+        ui::open<BoxOpenPopup>(this, this, kBoxZ)->setBoxType(BoxType::Shop, shop::kTotemsPerBox * count);
         resumeTouches();
         return report(GameBottomCode::MoneyChanged);
     }
