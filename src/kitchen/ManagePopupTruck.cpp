@@ -83,7 +83,7 @@ void ManagePopup::addTruckFacts(Node* box) {
 
 void ManagePopup::fillTruckPage(Node* contents) {
     ui::addSprite(contents, truckPicture("img_truck_0%d.png", equippedSkin()),
-                  ui::at(122, 524).anchor(Anchor::Bottom).scale(0.86f));
+                  ui::at(122, 524).anchor(Anchor::Bottom));
     ui::addLabel(contents, tr(Text::RoomForChefs, truckRules::chefSlots(truckLevel())), ui::white(20),
                  {448, 638});
     truckButton->setEnabled(truckLevel() < truckRules::kMaxLevel);
