@@ -23,12 +23,14 @@ void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int
     addCloseButton();
     setSwallowTouches(true);
 
-    tabs = addTabs({ownTab, Text::Residents}, firstTag);
-    for (int tab : {OwnTab, ResidentsTab}) {
-        if (auto* caption = dynamic_cast<Label*>(tabs.button(tab)->getChildByTag(ui::kCaptionTag)))
-            caption->setFontSize(captionSizes[tab]);
+    // A caption may use the tab's whole width before it has to shrink.
+    const float tabWidth = create<Sprite>("tap_inside_off.png")->getWidth();
+    std::vector<ui::Style> captions;
+    for (float size : captionSizes)
+        captions.push_back(ui::brown(size).bold().fit(tabWidth));
+    tabs = addTabs({ownTab, Text::Residents}, captions, firstTag, {14, 366});
+    for (int tab : {OwnTab, ResidentsTab})
         tabs.setPage(tab, tabBoxes[tab]);
-    }
     setState(OwnTab);
 
     addResidentList(tabBoxes[ResidentsTab], kResidentsView);
