@@ -74,8 +74,7 @@ void ContestHeroSelectPopup::setTopUI() {
     ticketLabel = ui::addLabel(box, "", ui::white(24), {452, 406});
     countdownLabel = ui::addLabel(mainPopup, "", ui::brown(16), {frame.width - 150, frame.height - 124});
     countdownLabel->setVisible(false);
-    addMenuButton(GameUtil::getSellButtonSprite(Text::ContestSkills), TagSkills,
-                  box->getPosition() + Vec2{530, 26});
+    addMenuButton(GameUtil::getSellButtonSprite("skill"), TagSkills, box->getPosition() + Vec2{530, 26});
 }
 
 void ContestHeroSelectPopup::checkNetworkData(float) {
@@ -97,6 +96,7 @@ void ContestHeroSelectPopup::checkNetworkData(float) {
 void ContestHeroSelectPopup::setBoss() {
     const int type = GameData::getInstance()->contestSlimeType;
     ui::addLabel(bossLayer, Text::ContestWeakAgainst, ui::white(22).fit(260), {380, 318});
+    // A type this build does not know has no picture, name or description.
     if (type < 0 || type >= std::ssize(kBossTexts)) return;
     ui::addSprite(bossLayer, formatText("icon_ruins_slime0%d.png", type + 1), {117, 333});
     ui::addLabel(bossLayer, kBossTexts[type].name, ui::brown(24), {380, 360});
@@ -106,7 +106,7 @@ void ContestHeroSelectPopup::setBoss() {
 void ContestHeroSelectPopup::setScroll() {
     if (!bossKnown) return;
     std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList();
-    const ui::Words whenEmpty = heroes.empty() ? ui::Words(Text::ContestNoHeroes) : "";
+    const ui::Words whenEmpty = heroes.empty() ? ui::Words(Text::Notice) : "";
     // The list is as tall as all the heroes need, the chosen ones too.
     const int all = static_cast<int>(heroes.size());
     std::erase_if(heroes,

@@ -15,7 +15,14 @@
 
 namespace {
 
-enum Tag { TagClose = 0, TagNoTotems = 111, TagNoOtherItems = 333, TagArrow = 2222, TagSellTotems = 100000 };
+enum Tag {
+    TagClose = 0,
+    TagNoTotems = 111,
+    TagNoOtherItems = 333,
+    TagArrow = 2222,
+    TagSelection = 99999,
+    TagSellTotems = 100000
+};
 constexpr int kPopupZ = 100;
 constexpr ui::Grid kGrid{6, {50, 55}, {96, 100}, 130};
 
@@ -87,6 +94,7 @@ void GameBottom_Inven::setScrollContents(int category) {
         if (inventory->etcItems.empty()) showEmptyMessage(Text::NoOtherItems, TagNoOtherItems);
     }
     selection = ui::addSelection(grid->contentLayer);
+    selection->setTag(TagSelection);
 }
 
 void GameBottom_Inven::refill() {

@@ -11,6 +11,8 @@
 namespace {
 constexpr int kLockTag = 3;
 constexpr int kTitleTag = 12;
+constexpr int kLockedItemTag = 4;
+constexpr int kUnlockedItemTag = 5;
 enum LockItem { Unlocked, Locked };
 } // namespace
 
@@ -56,6 +58,8 @@ void GameTop_Hero::addTabs() {
 void GameTop_Hero::addLockToggle() {
     const std::vector<MenuItem*> looks{create<MenuItem>("ui_button_lock_off.png", nullptr),
                                        create<MenuItem>("ui_button_lock_on.png", nullptr)};
+    looks[Unlocked]->setTag(kUnlockedItemTag);
+    looks[Locked]->setTag(kLockedItemTag);
     lockToggle = ui::add(menu, create<MenuItemToggle>(looks, menuCallback()),
                          ui::at(34, content->getHeight() - 34).tag(kLockTag));
 }
@@ -123,7 +127,7 @@ void GameTop_Hero::menuButtonClicked(MenuItem* item) {
 
 void GameTop_Hero::toggleLock() {
     if (!hero()) return;
-    hero()->lock = lockToggle->getSelectedIndex() == Locked;
+    hero()->lock = lockToggle->getSelectedItem()->getTag() == kLockedItemTag;
     UserDatabase::getInstance()->saveHeroDataLock(heroSeq);
     setHeroButton();
 }

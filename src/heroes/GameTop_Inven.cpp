@@ -18,7 +18,8 @@
 
 namespace {
 
-enum Tag { TagSellGoods = 400, TagEquip, TagUse, TagCombine, TagSellTotem };
+/// The sell button is 400 for goods and for a totem alike; the entry's category tells them apart.
+enum Tag { TagSell = 400, TagEquip, TagUse, TagCombine };
 constexpr int kTotemSaleConfirmed = 308;
 constexpr int kPickerTag = 404;
 constexpr int kPopupZ = 2;
@@ -95,7 +96,7 @@ void GameTop_Inven::showGoods() {
         itemCard::addSource(card, GameUtil::getIngredientSource(entry), {190, 260},
                             TextData::getInstance()->isSpanish() ? 18 : 20);
     sellButton =
-        ui::addButton(actionMenu, kSellButton, ui::at(kGoodsSellButton).tag(TagSellGoods), menuCallback());
+        ui::addButton(actionMenu, kSellButton, ui::at(kGoodsSellButton).tag(TagSell), menuCallback());
     ui::addCaption(sellButton, "", ui::text(20, Colors::Blush).boxed(150, 100), {2, 0});
     slider->setPercent(0);
     slider->setEnabled(entry != ObjectId::BasicIngredient);
@@ -116,7 +117,7 @@ void GameTop_Inven::showTotem(const invenItem& totem) {
     itemCard::addDetail(card, heroUi::abilityLine(totem), {200, 260},
                         TextData::getInstance()->isSpanish() ? 16 : 20);
     addAction(kGreenButton, TagEquip, kMiddle - kTotemButtonOffset, Text::EquipTotem, kGreenOutline);
-    addAction(kSellButton, TagSellTotem, kMiddle + kTotemButtonOffset, Text::SellItems, Colors::Brick);
+    addAction(kSellButton, TagSell, kMiddle + kTotemButtonOffset, Text::SellItems, Colors::Brick);
 }
 
 void GameTop_Inven::showObject(int objectId, const ui::Words& kindOrCount) {
@@ -147,8 +148,7 @@ MenuItem* GameTop_Inven::addAction(const char* picture, int tag, float x, const 
 
 void GameTop_Inven::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
-    case TagSellGoods: return sellGoods();
-    case TagSellTotem: return askToSellTotem();
+    case TagSell: return category == InvenCategory::Totems ? askToSellTotem() : sellGoods();
     case TagEquip: return chooseWearer();
     case TagUse: return useFeverTicket();
     case TagCombine:

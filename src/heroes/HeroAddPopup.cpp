@@ -81,7 +81,7 @@ void HeroAddPopup::showSelection() {
 
 void HeroAddPopup::setInfo() {
     revealLayer->removeAllChildren();
-    tavern->startAnimation(kIdleAnimation, true, true);
+    tavern->startAnimation(kIdleAnimation, false, true); // Once: after a reveal the tavern rests.
     contractInfoLayer->removeAllChildren();
     const recruitRules::Contract* contract = recruitRules::find(selectedContract);
     drawButton->setEnabled(contract && recruitRules::canPay(*contract));

@@ -27,7 +27,7 @@ int kindOfHero(int seq) {
 void HeroAddPopup::startReveal(int heroSeq, bool rare) {
     drawnHeroSeq = heroSeq;
     revealLayer->removeAllChildren();
-    tavern->startAnimation(recruitRevealAnimation[rare].front(), false);
+    tavern->startAnimation(recruitRevealAnimation[rare].front(), false, true);
     setTouchEnabled(false);
 }
 

@@ -66,9 +66,9 @@ void showOrder(Node* panel, const gmRequestData& order) {
     ui::addPlate(panel, "button_cancle2.png", Text::SkipOrder,
                  plain.sized(ui::sizeIn(20, {{Japanese, 16}, {English, 16}, {German, 16}})).boxed(90, 100),
                  ui::at(528, 154).tag(TagSkip));
-    ui::addPlate(panel, ready ? "button_send_on.png" : "button_send_off.png", Text::Complete,
-                 plain.sized(ui::sizeIn(22, {{German, 18}})),
-                 ui::at(528, 58).tag(ready ? TagDeliver : Node::kNoTag));
+    kitchenUi::addWideCaption(ui::addSprite(panel, ready ? "button_send_on.png" : "button_send_off.png",
+                                            ui::at(528, 58).tag(ready ? TagDeliver : Node::kNoTag)),
+                              Text::Complete, plain.sized(ui::sizeIn(22, {{German, 18}})));
 }
 
 } // namespace

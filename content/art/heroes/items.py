@@ -3,7 +3,20 @@
 from art.kit import *
 from art.shared.windows import DARK_PAGE
 
-picture("paperbox_material", 610, 340, paper)
+
+@picture("paperbox_material", 610, 392)
+def _(w, h):
+    """A sheet 340 high with a tab above the icon's well, tall enough for a hero who stands in the well."""
+    body, tab, r, f = h - 340, (70, 202), 10, 8
+    left, right, top, bottom = 1, w - 1, body + 1, h - 1
+    a, b = tab
+    outline = (
+        f"M{left} {top + r}Q{left} {top} {left + r} {top}H{a - f}Q{a} {top} {a} {top - f}V13Q{a} 1 {a + 12} 1"
+        f"H{b - 12}Q{b} 1 {b} 13V{top - f}Q{b} {top} {b + f} {top}H{right - r}Q{right} {top} {right} {top + r}"
+        f"V{bottom - r}Q{right} {bottom} {right - r} {bottom}H{left + r}Q{left} {bottom} {left} {bottom - r}z"
+    )
+    yield path(outline, CREAM, line=2, stroke=darker(CREAM, 0.35))
+    yield stroke(f"M8 {body + 8}H{a + 7}V8H{b - 7}V{body + 8}H{w - 8}V{h - 8}H8z", darker(CREAM, 0.2), 1.5, dash="6 6")
 
 
 @picture("ui_material", 560, 214)
