@@ -95,6 +95,22 @@ TEST_F(Fight, AnArrowOutlivesItsArcherHarmlessly) {
     EXPECT_TRUE(hands::findPictures("object_arrow.png").empty());
 }
 
+TEST_F(Fight, OnlyTheArrowIsDrawnSmooth) {
+    Heroes* archer = addHero(100, kBow);
+    Monsters* shooter = addMonster(600, 10110006);
+    for (Creature* attacker : {static_cast<Creature*>(archer), static_cast<Creature*>(shooter)}) {
+        attacker->checkTarget();
+        attacker->setState(CreatureState::Attacking);
+    }
+    ASSERT_TRUE(hands::waitUntil([] { return !hands::findPictures("seed.png").empty(); }, 2));
+    hands::wait(0.1f);
+    const auto smooth = [](const char* picture) {
+        return hands::findPictures(picture).at(0)->getTexture()->isSmooth();
+    };
+    EXPECT_TRUE(smooth("object_arrow.png"));
+    EXPECT_FALSE(smooth("seed.png"));
+}
+
 TEST_F(Fight, AWeaponHandedOverInMidSwingDoesNotFreezeTheHero) {
     addMonster(400);
     Heroes* hero = addHero(300);
