@@ -9,6 +9,7 @@
 #include "framework/Sorting.h"
 #include "state/GameData.h"
 #include "state/SettingKeys.h"
+#include "state/TextData.h"
 #include "state/TextFormat.h"
 #include "state/UserDatabase.h"
 #include "text/common.h"
@@ -42,8 +43,12 @@ constexpr Vec2 kBattlePointOffset{10, -40};
 
 bool ContestHeroSelectPopup::init() {
     if (!HeroPickerPopup::init()) return false;
-    firstColumnX = 40;
-    addPickerWindow(Text::ContestEntryTitle, Text::ContestEntryHint, TagStart);
+    using namespace languageType;
+    addPickerWindow(
+        Text::ContestEntryTitle, Text::ContestEntryHint, TagStart,
+        {.menuZ = 2,
+         .titleStyle = ui::title().sized(ui::sizeIn(22, {{Spanish, 20}, {German, 20}})).boxed(280, 100),
+         .firstColumnX = 40});
     addMenuButton("icon_info_gacha.png", TagTutorial, {210, 800});
     setTopUI();
 
@@ -69,8 +74,7 @@ void ContestHeroSelectPopup::setTopUI() {
     ticketLabel = ui::addLabel(box, "", ui::white(24), {452, 406});
     countdownLabel = ui::addLabel(mainPopup, "", ui::brown(16), {frame.width - 150, frame.height - 124});
     countdownLabel->setVisible(false);
-    addMenuButton(GameUtil::getSellButtonSprite(Text::ContestSkills), TagSkills,
-                  box->getPosition() + Vec2{530, 26});
+    addMenuButton(GameUtil::getSellButtonSprite("skill"), TagSkills, box->getPosition() + Vec2{530, 26});
 }
 
 void ContestHeroSelectPopup::checkNetworkData(float) {
@@ -92,6 +96,7 @@ void ContestHeroSelectPopup::checkNetworkData(float) {
 void ContestHeroSelectPopup::setBoss() {
     const int type = GameData::getInstance()->contestSlimeType;
     ui::addLabel(bossLayer, Text::ContestWeakAgainst, ui::white(22).fit(260), {380, 318});
+    // A type this build does not know has no picture, name or description.
     if (type < 0 || type >= std::ssize(kBossTexts)) return;
     ui::addSprite(bossLayer, formatText("icon_ruins_slime0%d.png", type + 1), {117, 333});
     ui::addLabel(bossLayer, kBossTexts[type].name, ui::brown(24), {380, 360});
@@ -101,10 +106,12 @@ void ContestHeroSelectPopup::setBoss() {
 void ContestHeroSelectPopup::setScroll() {
     if (!bossKnown) return;
     std::vector<gmHeroData> heroes = GameUtil::getSortingHeroList();
-    const ui::Words whenEmpty = heroes.empty() ? ui::Words(Text::ContestNoHeroes) : "";
+    const ui::Words whenEmpty = heroes.empty() ? ui::Words(Text::Notice) : "";
+    // The list is as tall as all the heroes need, the chosen ones too.
+    const int all = static_cast<int>(heroes.size());
     std::erase_if(heroes,
                   [this](const gmHeroData& hero) { return std::ranges::count(chosen, hero.seq) > 0; });
-    listHeroes(heroes, whenEmpty);
+    listHeroes(heroes, whenEmpty, all);
     for (const gmHeroData& hero : heroes)
         if (HeroSpecies::beatsSlime(catalog::hero(hero.heroId).species(),
                                     GameData::getInstance()->contestSlimeType))

@@ -83,8 +83,6 @@ void ContestResultPopup::setUI() {
     addLine("ui_txtbox_result_03.png", 400, {middle(), kFinalScoreY}, Text::ContestFinalScore,
             shift + kCaptionEnd);
     addDivider(192, Text::Info, heading, middle() - 8);
-    ui::addLabel(mainPopup, Text::ContestScoringInfo, ui::brown(20).boxed(520, 130).spaced(4),
-                 {middle(), 100});
     addFootButton(TagOpenBox, GameUtil::getButtonSprite("button_make.png", Text::Reward));
 }
 

@@ -3,13 +3,11 @@
 #include "contest/ContestParty.h"
 #include "framework/Icons.h"
 #include "state/TextFormat.h"
-#include "text/contest.h"
 
 namespace {
 constexpr int kDimming = 196;
 constexpr int kColumns = 4;
 constexpr int kPitch = 96;
-constexpr float kPanelWidth = 600;
 } // namespace
 
 bool ContestSkillListPopup::init() {
@@ -24,8 +22,6 @@ void ContestSkillListPopup::setHeroList(const std::vector<int>& seqs) {
     const int count = static_cast<int>(skills.size());
     const int lastRow = (count - 1) / kColumns;
     const float reach = 50 * (lastRow + 1); // from the middle to either rule
-    ui::add(this, create<NineSlice>("txtbox_topui_01.png", Size{kPanelWidth, 2 * reach + 30}),
-            ui::screenCenter().anchor(Anchor::Center));
     for (int i = 0; i < count; ++i) {
         const Vec2 offset{kPitch * (i % kColumns) - 144, kPitch * (i / kColumns) - kPitch / 2 * lastRow};
         Sprite* icon = ui::addIcon(this, skills[i].passiveId,
@@ -33,7 +29,6 @@ void ContestSkillListPopup::setHeroList(const std::vector<int>& seqs) {
         ui::addLabel(icon, formatText("LV.%d", skills[i].level), ui::onPicture(20),
                      {icon->getWidth() / 2, 15});
     }
-    if (skills.empty()) ui::addLabel(this, Text::ContestNoSkills, ui::light(22).fit(540), ui::screenCenter());
     for (const int side : {-1, 1})
         ui::addSprite(this, "frame_terms.png", ui::screenCenter({0, side * reach}));
 }

@@ -13,6 +13,8 @@
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each grid's buttons are tagged from its first tag on, and a tag stands for an object: a block's tag plus
@@ -36,6 +38,9 @@ constexpr TagBlock kGridBlocks[] = {
     {TagVillagers, 1357, 10'038'664, cheats::befriend},        // Tag 1337 is villager 10040001.
     {TagRecipeGrades, 1411, 10'008'643, cheats::masterRecipe}, // Tag 1358 is dish 10010001.
 };
+
+/// Tags between the blocks of the text sub-menus, which no button carries.
+constexpr int kSilentTags[] = {1036, 1043, 1048, 1067};
 
 constexpr int kFirstDish = 10010001;
 constexpr int kFirstGridIngredient = 10000102; // After the basic one, which never runs out.
@@ -131,7 +136,8 @@ void CheatPopup::subMenuButtonClicked(MenuItem* item) {
     if (tag >= TagHeroes) return addHeroOfRecord(tag - TagHeroes);
     for (const TagBlock& block : kGridBlocks)
         if (tag >= block.first && tag <= block.last) return block.press(tag + block.idOffset);
-    perform(tag); // 1036, 1043, 1048 and 1067 have no button and do nothing.
+    if (std::ranges::find(kSilentTags, tag) != std::end(kSilentTags)) return;
+    perform(tag);
 }
 
 void CheatPopup::addCheatAddMoney() {

@@ -13,11 +13,17 @@
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace cheats {
 namespace {
 
 constexpr int kExperience = 10'000;
 constexpr int kStack = 100;
+constexpr int kFirstTotem = 10170001;
+constexpr int kLastTotem = 10170055;
+constexpr int kStatuesEach = 2;
 
 GameData& data() {
     return *GameData::getInstance();
@@ -38,15 +44,19 @@ void makeDue(TimerId id) {
 } // namespace
 
 void addEveryTotem() {
-    for (const catalog::Totem& totem : catalog::totems())
-        inventory().addTotem(totem.id(), false);
-    database().saveCollection();
+    for (int id = kFirstTotem; id <= kLastTotem; ++id) {
+        const int seq = data().getEmptyItemSeq();
+        if (inventory().insertItem({.id = id, .cnt = 1, .grade = catalog::totem(id).grade(), .seq = seq},
+                                   false))
+            database().saveCollection();
+        data().setItemValue(seq);
+    }
     database().saveData(RecordKind::Totem);
 }
 
 void addExperience() {
-    const int exp =
-        std::min(data().getUserInt(UserDataKey::Exp), SaveData::kMaxExp - kExperience) + kExperience;
+    const int exp = static_cast<int>(
+        std::min<int64_t>(int64_t{data().getUserInt(UserDataKey::Exp)} + kExperience, INT32_MAX));
     data().setUserDataInt(UserDataKey::Exp, exp);
     SaveData::getInstance()->setExp(exp);
 }
@@ -59,7 +69,7 @@ void completeQuest() {
 
 void fillRepeatableAchievements() {
     for (int index = AchievementIndex::RepeatServe; index <= AchievementIndex::RepeatBounty; ++index)
-        data().setAchievementValue(index, GameRandom::between(500, 999));
+        data().setAchievementValue(index, static_cast<int>(GameRandom::unit() * 500) + 500);
 }
 
 void resetPackages() {
@@ -93,12 +103,17 @@ void skipTwoHours() {
 }
 
 void sendContestScore() {
-    database().saveContestScore(GameRandom::between(10, 1009));
+    database().saveDataDb2(SharedRecord::ContestRank, 0, GameRandom::next() % 1000 + 10);
 }
 
 void addStatues() {
-    for (const int id : {ObjectId::statue(4), ObjectId::statue(5), ObjectId::FeverTicket})
-        inventory().addItem(id, 2);
+    for (const int id : {ObjectId::statue(4), ObjectId::statue(5), ObjectId::FeverTicket}) {
+        if (invenItem* held = inventory().getInvenItem(id))
+            held->cnt += kStatuesEach;
+        else
+            inventory().etcItems.push_back({.id = id, .cnt = kStatuesEach});
+    }
+    database().saveDataDb2(SharedRecord::EtcItems);
 }
 
 void openEverything() {
@@ -111,6 +126,7 @@ bool toggleGameSpeed() {
     data().speedUpCheat = fast;
     CommonScene::applyGameSpeed();
     Settings::getInstance()->setInt(SettingKey::CheatGameSpeed, fast);
+    Settings::getInstance()->flush();
     return fast;
 }
 

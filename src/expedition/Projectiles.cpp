@@ -26,8 +26,9 @@ void Projectile::setEffect() {
     removeFromParent();
 }
 
-void Projectile::addImage(const char* picture, float scale, Vec2 at) {
+void Projectile::addImage(const char* picture, float scale, Vec2 at, Drawing drawing) {
     image = ui::addSprite(this, picture, ui::at(at).scale(scale));
+    if (drawing == Drawing::PixelByPixel && image->getTexture()) image->getTexture()->setSmooth(false);
 }
 
 void Projectile::fly(Node* body, Vec2 to, ActionPtr motion) {
@@ -57,7 +58,7 @@ void ActiveObject_arrow::startMove(Vec2 from, Vec2 to) {
     const float distance = from.distance(to);
     const float seconds = distance / kArrowSpeed;
 
-    addImage("object_arrow.png", 1, from);
+    addImage("object_arrow.png", 1, from, Drawing::Smooth);
     image->setFlippedY(leftwards);
     image->setRotation(heading - 90 - tilt);
     fly(image, to,

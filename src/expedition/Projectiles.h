@@ -15,7 +15,9 @@ protected:
     /// Shows the impact.
     virtual void arrived(bool /*hit*/) {}
 
-    void addImage(const char* picture, float scale, Vec2 at);
+    /// The shots are pixel art, and stay crisp however far they are scaled up.
+    enum class Drawing { PixelByPixel, Smooth };
+    void addImage(const char* picture, float scale, Vec2 at, Drawing drawing = Drawing::PixelByPixel);
     /// Moves `body` and then has the effect.
     void fly(Node* body, Vec2 to, ActionPtr motion);
     void flyStraight(const char* picture, Vec2 from, Vec2 to, float speed);

@@ -9,6 +9,7 @@
 #include "state/GameRandom.h"
 #include "text/common.h"
 #include "text/goals.h"
+#include "village/LabelSizes.h"
 #include "village/VillageCodes.h"
 
 namespace {
@@ -41,7 +42,8 @@ const PrizeLook& lookOf(int prizeType) {
 
 bool FortunePopup::init() {
     if (!LotPopup::init()) return false;
-    addLotWindow(Text::FortuneTitle, Text::FortuneTab, TagWheel);
+    addLotWindow(Text::FortuneTitle, Text::FortuneTab, TagWheel,
+                 {village::sizeInLanguage(16, 20, 20), village::sizeInLanguage(13, 20, 20)});
     addWheel();
     return true;
 }

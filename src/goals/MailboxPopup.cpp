@@ -4,9 +4,13 @@
 #include "platform/engine/Dialog.h"
 #include "restaurant/GameScene.h"
 #include "shop/Rewards.h"
+#include "state/Catalog.h"
 #include "state/GameData.h"
+#include "state/GameRandom.h"
+#include "state/ObjectIds.h"
 #include "state/TextData.h"
 #include "state/UserDatabase.h"
+#include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/goals.h"
 
@@ -30,6 +34,31 @@ void addGift(Node* row, const gmMailData& mail) {
             ui::at(kIcon).scale(0.7f));
     ui::addPlate(row, "txtbox_main_reward.png", GameUtil::getEventItemText(mail.rewardType, mail.rewardId),
                  ui::onPicture(16).boxed(98, 32), {kIcon.x, kIcon.y - kRewardPlateDrop});
+}
+
+/// Grants the rewards that only other channels pay, the way they pay them: totems drawn as the
+/// contest draws them and a recipe as the event board teaches it. Returns false for the rest
+/// (progress wipes, pumpkins, statue fragments) and for a recipe that names no dish.
+bool grantAsTheOtherChannelsDo(const gmMailData& mail) {
+    GameData* data = GameData::getInstance();
+    UserInventory* inventory = UserInventory::getInstance();
+    const auto addTotems = [&](TotemRoll roll) {
+        for (int n = 0; n < mail.rewardValue; ++n) {
+            const int target = GameRandom::below(2) == 0 ? totemTarget::Hero : totemTarget::Chef;
+            inventory->addTotem(data->getRandomTotem(roll, target));
+        }
+        return mail.rewardValue > 0;
+    };
+    switch (mail.rewardType) {
+    case RewardType::LesserTotem: return addTotems(TotemRoll::Grade1To3);
+    case RewardType::GreaterTotem: return addTotems(TotemRoll::Grade3To5);
+    case RewardType::Recipe:
+        if (prefixOf(mail.rewardId) != ObjectIdPrefix::Food || !catalog::object(mail.rewardId).exists())
+            return false;
+        data->addFoodRecipe(mail.rewardId);
+        return true;
+    default: return false;
+    }
 }
 
 std::string receipt(const gmMailData& mail) {
@@ -74,7 +103,7 @@ void MailboxPopup::setTouchPanel(Node* row, Vec2 point) {
     if (!ui::hits(row, TagReceive, point)) return;
     GameData* data = GameData::getInstance();
     const gmMailData mail = data->getMail(row->getTag());
-    const bool granted = data->receiveMail(row->getTag());
+    const bool granted = data->receiveMail(row->getTag()) || grantAsTheOtherChannelsDo(mail);
     if (GameScene* scene = GameScene::running()) scene->setMoneyLabel();
 
     const float place = list->getScrollOffset();

@@ -29,6 +29,7 @@ enum Tag {
     TagUpgradeButton = 100,
     TagUpgradeIcon = 101,
     TagSpotlight = 102,
+    TagBonusBox = 103,
     TagTotemPicker = 104,
     TagSelection = 105,
     TagEmptySlot = 99999,
@@ -87,8 +88,8 @@ void GameBottom_Cook::setUi(int tab) {
         };
     lists[tab] = addList(page, view, std::move(onRowTap));
     if (tab == Totems)
-        bonusBox =
-            ui::addSprite(page, "box_hassan_acce_info.png", ui::at(325, 170).anchor(Anchor::BottomLeft));
+        bonusBox = ui::addSprite(page, "box_hassan_acce_info.png",
+                                 ui::at(325, 170).anchor(Anchor::BottomLeft).tag(TagBonusBox));
 }
 
 void GameBottom_Cook::onTouchEnded(const Touch& touch) {

@@ -17,6 +17,8 @@ namespace {
 
 enum Tag { TagPlus = 2, TagMinus = 3, TagRecipeIcon = 100 }; // an ingredient's icon has the tag of its slot
 constexpr Vec2 kRecipeSlot{94, 264};
+/// The tooltip stands this far above the icon it explains.
+constexpr float kTooltipRise = 80;
 constexpr float kMasteryY = 168;
 constexpr float kInfoY = 116;
 constexpr float kButtonsY = 56;
@@ -161,6 +163,6 @@ bool GameTop_Cook::fillTooltip(ShortInfoPopup& tooltip, Vec2 location) const {
         tooltip.setContents(ingredient);
         tooltip.setGainWorld(ingredient);
     }
-    tooltip.placeAbove({winSize().width / 2, recipeContent->convertToWorldSpace(kRecipeSlot).y});
+    tooltip.setPosition({winSize().width / 2, icon->getPosition().y + kTooltipRise});
     return true;
 }

@@ -31,7 +31,7 @@ bool InnerInven::init() {
         const std::vector<int> dishes = dishesNear(location);
         if (type != MenuPicker || dishes.empty()) return false;
         box.setContents(dishes.back());
-        box.placeAbove(location);
+        kitchenUi::placeTooltip(box, location);
         return true;
     };
     tooltip = addTooltip(mainPopup, ui::Place().z(2), describeDish, ShortInfoPopup::Trigger::Hold);

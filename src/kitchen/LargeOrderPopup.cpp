@@ -66,16 +66,21 @@ void showOrder(Node* panel, const gmRequestData& order) {
     ui::addPlate(panel, "button_cancle2.png", Text::SkipOrder,
                  plain.sized(ui::sizeIn(20, {{Japanese, 16}, {English, 16}, {German, 16}})).boxed(90, 100),
                  ui::at(528, 154).tag(TagSkip));
-    ui::addPlate(panel, ready ? "button_send_on.png" : "button_send_off.png", Text::Complete,
-                 plain.sized(ui::sizeIn(22, {{German, 18}})),
-                 ui::at(528, 58).tag(ready ? TagDeliver : Node::kNoTag));
+    kitchenUi::addWideCaption(ui::addSprite(panel, ready ? "button_send_on.png" : "button_send_off.png",
+                                            ui::at(528, 58).tag(ready ? TagDeliver : Node::kNoTag)),
+                              Text::Complete, plain.sized(ui::sizeIn(22, {{German, 18}})));
 }
 
 } // namespace
 
 bool LargeOrderPopup::init() {
     if (!CommonPopup::init()) return false;
-    addWindow("popup_todaymenu.png", Text::LargeOrderBoard, belowBanner());
+    addMainPopup("popup_todaymenu.png", belowBanner());
+    ui::addLabel(mainPopup, Text::LargeOrderBoard, ui::light(24),
+                 {frameSize().width / 2, frameSize().height - 34});
+    addMainMenu();
+    addCloseButton();
+    setSwallowTouches(true);
     list = addList(mainPopup, {13, 13, 608, 836}, [this](Node* row, Vec2 point) {
         if (row->getTag() != TagExtraSlot) return setTouchPanel(row, point);
         setTouchEnabled(false);

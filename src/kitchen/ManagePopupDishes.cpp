@@ -44,7 +44,7 @@ void ManagePopup::buildMenuPage(Node* sheet) {
         const int dish = menuDishAt(location);
         if (dish == 0) return false;
         box.setContents(dish);
-        box.placeAbove(location);
+        kitchenUi::placeTooltip(box, location);
         return true;
     };
     tooltip = addTooltip(mainPopup, ui::Place().z(kTooltipZ), describeDish, ShortInfoPopup::Trigger::Hold);
@@ -123,7 +123,7 @@ void ManagePopup::fillRecipePage(Node* contents) {
     if (!recipe) return recipeButton->setEnabled(false);
 
     ui::add(contents, GameUtil::getGameIconWithGrade(dish, recipe->grade), kRecipeIcon);
-    ui::addLabel(contents, dish, ui::brown(22).bold(), ui::at(157, 754).anchor(Anchor::Left));
+    ui::addLabel(contents, dish, ui::brown(22), ui::at(157, 754).anchor(Anchor::Left));
     Label* price = ui::addLabel(contents, std::to_string(data->getFoodPrice(dish)), ui::brown(22),
                                 ui::at(587, 754).anchor(Anchor::Right));
     ui::addSprite(contents, ui::moneyIcon(MoneyType::Gold),

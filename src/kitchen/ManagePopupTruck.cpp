@@ -45,9 +45,10 @@ void ManagePopup::buildTruckPage(Node* sheet) {
 
     Menu* menu = ui::addMenu(sheet, 1);
     menu->setTag(TagPageMenu);
-    ui::addCaption(ui::addButton(menu, "button_truck_name_modified.png", ui::at(540, 738).tag(TagRename),
-                                 menuCallback()),
-                   Text::Change, ui::caption(ui::sizeIn(20, {{English, 18}, {German, 18}, {Spanish, 18}})));
+    kitchenUi::addWideCaption(ui::addButton(menu, "button_truck_name_modified.png",
+                                            ui::at(540, 738).tag(TagRename), menuCallback()),
+                              Text::Change,
+                              ui::caption(ui::sizeIn(20, {{English, 18}, {German, 18}, {Spanish, 18}})));
     ui::addButton(menu, "icon_info_gacha.png", ui::at(196, 550).tag(TagTruckInfo), menuCallback());
 
     ui::addSprite(sheet, "box_cooklist.png", ui::at(middle, 10).anchor(Anchor::Bottom));
@@ -66,7 +67,8 @@ void ManagePopup::addTruckFacts(Node* box) {
         {Text::TruckNameCaption, 215}, {Text::Level, 165}, {Text::Kitchen, 115}};
     const float size = ui::sizeIn(22, {{German, 18}, {Spanish, 18}});
     for (const auto& [caption, y] : kRows)
-        ui::addPlate(box, "txtbox_truck_title.png", caption, ui::brown(size), {54, y});
+        kitchenUi::addWideCaption(ui::addSprite(box, "txtbox_truck_title.png", {54, y}), caption,
+                                  ui::brown(size));
     for (float y : {190, 140})
         ui::addSprite(box, "frame_truck_info.png", {box->getWidth() / 2, y});
 
@@ -83,7 +85,7 @@ void ManagePopup::addTruckFacts(Node* box) {
 
 void ManagePopup::fillTruckPage(Node* contents) {
     ui::addSprite(contents, truckPicture("img_truck_0%d.png", equippedSkin()),
-                  ui::at(122, 524).anchor(Anchor::Bottom).scale(0.86f));
+                  ui::at(122, 524).anchor(Anchor::Bottom));
     ui::addLabel(contents, tr(Text::RoomForChefs, truckRules::chefSlots(truckLevel())), ui::white(20),
                  {448, 638});
     truckButton->setEnabled(truckLevel() < truckRules::kMaxLevel);

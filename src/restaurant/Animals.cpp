@@ -36,6 +36,11 @@ constexpr Species kSpecies[] = {
 
 constexpr const char* kCaught = "animation2";
 
+template <class Kind>
+Animals* makeAnimal() {
+    return create<Kind>();
+}
+
 Vec2 drawPlace(const Species& species) {
     const float right = kStreetWidth - (species.patrol > 0 ? 200 : 100);
     const float x = right - GameRandom::unit() * (right - 100);
@@ -44,8 +49,21 @@ Vec2 drawPlace(const Species& species) {
 
 } // namespace
 
-bool Animals::init() {
-    if (kind < 0 || kind >= std::ssize(kSpecies)) return false;
+Animals* Animals::createOfKind(int kind) {
+    using Maker = Animals* (*)();
+    static constexpr Maker kMakers[] = {
+        &makeAnimal<Animal_bat>,     &makeAnimal<Animal_greenOnion>, &makeAnimal<Animal_ghost>,
+        &makeAnimal<Animal_pumpkin>, &makeAnimal<Animal_gosari>,     &makeAnimal<Animal_marshmello>,
+        &makeAnimal<Animal_mint>,    &makeAnimal<Animal_honeyball>,  &makeAnimal<Animal_bori>,
+        &makeAnimal<Animal_chicken>, &makeAnimal<Animal_strawberry>, &makeAnimal<Animal_watermelon>,
+    };
+    static_assert(std::size(kMakers) == std::size(kSpecies));
+    return kind >= 0 && kind < std::ssize(kMakers) ? kMakers[kind]() : nullptr;
+}
+
+bool Animals::initAs(int ofKind) {
+    if (!Node::init()) return false;
+    kind = ofKind;
     const Species& species = kSpecies[kind];
     figure = Spines::createWithFile(species.skeleton, species.scale);
     figure->delegate = this;
@@ -63,7 +81,8 @@ void Animals::patrol(float distance, float seconds) {
                       act::call([this] { setDirection(0); }), act::moveBy(seconds, {-distance, 0}))));
 }
 
-void Animals::setDirection(int direction) {
+void Animals::setDirection(int facing) {
+    direction = facing;
     figure->setScaleX(direction != 0 ? 1 : -1);
 }
 

@@ -15,6 +15,8 @@ constexpr float kLastTabFromRight = 115;
 constexpr int kBackdropZ = -2;
 constexpr Vec2 kTabCaptionPlace{68, 32};
 constexpr float kTabCaptionMargin = 8;
+constexpr float kCloseFromRight = 25;
+constexpr float kCloseBelowTop = 50;
 } // namespace
 
 bool GameBottomLayer::init() {
@@ -123,7 +125,8 @@ Rect GameBottomLayer::downToBottomMenu(const Rect& view) {
 
 void GameBottomLayer::addCloseButton(int tag) {
     ui::addButton(buttonMenu, "button_close.png",
-                  ui::at(winSize().width - 32, winSize().height / 2 - 52).tag(tag), menuCallback());
+                  ui::at(winSize().width - kCloseFromRight, winSize().height / 2 - kCloseBelowTop).tag(tag),
+                  menuCallback());
 }
 
 void GameBottomLayer::setTopPanel(GameTopLayer* panel) {

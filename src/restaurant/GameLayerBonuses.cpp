@@ -201,7 +201,7 @@ void GameLayer::spawnDueCritters() {
 void GameLayer::addAnimal(int kind) {
     if (kind == CritterKind::OfTheVillage)
         kind = drawCritterKind(villageType, GameData::getInstance()->getUserInt(UserDataKey::Level));
-    auto* critter = create<Animals>(kind);
+    Animals* critter = Animals::createOfKind(kind);
     if (!critter) return;
     street->addChild(critter, StreetZ::Street);
     critters.push_back(critter);

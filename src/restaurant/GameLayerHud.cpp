@@ -161,6 +161,7 @@ void GameLayer::setTopUI() {
         markAsNew(Tag::Notice);
     }
     updateFeverTicketButton();
+    setMoneyLabel();
 }
 
 MenuItem* GameLayer::addTopButton(int tag, const ui::ButtonLook& look, Vec2 place) {

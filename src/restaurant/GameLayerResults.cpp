@@ -86,7 +86,6 @@ bool GameLayer::answerOffer(int code) {
     case Code::BalloonDeclined: hideBalloon(); break;
     case Code::NoticeRead:
         topMenu->removeChildByTag(GameLayerMenuTag::Notice);
-        updateFeverTicketButton();
         break;
     case Code::ReviewAccepted:
         data->storeUserDataInt(UserDataKey::Review, 1);

@@ -108,7 +108,7 @@ void GameLayer::tapLandmark(Vec2 point) {
                GameData::getInstance()->getQuestStep() >= kLargeOrderQuest) {
         setBotStat(bottomState);
         openPopup<LargeOrderPopup>(ScreenZ::Popup);
-    } else if (kTownSignArea.containsPoint(point)) {
+    } else if (world->getChildByTag(RestaurantTag::TownSign) && kTownSignArea.containsPoint(point)) {
         openPopup<TownListPopup>(ScreenZ::TopPopup);
     } else if (world->getChildByTag(RestaurantTag::Merchant) && kMerchantArea.containsPoint(point)) {
         auto* stall = openPopup<DarkVilEventPopup>(ScreenZ::TopPopup);

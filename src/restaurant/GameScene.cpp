@@ -59,11 +59,11 @@ bool GameScene::init() {
     data->bannerHeight = data->getBannerRemoveFlag() ? 0 : winSize().height * GameUtil::getAdParentSize();
     data->gameState = gameState;
     setData();
-    setTopUi();
     if (!addScreens()) {
         logError("A screen of the game could not be set up");
         return false;
     }
+    setTopUi();
     GameUtil::getOwnedItemsList();
     showBanner();
     if (!GameUtil::canShowAdmobVideoAds()) {
@@ -118,6 +118,8 @@ void GameScene::setTopUi() {
 }
 
 void GameScene::setMoneyLabel() {
+    // The screens are built before the bar that shows the money.
+    if (!topBar) return;
     for (size_t i = 0; i < moneyLabels.size(); ++i)
         moneyLabels[i]->setString(
             GameUtil::long2comma(UserInventory::getInstance()->getUserMoney(static_cast<MoneyType>(i))));

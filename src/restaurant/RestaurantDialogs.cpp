@@ -9,7 +9,6 @@
 namespace {
 
 constexpr float kMiddle = 257;
-constexpr float kBesideWideButton = -20;
 constexpr int kQuestHintOffset = 1000;
 constexpr float kLineWidth = 460;
 constexpr float kPrizeX = 252;
@@ -49,7 +48,7 @@ void offerEvent(const ui::Opener& opener, int event) {
     const float buttonSize = texts->isJapanese() ? 18 : 22;
     dialog->setExitButtonBig(PopupCallbackCode::Closed, Text::NotYet, buttonSize);
     dialog->addButton(GameLayerPopupCode::StartDarkEvent + event - SeasonalEvent::Dark,
-                      DialogButtonStyle::Confirm, Text::StartFestival, kBesideWideButton, buttonSize);
+                      DialogButtonStyle::Confirm, Text::StartFestival, 0, buttonSize);
 }
 
 int questInfoText(int questId) {

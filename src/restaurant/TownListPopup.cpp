@@ -34,9 +34,9 @@ bool TownListPopup::init() {
     addMainMenu();
     addCloseButton();
     setSwallowTouches(true);
+    ui::addSprite(mainPopup, "event_map_black.png", ui::at(0, 20).anchor(Anchor::BottomLeft));
     ui::addLabel(mainPopup, Text::TownMapTitle, ui::brown(24).bold().fit(280),
                  {frameSize().width / 2, frameSize().height - 34});
-    ui::addSprite(mainPopup, "event_map_black.png", ui::at(0, 20).anchor(Anchor::BottomLeft));
     for (int index = 0; index < kVillageCount; ++index)
         addVillage(index);
     return true;

@@ -13,6 +13,7 @@ constexpr float kSpeedPerLayer = 50;
 constexpr float kRoadSpeed = 250;
 constexpr float kHorizonY = 128;
 constexpr float kTruckY = 120;
+constexpr int kRoadZ = 1;
 
 /// Behind the pictures.
 Color skyColor(int village) {
@@ -41,8 +42,9 @@ Landscape::Look Landscape::playersLook() {
     const GameData* data = GameData::getInstance();
     const int skin = data->getUserInt(UserDataKey::TruckSkin);
     const bool known = skin >= TruckSkin::Plain && skin <= TruckSkin::Summer;
-    return {GameData::getVillageType(),
-            known ? truckLook(skin, data->getUserInt(UserDataKey::TruckLevel)) : Look::kDefaultWagon};
+    return {.village = GameData::getVillageType(),
+            .wagon = known ? truckLook(skin, data->getUserInt(UserDataKey::TruckLevel)) : Look::kDefaultWagon,
+            .truckZ = kRoadZ};
 }
 
 bool Landscape::init() {
@@ -53,16 +55,18 @@ bool Landscape::init() {
         addStrip(sceneryPicture(look.village, layer, false), kHorizonY, speed, kLayerOverlaps[layer - 1]);
     }
     const std::string skin = look.wagon == Look::kDefaultWagon ? "" : formatText("wagon%d", look.wagon);
-    truck = ui::add(this, ui::makeFigure("ani_wagon", skin, "run"), {winSize().width * 3 / 4, kTruckY});
-    addStrip(villageOf(look.village).road, 0, kRoadSpeed, 0);
+    truck = ui::add(this, ui::makeFigure("ani_wagon", skin, "run"),
+                    ui::at(winSize().width * 3 / 4, kTruckY).z(look.truckZ));
+    addStrip(villageOf(look.village).road, 0, kRoadSpeed, 0, false, kRoadZ);
     scheduleUpdate();
     return true;
 }
 
-void Landscape::addStrip(const std::string& picture, float y, float speed, float overlap) {
-    Node* first = ui::addSprite(this, picture, ui::at(0, y).anchor(Anchor::BottomLeft));
-    Node* second =
-        ui::addSprite(this, picture, ui::at(overlap - first->getWidth(), y).anchor(Anchor::BottomLeft));
+void Landscape::addStrip(const std::string& picture, float y, float speed, float overlap, bool secondOnLeft,
+                         int z) {
+    Node* first = ui::addSprite(this, picture, ui::at(0, y).anchor(Anchor::BottomLeft).z(z));
+    const float secondX = secondOnLeft ? overlap - first->getWidth() : first->getWidth();
+    Node* second = ui::addSprite(this, picture, ui::at(secondX, y).anchor(Anchor::BottomLeft).z(z));
     strips.push_back({{first, second}, speed, overlap});
 }
 

@@ -14,6 +14,7 @@ public:
         int village = 0; ///< A VillageType.
         int wagon = 1;   ///< The number of the truck's skin, or kDefaultWagon.
         bool skyMoves = false;
+        int truckZ = 0; ///< The road goes in front of the truck at z 1, after it.
     };
 
     /// The player's own village and truck.
@@ -34,7 +35,9 @@ private:
         float overlap;
     };
 
-    void addStrip(const std::string& picture, float y, float speed, float overlap);
+    /// The second copy goes to the left of the first, or else to its right.
+    void addStrip(const std::string& picture, float y, float speed, float overlap, bool secondOnLeft = true,
+                  int z = 0);
 
     Look look;
     std::vector<Strip> strips;

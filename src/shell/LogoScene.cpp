@@ -15,16 +15,17 @@
 
 namespace {
 constexpr float kMinimumSeconds = 2;
+constexpr float kLogoSeconds = 1.5f;
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kLogoShare = 2.0f / 3; // of the screen's width
+constexpr float kScreenPerLogo = 1.5f; // the logo spans two thirds of the screen's width
 } // namespace
 
 bool LogoLayer::init() {
     if (!CommonLayer::init()) return false;
     addChild(create<LayerColor>(Color::White));
     logo = ui::addSprite(this, "pelmor_logo.png", ui::screenCenter());
-    logo->setScale(winSize().width * kLogoShare / logo->getWidth());
-    logo->runAction(act::sequence(act::delay(kMinimumSeconds - kFadeSeconds), act::fadeOut(kFadeSeconds)));
+    logo->setScale(winSize().width / kScreenPerLogo / logo->getWidth());
+    logo->runAction(act::sequence(act::delay(kLogoSeconds), act::fadeOut(kFadeSeconds)));
     scheduleUpdate();
     return true;
 }
@@ -32,12 +33,9 @@ bool LogoLayer::init() {
 void LogoLayer::update(float dt) {
     elapsed += dt;
     if (elapsed <= kMinimumSeconds) return;
-    // Without a network there is no second try: the player has to start the game again, and meanwhile
-    // looks at the logo rather than at a white screen.
-    if (!std::exchange(networkChecked, true) && GameUtil::checkNetworkStateAddMessage()) {
-        logo->runAction(act::fadeIn(kFadeSeconds));
+    // Without a network there is no second try: the player has to start the game again.
+    if (!std::exchange(networkChecked, true) && GameUtil::checkNetworkStateAddMessage())
         return unscheduleUpdate();
-    }
     if (state == State::SignedOut || recordsReady) replaceTitle();
 }
 

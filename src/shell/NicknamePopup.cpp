@@ -44,6 +44,7 @@ void NicknamePopup::submit(const std::string& text) {
     takenRead = takenNames().Child(name).GetValue();
     bannedRead = bannedNames().Child(name).GetValue();
     busy = true;
+    setTouchEnabled(false); // the name stays as it was sent until the answer
 }
 
 void NicknamePopup::update(float) {
@@ -51,6 +52,7 @@ void NicknamePopup::update(float) {
     if (!busy || takenRead.status() == kFutureStatusPending || bannedRead.status() == kFutureStatusPending)
         return;
     busy = false;
+    setTouchEnabled(true);
 
     if (takenRead.status() == kFutureStatusInvalid || bannedRead.status() == kFutureStatusInvalid)
         return logError("ERROR: GetValue() returned an invalid result.");

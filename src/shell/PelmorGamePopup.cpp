@@ -27,9 +27,10 @@ constexpr Color kRewardColor{255, 205, 72};
 constexpr float kPictureWidth = 600;
 constexpr int kPictureZ = 10;
 constexpr int kMenuZ = 1; // under the picture
-/// The two texts wrap at their widths and are centred where they stand, as in a box 512 high, but the box
-/// reaches no further than the lines.
-constexpr float kGrowingBox = 0;
+/// The headline and the body are centred both ways in their boxes, so their lines stand at the box's middle,
+/// below the title, however tall the box.
+constexpr Size kHeadlineBox{600, 512};
+constexpr Size kBodyBox{512, 512};
 
 } // namespace
 
@@ -42,9 +43,16 @@ bool PelmorGamePopup::init() {
     const float top = frameSize().height;
 
     ui::addSprite(mainPopup, "box_menuchange.png", ui::at(middle, top - 70).anchor(Anchor::Top).scale(0.94f));
-    ui::addLabel(mainPopup, advert.headline, ui::brown(30).boxed(600, kGrowingBox), {middle, top - 110});
+    ui::addLabel(
+        mainPopup, advert.headline,
+        ui::brown(30).boxed(kHeadlineBox.width, kHeadlineBox.height).aligned(HAlign::Center, VAlign::Center),
+        {middle, top - 110});
     ui::addLabel(mainPopup, advert.body,
-                 ui::text(20, kRewardColor).outlined(kSoftEdge).boxed(512, kGrowingBox), {middle, top - 175});
+                 ui::text(20, kRewardColor)
+                     .outlined(kSoftEdge)
+                     .boxed(kBodyBox.width, kBodyBox.height)
+                     .aligned(HAlign::Center, VAlign::Center),
+                 {middle, top - 175});
     Node* picture = ui::addSprite(mainPopup, advert.picture, ui::centerOf(mainPopup, {0, -50}).z(kPictureZ));
     picture->setScale(kPictureWidth / picture->getWidth());
 

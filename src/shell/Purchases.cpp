@@ -86,7 +86,6 @@ void grant(const InappGrant& goods) {
     if (goods.removesBanner) {
         data->setBannerRemoveFlag(true);
         showBannerView();
-        UserDatabase::getInstance()->saveUserData(UserDataKey::BannerFlag);
     }
 }
 
@@ -151,6 +150,7 @@ void buyInappComplete(const std::string& storeId) {
     const InappGrant& goods = getInappGrant(index);
     grant(goods);
     tellGameSceneOfPurchase(index, goods.removesBanner);
+    if (goods.removesBanner) UserDatabase::getInstance()->saveUserData(UserDataKey::BannerFlag);
     consumePurchase(storeId);
 }
 

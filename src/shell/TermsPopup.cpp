@@ -73,7 +73,8 @@ void TermsPopup::toggleTick(Node* box) {
     agreeButton->setEnabled(tickedCount == kAgreementCount);
 }
 
-void TermsPopup::menuButtonClicked(MenuItem*) {
+void TermsPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() != TagAgree) return;
     Settings::getInstance()->setInt(SettingKey::TermsAgreed, 1);
     Settings::getInstance()->flush();
     close(PopupCallbackCode::Ok, continuation);

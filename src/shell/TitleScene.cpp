@@ -111,8 +111,9 @@ void TitleLayer::menuButtonClicked(MenuItem* item) {
     bool& inProgress = GameData::getInstance()->loginInProgress;
     if (inProgress) return;
     const SignInButton& button = kSignInButtons.at(item->getTag() - SignInFacebook);
+    inProgress = true;
     GameUtil::sendTrackAnalyticsEvent(FunnelEvent::LoginButtonClick, button.provider);
-    inProgress = button.start();
+    if (!button.start()) inProgress = false; // so that the buttons answer the next press
 }
 
 void TitleLayer::addTermsPopup(int action) {

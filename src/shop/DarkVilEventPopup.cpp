@@ -30,6 +30,8 @@ constexpr Color kCooldownRed{110, 0, 50};
 constexpr float kCardY = 145;
 constexpr float kPriceSize = 20;
 constexpr Size kGoodsContent{840, 300};
+/// A tab's caption is set in the button, this much narrower.
+constexpr float kCaptionInset = 5;
 
 ui::Style tabCaption() {
     const TextData* texts = TextData::getInstance();
@@ -50,6 +52,9 @@ bool DarkVilEventPopup::init() {
     tabs = addTabs({BuildingId::Shop, Text::StallGoalsTab, Text::StallOffersTab}, {caption, caption, caption},
                    TagFirstTab, {14, 366});
     for (int tab = 0; tab < TabCount; ++tab) {
+        MenuItem* button = tabs.button(tab);
+        if (auto* label = dynamic_cast<Label*>(button->getChildByTag(ui::kCaptionTag)))
+            label->setDimensions(button->getWidth() - kCaptionInset, button->getHeight());
         pages[tab] = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
                                    ui::at(middle, 13).anchor(Anchor::Bottom).z(1));
         tabs.setPage(tab, pages[tab]);

@@ -59,9 +59,8 @@ void addOffer(Node* page, int event, const gmEventShopData& offer, int number) {
     Sprite* plate =
         ui::addSprite(frame, "txtobx_itemname.png", {frame->getWidth() / 2, frame->getHeight() - 7});
     const std::string name = GameUtil::getEventItemText(offer.itemType, offer.itemId);
-    constexpr size_t kShortName = 26;
-    const float size = TextData::getInstance()->isSpanish() ? 12 : name.size() < kShortName ? 14 : 15;
-    ui::addLabel(plate, name, ui::onPicture(size).boxed(plate->getWidth(), 200), ui::centerOf(plate, {0, 5}));
+    ui::addLabel(plate, name, ui::onPicture(shop::offerNameSize(name)).boxed(plate->getWidth(), 200),
+                 ui::centerOf(plate, {0, 5}));
     shop::addEventPrice(page, "txtbox_itemprice.png", event, offer.cost, {center.x, center.y - 60}, 20);
 }
 

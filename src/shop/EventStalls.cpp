@@ -40,6 +40,12 @@ Label* addEventPurse(Node* parent, int event, const ui::Place& place) {
                         ui::at(frame->getWidth() - 60, frame->getHeight() / 2).anchor(Anchor::Right));
 }
 
+float offerNameSize(const std::string& name) {
+    constexpr size_t kShortName = 26; // bytes
+    if (!TextData::getInstance()->isSpanish()) return 15;
+    return name.size() < kShortName ? 14 : 12;
+}
+
 std::string eventCoinText(int event) {
     return GameUtil::long2comma(UserInventory::getInstance()->getUserMoney(SeasonalEvent::currency(event)));
 }

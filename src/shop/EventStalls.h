@@ -28,6 +28,8 @@ Sprite* addEventPrice(Node* parent, const char* plate, int event, int amount, co
 /// The frame of getEventPointFrame with what the player holds. Returns the counter; the frame is its parent.
 Label* addEventPurse(Node* parent, int event, const ui::Place& place);
 std::string eventCoinText(int event);
+/// The size of an offer's name on its plate: Spanish names run long, and only the shorter ones keep 14.
+float offerNameSize(const std::string& name);
 
 } // namespace shop
 

@@ -15,6 +15,9 @@ bool GameBottom_Shop::init() {
     if (!GameBottomLayer::init()) return false;
     setUI();
     addCloseButton(kCloseTag);
+    // The gold page is first drawn when it is shown.
+    for (int page : {ShopPage::Medals, ShopPage::Gems, ShopPage::Packages})
+        shop::fillShopPage(listOf(page), page);
     schedule("updateSec", 1, [this](float) { updateSec(); });
     return true;
 }

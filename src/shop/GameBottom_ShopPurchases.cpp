@@ -25,6 +25,8 @@ namespace {
 enum Code { WatchVideo = 3, BuySmallBundle = 4, BuyLargeBundle = 5, BuyGold = 8, BuyFeverPack = 9 };
 
 constexpr int kPopupZ = 2;
+/// The totem box's reveal stands on the panel itself.
+constexpr int kBoxZ = 0;
 constexpr ui::Style kGoodsLine = ui::text(20, Colors::Navy).outlined(Colors::White);
 
 struct BundleWords {
@@ -221,12 +223,15 @@ void GameBottom_Shop::buyBundle(int card) {
 }
 
 void GameBottom_Shop::medalGoodsBought(int count) {
-    report(GameBottomCode::MoneyChanged);
-    if (buyItemType == MedalCard::TotemBox) // Touches resume when the box reports.
-        return ui::open<BoxOpenPopup>(this, this, kPopupZ)
-            ->setBoxType(BoxType::Shop, shop::kTotemsPerBox * count);
+    if (buyItemType == MedalCard::TotemBox) {
+        // The box holds the touches itself until its reveal is over.
+        ui::open<BoxOpenPopup>(this, this, kBoxZ)->setBoxType(BoxType::Shop, shop::kTotemsPerBox * count);
+        resumeTouches();
+        return report(GameBottomCode::MoneyChanged);
+    }
     showGain(ShopPage::Medals, buyItemType,
              buyItemType == MedalCard::Contract ? GainKind::Contract : GainKind::PremiumContract, count);
+    report(GameBottomCode::MoneyChanged);
     resumeTouches();
 }
 
@@ -245,7 +250,7 @@ void GameBottom_Shop::startGiftWait(int card) {
 }
 
 void GameBottom_Shop::showGain(int page, int card, GainKind kind, int amount) {
-    if (Node* node = cardOf(page, card)) ui::addGain(node, kind, amount, ui::centerOf(node, {30, 0}));
+    if (Node* node = cardOf(page, card)) ui::addGain(node, kind, amount, ui::centerOf(node));
 }
 
 void GameBottom_Shop::suspendTouches() {

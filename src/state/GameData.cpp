@@ -215,5 +215,16 @@ bool GameData::takeEvent(dataEventCode code) {
 }
 
 int pickOne(const std::vector<int>& candidates, int fallback) {
-    return candidates.empty() ? fallback : candidates[GameRandom::below(static_cast<int>(candidates.size()))];
+    if (candidates.empty()) return fallback;
+    const auto index = static_cast<size_t>(static_cast<double>(candidates.size()) * GameRandom::unit());
+    return candidates[std::min(index, candidates.size() - 1)];
+}
+
+int drawTenThousandths() {
+    constexpr int kDrawScale = 10000;
+    return static_cast<int>(GameRandom::unit() * kDrawScale);
+}
+
+int pickByTenThousandths(const std::vector<int>& candidates, int fallback) {
+    return candidates.empty() ? fallback : candidates[drawTenThousandths() % candidates.size()];
 }

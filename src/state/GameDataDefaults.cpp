@@ -10,7 +10,7 @@ namespace {
 constexpr int kBasicIngredientStock = 10000;
 constexpr int kShopSlotCount = 8;
 constexpr int kFewestInShopSlot = 5;
-constexpr int kMostInShopSlot = 19;
+constexpr int kShopSlotCountSpread = 15; ///< So a slot holds 5 to 19.
 
 constexpr gmVillageData kStartingLots[] = {
     {.villageNum = 1, .type = BuildingId::Recruiting, .npc1 = 10040018},
@@ -80,7 +80,7 @@ void stockVillageShop(GameData& data) {
     data.villageShop.clear();
     for (int seq = 0; seq < kShopSlotCount; ++seq) {
         const int id = data.getRandomIngredient(false);
-        const int count = GameRandom::between(kFewestInShopSlot, kMostInShopSlot);
+        const int count = static_cast<int>(GameRandom::unit() * kShopSlotCountSpread) + kFewestInShopSlot;
         data.villageShop.push_back(
             {seq, id, count, catalog::ingredient(id).cost() * count, ShopSlotState::OnOffer});
     }
@@ -105,17 +105,18 @@ void GameData::initData() {
     chefs.push_back({.num = 1});
     recipes.push_back(
         {.foodId = ObjectId::StarterDish, .cookType = catalog::food(ObjectId::StarterDish).cookType()});
-    todayMenu.push_back(ObjectId::StarterDish);
     largeOrders.emplace_back();
     addVillagers(*this);
-    dresses.push_back(ObjectId::StarterDress);
     UserInventory::getInstance()->insertItem({.id = ObjectId::BasicIngredient, .cnt = kBasicIngredientStock},
                                              false);
+    dresses.push_back(ObjectId::StarterDress);
+    addOpenedItem(ObjectId::BasicIngredient);
 
     // These three outlive reset(), so they are replaced rather than added to.
     timers.clear();
     for (int id = 0; id < kTimerCount; ++id)
         timers.push_back({.type = TimerId{id}});
+    todayMenu.push_back(ObjectId::StarterDish);
     stockVillageShop(*this);
     layOutWheel(*this);
 }

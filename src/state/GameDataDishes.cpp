@@ -107,5 +107,5 @@ int GameData::getRandomIngredient(bool gradeTwoToFive) const {
         const int grade = catalog::ingredient(id).grade();
         if (!gradeTwoToFive || (grade >= 2 && grade <= 5)) candidates.push_back(id);
     }
-    return pickOne(candidates, ObjectId::FallbackIngredient);
+    return pickByTenThousandths(candidates, ObjectId::FallbackIngredient);
 }

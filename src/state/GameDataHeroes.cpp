@@ -26,9 +26,13 @@ int rollGrade(GameData& data, RecruitKind kind) {
     return grade;
 }
 
-int enlist(GameData& data, int heroId, int grade) {
+int takeHeroSeq(GameData& data) {
     const int seq = data.getEmptyHeroSeq();
     logInfo("hero seq %d", seq);
+    return seq;
+}
+
+int enlist(GameData& data, int seq, int heroId, int grade) {
     data.heroes.push_back({.seq = seq,
                            .heroId = heroId,
                            .grade = grade,
@@ -44,6 +48,7 @@ int enlist(GameData& data, int heroId, int grade) {
 
 int GameData::addHero(RecruitKind kind, int grade, bool unique) {
     const StateGuard guard;
+    const int seq = takeHeroSeq(*this);
     if (grade == 0) grade = rollGrade(*this, kind);
 
     std::vector<int> candidates = recruitableHeroes(grade);
@@ -53,15 +58,15 @@ int GameData::addHero(RecruitKind kind, int grade, bool unique) {
     }
     const bool allOwned = unique && getHeroOpenAllByGrade(grade);
     if (unique && !allOwned) std::erase_if(candidates, [this](int id) { return checkSameHero(id); });
-    const int pick = GameRandom::below(static_cast<int>(candidates.size()));
+    const int pick = drawTenThousandths() % static_cast<int>(candidates.size());
     if (allOwned) logInfo("hero rnd %d", pick);
-    return enlist(*this, candidates[pick], grade);
+    return enlist(*this, seq, candidates[pick], grade);
 }
 
 int GameData::addHeroById(int heroId) {
     const StateGuard guard;
     const catalog::Hero hero = catalog::hero(heroId);
-    return enlist(*this, heroId, hero ? hero.grade() : 1);
+    return enlist(*this, takeHeroSeq(*this), heroId, hero ? hero.grade() : 1);
 }
 
 void GameData::removeHero(int seq) {

@@ -14,7 +14,7 @@ int GameData::getRandomTotem(TotemRoll roll, int target) const {
     for (const catalog::Totem& totem : catalog::totems())
         if (totem.grade() == grade && totem.target() == target) candidates.push_back(totem.id());
     if (candidates.empty()) logError("No totem of grade %d for target %d", grade, target);
-    return pickOne(candidates, 0);
+    return pickByTenThousandths(candidates, 0);
 }
 
 int GameData::getEmptyItemSeq() {

@@ -118,6 +118,9 @@ bool GameData::grantReward(int rewardType, int id, int count) {
     case RewardType::Hero: addHeroById(id); break;
     case RewardType::RemoveBanner: removeBannerByCoupon(); break;
     case RewardType::EtcItem:
+        inventory->addItem(id, count);
+        UserDatabase::getInstance()->saveDataDb2(SharedRecord::EtcItems);
+        break;
     case RewardType::Ingredient: inventory->addItem(id, count); break;
     case RewardType::FeverTicket: inventory->addItem(ObjectId::FeverTicket, count); break;
     case RewardType::ContractFragment: inventory->addItem(ObjectId::ContractFragment, count); break;

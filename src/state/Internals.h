@@ -47,6 +47,11 @@ void loadTextTable(GameData& data);
 
 /// One of the candidates at random, or the fallback when there is none.
 int pickOne(const std::vector<int>& candidates, int fallback);
+/// The same by a draw of 0 to 9999 taken modulo the number of candidates, the way ingredients, totems and
+/// heroes are drawn.
+int pickByTenThousandths(const std::vector<int>& candidates, int fallback);
+/// A draw of 0 to 9999.
+int drawTenThousandths();
 
 /// Holds a result of wide arithmetic within the range of an int.
 inline int saturate(int64_t value) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <numeric>
 #include <random>
@@ -43,6 +44,9 @@ constexpr int kStartByte = 837;
 constexpr int kFileSize = 838;
 static_assert(kSumByte == kRecordSize && kStartByte == kSumByte + 1 && kFileSize == kStartByte + 1);
 static_assert(sizeof(gameSaveData) == kRecordSize && std::endian::native == std::endian::little);
+// The 200 spare ints fill bytes 36 to 835.
+static_assert(offsetof(gameSaveData, spare) == 36 &&
+              offsetof(gameSaveData, spare) + sizeof(gameSaveData::spare) - 1 == 835);
 
 constexpr int kLastSaveCount = INT32_MAX - 1;
 constexpr int64_t kWriteIntervalSeconds = 4;

@@ -36,9 +36,11 @@ bool isKnown(int language) {
 int deviceLanguage() {
     std::string code = Config::get().getString("language");
     if (code.empty()) code = StateHost::get().getLangCode();
+    // The script of a Chinese device is the activity's to say, whatever the code.
+    if (code.starts_with("zh")) return GameUtil::getChineseLangType();
     for (int language = 0; language < languageType::Count; ++language)
         if (code == kLanguages[language].deviceCode) return language;
-    return code.starts_with("zh") ? GameUtil::getChineseLangType() : languageType::English;
+    return languageType::English;
 }
 
 } // namespace

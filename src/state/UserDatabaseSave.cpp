@@ -52,12 +52,25 @@ void saveRecords(RecordKind kind, const std::vector<int>& ids) {
     updateChildren(playerNode(kind), children);
 }
 
+/// Whether a whole save writes each record by itself rather than all of them in one update.
+bool savesRecordByRecord(RecordKind kind) {
+    using enum RecordKind;
+    return kind == Hero || kind == Npc || kind == Food || kind == Ingredient || kind == Chef ||
+           kind == Recipe || kind == Totem;
+}
+
 /// Leaves alone what is online but no longer in memory.
 void saveAllRecords(RecordKind kind) {
+    const bool oneByOne = savesRecordByRecord(kind);
     Variant::Map children;
     withRecords(kind, [&](const auto& schema, const auto& records) {
-        for (const auto& record : records)
-            children.try_emplace(std::to_string(schema.idOf(record)), schema.encode(record));
+        for (const auto& record : records) {
+            const int id = schema.idOf(record);
+            if (oneByOne)
+                recordNode(kind, id).SetValue(schema.encode(record));
+            else
+                children.try_emplace(std::to_string(id), schema.encode(record));
+        }
     });
     updateChildren(playerNode(kind), children);
 }
@@ -125,7 +138,8 @@ void UserDatabase::saveUserData(UserDataKey key) {
     GameData* data = GameData::getInstance();
     if (key == UserDataKey::AchievementValues) data->setAchievementValueTemp();
     trackProgress(*data, key);
-    playerNode(RecordKind::User).Child(name).SetValue(userValue(*data, key));
+    // A key that the map lacks goes in as null, and the null removes it online.
+    playerNode(RecordKind::User).Child(name).SetValue(mutableUserValue(*data, key));
     StateHost::get().checkNoConnectPopup();
 }
 
@@ -201,7 +215,7 @@ void UserDatabase::saveTimerData(TimerId id) {
 }
 
 void UserDatabase::saveWantedData(int seq) {
-    saveRecord(RecordKind::Wanted, seq);
+    saveRecords(RecordKind::Wanted, {seq});
 }
 
 void UserDatabase::saveTotemData(int seq) {

@@ -28,6 +28,7 @@ const char* typeName(const Variant& value) {
 
 void reportMistypedMoney(const std::string& key, const Variant& value) {
     const std::string uid = UserDatabase::getInstance()->getUid();
+    if (uid.empty()) return StateHost::get().sendTrackEvent("moneyNotInt64", "Error", key, "uidNull", 1);
     StateHost::get().sendTrackEvent("moneyNotInt64", "Error", key, uid, 1);
     if (!value.is_null()) StateHost::get().sendTrackEvent("moneyType", "Error", typeName(value), uid, 1);
 }

@@ -9,20 +9,30 @@ const Rect LotPopup::kResidentsView{12, 14, 582, 334};
 
 void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag,
                             std::array<float, 2> captionSizes) {
-    addWindow("popup_heroupgrade.png", title, 50);
+    // The pages lie under the window's menu, which stands on them at the same depth.
+    constexpr int kPageZ = 1;
+    constexpr int kMenuZ = 1;
+    constexpr int kTooltipZ = 2;
+    addMainPopup("popup_heroupgrade.png", 50);
     const float middle = frameSize().width / 2;
+    for (Sprite*& page : tabBoxes)
+        page = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
+                             ui::at(middle, 13).anchor(Anchor::Bottom).z(kPageZ));
+    addPopupTitle(title);
+    addMainMenu(kMenuZ);
+    addCloseButton();
+    setSwallowTouches(true);
+
     tabs = addTabs({ownTab, Text::Residents}, firstTag);
     for (int tab : {OwnTab, ResidentsTab}) {
         if (auto* caption = dynamic_cast<Label*>(tabs.button(tab)->getChildByTag(ui::kCaptionTag)))
             caption->setFontSize(captionSizes[tab]);
-        tabBoxes[tab] = ui::addSprite(mainPopup, "box_hero_weapon_upgrade.png",
-                                      ui::at(middle, 13).anchor(Anchor::Bottom).z(1));
         tabs.setPage(tab, tabBoxes[tab]);
     }
     setState(OwnTab);
 
     addResidentList(tabBoxes[ResidentsTab], kResidentsView);
-    shortInfo = addTooltip(mainPopup, ui::at(middle, 330).z(mainMenu->getLocalZOrder()),
+    shortInfo = addTooltip(mainPopup, ui::at(middle, 330).z(kTooltipZ),
                            [this](ShortInfoPopup&, Vec2 location) { return explainDishAt(location); });
 }
 

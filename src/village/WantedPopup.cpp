@@ -22,6 +22,8 @@
 namespace {
 enum Tag { TagBuySlot = 701, TagTime = 702 };
 constexpr int kChildZ = 2;
+constexpr int kDetailZ = 0;
+constexpr int kMenuZ = 0;
 constexpr float kCardPitch = 264;
 
 /// What lies over the card of a bounty that has been taken on.
@@ -87,7 +89,11 @@ void addOverlay(Node* card, const Overlay& look) {
 bool WantedPopup::init() {
     if (!CommonPopup::init()) return false;
     rollMissingBounties();
-    addWindow("popup_heroupgrade.png", Text::BountyBoardTitle, 50);
+    addMainPopup("popup_heroupgrade.png", 50);
+    addPopupTitle(Text::BountyBoardTitle)->setFontSize(village::sizeInSpanish(22, 24));
+    addMainMenu(kMenuZ);
+    addCloseButton();
+    setSwallowTouches(true);
     scrollLayer = addList(
         mainPopup, {10, 10, 615, 412}, [this](Node* card, Vec2) { cardTapped(card->getTag()); },
         ScrollDirection::Horizontal);
@@ -179,7 +185,7 @@ void WantedPopup::cardTapped(int tag) {
     case WantedState::Open:
         if (!isRolled(*bounty)) return;
         setTouchEnabled(false);
-        return ui::open<WantedDetailPopup>(this, this, kChildZ)->setWantedSeq(tag);
+        return ui::open<WantedDetailPopup>(this, this, kDetailZ)->setWantedSeq(tag);
     case WantedState::Won:
     case WantedState::Lost:
         setTouchEnabled(false);

@@ -132,6 +132,34 @@ TEST_F(GoalPopups, TheMailboxShowsAnyMailAndAnnouncesOnlyWhatItPays) {
     EXPECT_EQ(screen->touches, 0);
 }
 
+TEST_F(GoalPopups, TheMailboxPaysTotemsAndRecipesAsTheirOwnChannelsDo) {
+    constexpr int kDish = 10010005;
+    ASSERT_FALSE(game->isExistRecipe(kDish));
+    const struct {
+        int type, id, value;
+        size_t totems;
+        bool announced;
+    } cases[] = {
+        {RewardType::LesserTotem, 0, 2, 2, true},    {RewardType::GreaterTotem, 0, 1, 1, true},
+        {RewardType::GreaterTotem, 0, 0, 0, false},  {RewardType::Recipe, kDish, 1, 0, true},
+        {RewardType::Recipe, 10059999, 1, 0, false}, {RewardType::WipeProgress, 0, 1, 0, false},
+    };
+    for (const auto& mail : cases) {
+        game->mailbox = {{0, backend::Variant::Map{{"rewardType", mail.type},
+                                                   {"rewardId", mail.id},
+                                                   {"rewardValue", mail.value}}}};
+        const size_t totems = inventory->totems.size();
+        const auto box = open<MailboxPopup>();
+        tapPicture("button_send_on.png");
+        EXPECT_EQ(inventory->totems.size() - totems, mail.totems) << mail.type;
+        EXPECT_EQ(bool(hands::findLabel("received")), mail.announced) << mail.type << " " << mail.id;
+        if (mail.announced) tapText("OK");
+        box->close();
+        hands::step();
+    }
+    EXPECT_TRUE(game->isExistRecipe(kDish));
+}
+
 TEST_F(GoalPopups, AReceiptCountsTheMailsValue) {
     const struct {
         int type, id, value;

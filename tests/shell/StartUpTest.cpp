@@ -35,6 +35,11 @@ TEST_F(StartUpTest, RecordsThatComeAfterALostNetworkStillLeadToTheTitle) {
     activity.answers["getNetworkState"] = true;
     hands::wait(3);
     EXPECT_EQ(hands::sceneName(), "CommonScene") << "the logo does not ask again";
+    scene->walk([](Node& node) {
+        const auto* picture = dynamic_cast<Sprite*>(&node);
+        if (picture && picture->getTexture()->name() == "pelmor_logo.png")
+            EXPECT_EQ(picture->getOpacity(), 0) << "the logo has faded and stays so";
+    });
     logo->userDataComplete();
     hands::wait(0.1);
     EXPECT_EQ(hands::sceneName(), "TitleScene");
@@ -78,21 +83,28 @@ TEST_F(StartUpTest, NoticeAndUpdatesGoByTheVersion) {
 }
 
 TEST_F(StartUpTest, TheLandscapeNeverLeavesAGap) {
+    struct Village {
+        const char* scenery;
+        const char* road;
+    };
     int type = VillageType::Home;
-    for (const char* village : {"", "hallow_", "snow_", "spring_", "summer_"}) {
+    for (const Village village :
+         {Village{"", "bg06.png"}, Village{"hallow_", "bg06.png"}, Village{"snow_", "snow_bg06.png"},
+          Village{"spring_", "bg06.png"}, Village{"summer_", "summer_bg06.png"}}) {
         GameData::setVillageType(type++);
         run(create<TitleScene>());
         for (int second = 0; second < 30; ++second) {
             hands::wait(1);
-            for (int layer = 1; layer <= 5; ++layer) {
+            for (int layer = 1; layer <= 6; ++layer) {
                 float covered = 0;
-                const std::string picture = formatText("%sbg0%d.png", village, layer);
+                const std::string picture =
+                    layer < 6 ? formatText("%sbg0%d.png", village.scenery, layer) : village.road;
                 scene->walk([&](Node& node) {
                     const auto* copy = dynamic_cast<Sprite*>(&node);
                     if (copy && copy->getTexture()->name() == picture)
                         covered += copy->getWorldBox().intersection({Vec2{}, winSize()}).width;
                 });
-                ASSERT_GE(covered, winSize().width - 0.1f) << village << layer << " at " << second;
+                ASSERT_GE(covered, winSize().width - 0.1f) << picture << " at " << second;
             }
         }
     }

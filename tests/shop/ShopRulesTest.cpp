@@ -3,6 +3,7 @@
 #include "shell/Purchases.h"
 #include "shop/CouponRules.h"
 #include "shop/EventRules.h"
+#include "shop/EventStalls.h"
 #include "shop/Rewards.h"
 #include "state/StateTest.h"
 #include "state/TextData.h"
@@ -147,6 +148,23 @@ TEST_F(ShopRules, AnOfferNeedsItsFestivalItsStockAndItsPrice) {
     EXPECT_EQ(money(MoneyType::Petal), 60);
     EXPECT_EQ(inventory->getItemCnt(ObjectId::ContractFragment), 10);
     EXPECT_EQ(database->getEventLog(event, EventLogKey::Spent), 80);
+}
+
+TEST_F(ShopRules, OnlyShortSpanishOfferNamesTakeTheMiddleSize) {
+    const std::string shortName(25, 'a');
+    const std::string longName(26, 'a');
+    struct Case {
+        int language;
+        const std::string& name;
+        float size;
+    };
+    for (const Case& test :
+         {Case{languageType::English, shortName, 15}, Case{languageType::English, longName, 15},
+          Case{languageType::German, shortName, 15}, Case{languageType::Spanish, shortName, 14},
+          Case{languageType::Spanish, longName, 12}}) {
+        TextData::getInstance()->setCurrentLang(test.language);
+        EXPECT_EQ(shop::offerNameSize(test.name), test.size) << test.language << " " << test.name.size();
+    }
 }
 
 TEST_F(ShopRules, EachVillagePaysItsFourRewardsOnceAndInOrder) {

@@ -306,6 +306,18 @@ TEST_F(Rules, MailGrantsItsRewardOnceAndToleratesNonsense) {
     EXPECT_EQ(device.get(2, mine("mailbox", "mailbox")).vector().size(), 1u);
 }
 
+TEST_F(Rules, AMailedItemStoresEveryOtherItem) {
+    inventory->etcItems.push_back({.id = ObjectId::FeverTicket, .cnt = 3}); // Held, not yet stored.
+    device.set(2, mine("mailbox", "mailbox"),
+               json(R"([{"rewardType": 1012, "rewardId": 10220003, "rewardValue": 2}])"));
+    database->requestMailbox();
+    finishLoading();
+    data->receiveMail(0);
+    device.pump(2);
+    EXPECT_EQ(device.get(2, mine("etcitem", "etcitem/10220003/cnt")), 2);
+    EXPECT_EQ(device.get(2, mine("etcitem", "etcitem/10220006/cnt")), 3);
+}
+
 TEST_F(Rules, AnEventShopStocksFourOfItsEightOffers) {
     EXPECT_EQ(data->getEventShopData(SeasonalEvent::Santa, 1).seq, -1);
     data->addOpenedItem(10000103);

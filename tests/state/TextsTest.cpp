@@ -57,7 +57,9 @@ TEST_F(Texts, TheLanguageFollowsTheDeviceUntilThePlayerChooses) {
                                                        {"es", 0, Spanish},
                                                        {"zh", 0, SimplifiedChinese},
                                                        {"zh", 1, TraditionalChinese},
-                                                       {"zh", 2, English}};
+                                                       {"zh", 2, English},
+                                                       {"zh-Hans", 1, TraditionalChinese},
+                                                       {"zh-Hant", 2, English}};
     for (const auto& [code, script, language] : cases) {
         host.language = code;
         host.chineseScript = script;

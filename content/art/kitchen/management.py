@@ -23,7 +23,7 @@ def _(w, h):
 picture("frame_foodup_outside", 594, 280, paper, WHITE)
 picture("box_truck_info_bg", 364, 244, inset, WELL)
 picture("frame_truck_info", 348, 4, stroke("M2 2H346", LIGHT_WOOD, 2, dash="5 6"))
-picture("txtbox_truck_title", 92, 36, pill, LIGHT_WOOD)
+picture("txtbox_truck_title", 96, 36, pill, LIGHT_WOOD)
 picture("txtbox_truck_name", 172, 36, pill, BARK)
 picture("txtbox_truck_cooker_slot", 252, 36, pill, BARK)
 picture("txtbox_truck_info", 240, 82, box, BARK, line=0)

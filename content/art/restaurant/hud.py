@@ -70,4 +70,4 @@ def speech_piece(width, left):
 
 picture("txtbox_hero_01", 24, 70, speech_piece(24, 0))
 picture("txtbox_hero_02", 20, 70, speech_piece(20, 60))
-picture("txtbox_hero_03", 56, 70, speech_piece(56, 104))
+picture("txtbox_hero_03", 80, 70, speech_piece(80, 80))

@@ -18,7 +18,9 @@ picture("inbox_eventquest", 584, 274, inset, SAND)
 picture("gauge_eventquest_bg", 80, 24, box, TAN, r=11, line=2)
 picture("txtbox_eventfood_name", 114, 46, paper, stitched=False)
 
-picture("txtobx_itemname", 126, 26, box, DARK_WOOD, r=9, line=2)
+# The name stands high on this plate, which caps the top of an offer's frame: its body keeps to the top,
+# and leaves the icon in the frame below uncovered.
+picture("txtobx_itemname", 126, 26, lambda w, h: box(w, h - 8, DARK_WOOD, r=9, line=2))
 picture("txtbox_itemprice", 100, 30, pill)
 picture("box_eventshop_bot", 584, 126, inset, SAND)
 picture("txtbox_eventgauge", 120, 32, pill, TAN)
