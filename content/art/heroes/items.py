@@ -4,7 +4,7 @@ from art.kit import *
 from art.shared.windows import DARK_PAGE
 
 
-@picture("paperbox_material", 610, 392)
+@picture("paperbox_material", 610, 410)
 def _(w, h):
     """A sheet 340 high with a tab above the icon's well, tall enough for a hero who stands in the well."""
     body, tab, r, f = h - 340, (70, 202), 10, 8
