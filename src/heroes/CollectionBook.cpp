@@ -24,6 +24,7 @@ namespace {
 constexpr int kFirstTabTag = 100;
 constexpr int kRewardTag = 104;
 constexpr int kRewardGems = 5;
+constexpr float kTabCaptionWidth = 106 - 2;
 constexpr ui::Grid kBoxes{4, {88, 80}, {140, 160}, 160};
 constexpr Color kRewardColor{255, 225, 255};
 
@@ -111,10 +112,12 @@ bool CollectionBook::init() {
     const Size frame = frameSize();
     ui::addSprite(mainPopup, "box_menuchange.png",
                   ui::at(frame.width / 2, frame.height - 110).anchor(Anchor::Top));
+    // The captions may take the tab's whole width but for a point each side.
     const ui::Style caption = ui::brown(ui::sizeIn(20, {{languageType::English, 16},
                                                         {languageType::Japanese, 16},
                                                         {languageType::Spanish, 16}}))
-                                  .bold();
+                                  .bold()
+                                  .fit(kTabCaptionWidth);
     tabs =
         addTabs({Text::Ingredients, Text::Dishes, Text::TotemsTab, Text::HeroesTab},
                 std::vector(TabCount, caption), kFirstTabTag, {70, frame.height - 116}, 110, Anchor::Bottom);

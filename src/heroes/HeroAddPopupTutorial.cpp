@@ -15,6 +15,8 @@ constexpr int kOpeningTalk = 5;
 constexpr int kClosingTalk = 6;
 constexpr Vec2 kPlainContractSpot{90, 396};
 constexpr Vec2 kGoldContractSpot{190, 396};
+/// Above the middle of the recruit button, which stands 60 up the frame.
+constexpr float kDrawSpotY = 80;
 
 /// The lesson's second hero is always a good one.
 int secondHeroGrade() {
@@ -46,13 +48,13 @@ void HeroAddPopup::continueTutorial(int code) {
         break;
     case SpotPlainContract:
         select(HeroContract::Plain);
-        return spotlightOn(drawButton->getPosition(), SpotFirstDraw);
+        return spotlightOn({drawButton->getPositionX(), kDrawSpotY}, SpotFirstDraw);
     case SpotFirstDraw:
         return tutorialDraw(HeroContract::Plain, data->addHero(RecruitKind::Normal),
                             TutorialStep::SecondRecruit);
     case SpotGoldContract:
         select(HeroContract::Gold);
-        return spotlightOn(drawButton->getPosition(), SpotSecondDraw);
+        return spotlightOn({drawButton->getPositionX(), kDrawSpotY}, SpotSecondDraw);
     case SpotSecondDraw:
         GameUtil::sendTrackAnalyticsEvent(FunnelEvent::ManageHero);
         return tutorialDraw(HeroContract::Gold, data->addHero(RecruitKind::Premium, secondHeroGrade()),

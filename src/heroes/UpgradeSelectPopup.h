@@ -14,8 +14,11 @@ public:
     int resultCode = PopupCallbackCode::Ok;
 
 private:
-    void addCard(int weaponId, Vec2 center, int tag);
+    Sprite* addCard(Vec2 center, int tag);
+    static void fillCard(Sprite* card, int weaponId);
 
+    Sprite* firstCard = nullptr;
+    Sprite* secondCard = nullptr;
     int firstWeapon = 0;
     int secondWeapon = 0;
 };

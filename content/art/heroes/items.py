@@ -4,19 +4,21 @@ from art.kit import *
 from art.shared.windows import DARK_PAGE
 
 
-@picture("paperbox_material", 610, 392)
+picture("paperbox_material", 610, 340, paper)
+
+
+@picture("paperbox_material_tab", 148, 80)
 def _(w, h):
-    """A sheet 340 high with a tab above the icon's well, tall enough for a hero who stands in the well."""
-    body, tab, r, f = h - 340, (70, 202), 10, 8
-    left, right, top, bottom = 1, w - 1, body + 1, h - 1
-    a, b = tab
+    """A tab that rises 70 points from the top of the item card's sheet, for a hero who stands in the well.
+    Its lowest 10 points lie on the sheet and hide the sheet's edge and stitches where the tab joins it."""
+    edge, left, right, r, f = h - 9, 8, w - 8, 12, 8
     outline = (
-        f"M{left} {top + r}Q{left} {top} {left + r} {top}H{a - f}Q{a} {top} {a} {top - f}V13Q{a} 1 {a + 12} 1"
-        f"H{b - 12}Q{b} 1 {b} 13V{top - f}Q{b} {top} {b + f} {top}H{right - r}Q{right} {top} {right} {top + r}"
-        f"V{bottom - r}Q{right} {bottom} {right - r} {bottom}H{left + r}Q{left} {bottom} {left} {bottom - r}z"
+        f"M0 {edge}Q{left} {edge} {left} {edge - f}V{1 + r}Q{left} 1 {left + r} 1H{right - r}"
+        f"Q{right} 1 {right} {1 + r}V{edge - f}Q{right} {edge} {w} {edge}"
     )
-    yield path(outline, CREAM, line=2, stroke=darker(CREAM, 0.35))
-    yield stroke(f"M8 {body + 8}H{a + 7}V8H{b - 7}V{body + 8}H{w - 8}V{h - 8}H8z", darker(CREAM, 0.2), 1.5, dash="6 6")
+    yield path(outline + f"V{h}H0z", CREAM, line=0)
+    yield stroke(outline, darker(CREAM, 0.35), 2)
+    yield stroke(f"M0 {h - 2}H{left + 7}V8H{right - 7}V{h - 2}H{w}", darker(CREAM, 0.2), 1.5, dash="6 6")
 
 
 @picture("ui_material", 560, 214)
