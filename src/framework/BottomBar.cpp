@@ -37,7 +37,8 @@ MenuItem* addSideButton(Menu* bar, BarSide side, int tag, const char* icon, int 
     MenuItem* button = addButton(bar, frame, corner.tag(tag), std::move(onTap));
     const float outward = onRight ? kSideOutward : -kSideOutward;
     addSprite(button, icon, centerOf(button, {outward, 0}))->setFlippedX(onRight);
-    addLabel(button, caption, kBarCaption, centerOf(button, {outward, -kSideCaptionDown}));
+    addLabel(button, caption, kBarCaption.fit(button->getWidth()),
+             centerOf(button, {outward, -kSideCaptionDown}));
     return button;
 }
 
@@ -45,7 +46,8 @@ MenuItem* addBarButton(Menu* bar, float x, int tag, const char* icon, int captio
     MenuItem* button = addButton(bar, {"ui_mainmenu_menu02.png", "ui_mainmenu_menu02_select.png"},
                                  onTopEdge(x).tag(tag), std::move(onTap));
     addSprite(button, icon, belowTop(button, kIconFromTop));
-    addLabel(button, caption, kBarCaption.sized(sizeIn(20, {{languageType::German, 16}})),
+    addLabel(button, caption,
+             kBarCaption.sized(sizeIn(20, {{languageType::German, 16}})).fit(button->getWidth()),
              belowTop(button, kCaptionFromTop));
     return button;
 }

@@ -7,7 +7,8 @@ class ScrollLayer;
 
 namespace ui {
 
-constexpr Style kBarCaption = brown(20).outlined(Colors::Light).fit(86);
+/// A caption that still does not fit is fitted to the button it stands on.
+constexpr Style kBarCaption = brown(20).outlined(Colors::Light);
 
 /// The bar, and the menu for its buttons.
 Menu* addBottomBar(Node* screen, int z);

@@ -143,7 +143,12 @@ Sprite* getSellButtonSprite(const ui::Words& text) {
 }
 
 Sprite* getSortingButtonSprite() {
-    return captionedSprite(kListButton, Text::Sort, ui::onPicture(listButtonCaptionSize(24, 17, 20)));
+    // The word may use the whole picture before it is shrunk.
+    auto* sprite = create<Sprite>(kListButton);
+    sprite->setCascadeColorEnabled(true);
+    ui::addCaption(sprite, Text::Sort,
+                   ui::onPicture(listButtonCaptionSize(24, 17, 20)).fit(sprite->getWidth()));
+    return sprite;
 }
 
 Sprite* getSortingHeroButtonSprite() {

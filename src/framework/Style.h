@@ -25,8 +25,8 @@ inline constexpr Color Brick{141, 55, 53};
 
 namespace ui {
 
-/// How a label looks: `ui::brown(20).outlined(Colors::Light).fit(180)`. Give a style a width or a box
-/// rather than a size for each language: the text then shrinks only where it must.
+/// How a label looks: `ui::brown(20).outlined(Colors::Light).fit(180)`. The size is the one its layout
+/// names; a width or a box only shrinks a text that still runs long, which wants rewording instead.
 struct Style {
     float size = 22;
     Color color = Colors::White;

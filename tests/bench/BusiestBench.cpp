@@ -126,7 +126,7 @@ const Opening kOpenings[] = {
     {"Tavern", {"Village", "Tavern"}},
     {"Recruiting", {"Village", "Tavern", "icon_contract01.png", "Recruit"}},
     {"Bounties", {"Village", "Bounties"}},
-    {"Residents", {"Village", "Residents"}},
+    {"Residents", {"Village", "Locals"}},
     {"Dungeon", {"Dungeon"}},
     {"WorldMap", {"Dungeon", "icon_dungeon_02.png"}},
     {"Party", {"Dungeon", "icon_dungeon_03.png"}},

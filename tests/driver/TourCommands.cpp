@@ -127,7 +127,13 @@ void printFlawsOf(const Label& label) {
     if (size < label.getFontSize() && size < kSmallestReadableFont)
         fmt::print("flaw {} shrank to {}\n", quoted(label), size);
     if (layoutOf(label).brokeInsideWord) fmt::print("flaw {} breaks inside a word\n", quoted(label));
-    const Rect box = label.getWorldBox();
+    // A box roomier than its text may stand partly off the screen while its lines do not.
+    const Rect whole = label.getWorldBox();
+    const Rect lines = label.getTextBox();
+    const float scaleX = whole.width / std::max(label.getWidth(), 1.0f);
+    const float scaleY = whole.height / std::max(label.getHeight(), 1.0f);
+    const Rect box{whole.x + lines.x * scaleX, whole.y + lines.y * scaleY, lines.width * scaleX,
+                   lines.height * scaleY};
     if (!enclosing<ScrollLayer>(&label) &&
         (box.x < -1 || box.y < -1 || box.maxX() > winSize().width + 1 || box.maxY() > winSize().height + 1))
         fmt::print("flaw {} reaches off the screen\n", quoted(label));

@@ -127,7 +127,7 @@ TEST_F(VillageScreensTest, APressedFavouriteDishIsExplained) {
     const int dish = catalog::npc(kGranny).favouriteFoods()[1];
     game->addFoodRecipe(dish);
     ui::open<BuildingPopup>(screen, screen, 1)->setBuildingId(2);
-    tapText("Residents");
+    tapText("Locals");
     const Node* icon = hands::findPictures("box_npc.png").at(0)->getChildByTag(dish);
     ASSERT_TRUE(icon);
     hands::press(icon->getWorldBox().center());

@@ -12,7 +12,7 @@ def titled_popup(w, h):
 
 picture("popup_todaymenu", 634, 912, titled_popup)
 picture("popup_heroupgrade", 634, 480, titled_popup)
-picture("popup_m_02", 628, 450, titled_popup)
+picture("popup_m_02", 628, 462, titled_popup)
 picture("popup_partyset", 576, 350, titled_popup)
 picture("popup_message", 514, 320, popup, header=0, margin=12)
 
@@ -43,14 +43,14 @@ def _(w, h):
 
 
 # A tab's lowest six points overlap its page, whose outline the open tab hides.
-@picture("tap_inside_on", 106, 52)
+@picture("tap_inside_on", 108, 52)
 def _(w, h):
     yield rect(3, h - 10, w - 6, 10, CREAM, line=0)
     yield path(f"M1.5 {h - 4.5}V16q0-14.5 14-14.5H{w - 15.5}q14 0 14 14.5V{h - 4.5}", CREAM)
     yield stroke(f"M16 7H{w - 16}", GOLD, 4)
 
 
-@picture("tap_inside_off", 106, 52)
+@picture("tap_inside_off", 108, 52)
 def _(w, h):
     return path(f"M1.5 {h - 4.5}V19q0-14 14-14H{w - 15.5}q14 0 14 14V{h - 4.5}z", "#dcb47e", shade=5)
 

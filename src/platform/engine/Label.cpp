@@ -95,6 +95,14 @@ float Label::getDisplayedFontSize() const {
     return layout().fontSize;
 }
 
+Rect Label::getTextBox() const {
+    const TextLayout& text = layout();
+    const Size size = getContentSize();
+    const float top = size.height - (size.height - text.size.height) * shareOfSlack(m_vertical);
+    return {(size.width - text.size.width) * shareOfSlack(m_horizontal), top - text.size.height,
+            text.size.width, text.size.height};
+}
+
 std::vector<Label::Quad> Label::buildQuads(float outline) const {
     const TextLayout& text = layout();
     const Size size = getContentSize();

@@ -39,6 +39,8 @@ public:
     int getLineCount() const;
     /// The font size after shrinking.
     float getDisplayedFontSize() const;
+    /// Where the laid-out lines stand within the box, in the label's own points.
+    Rect getTextBox() const;
 
 protected:
     void draw(Renderer& renderer, const Affine& toWorld, Color tint) override;

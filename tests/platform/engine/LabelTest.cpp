@@ -36,6 +36,26 @@ TEST_F(LabelTest, ShrinksToFit) {
     EXPECT_EQ(box->getContentSize(), (Size{100, 50}));
 }
 
+TEST_F(LabelTest, TheLinesStandInTheBoxWhereTheAlignmentPutsThem) {
+    const Size text = add<Label>("料理", 20)->getContentSize();
+    const struct {
+        HAlign across;
+        VAlign down;
+        Vec2 corner;
+    } cases[] = {
+        {HAlign::Left, VAlign::Top, {0, 100 - text.height}},
+        {HAlign::Center, VAlign::Center, {(200 - text.width) / 2, (100 - text.height) / 2}},
+        {HAlign::Right, VAlign::Bottom, {200 - text.width, 0}},
+    };
+    for (const auto& [across, down, corner] : cases) {
+        auto* label = add<Label>("料理", 20);
+        label->setDimensions(200, 100);
+        label->setAlignment(across, down);
+        EXPECT_EQ(label->getTextBox(), (Rect{corner.x, corner.y, text.width, text.height}));
+    }
+    EXPECT_EQ(add<Label>("料理", 20)->getTextBox(), (Rect{0, 0, text.width, text.height}));
+}
+
 TEST_F(LabelTest, GlyphsAreRasterisedOnceAndShareABatch) {
     add<Label>("pie", 20)->setPosition(100, 100);
     Renderer renderer;
