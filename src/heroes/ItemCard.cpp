@@ -22,7 +22,8 @@ Label* addName(Node* card, int objectId, Vec2 corner, float size) {
 }
 
 Label* addKind(Node* card, const ui::Words& kind, Vec2 place, float size) {
-    return ui::addLabel(card, kind, ui::light(size).fit(108), place);
+    // The dark plate drawn under the kind is 122 wide.
+    return ui::addLabel(card, kind, ui::light(size).fit(116), place);
 }
 
 Label* addDetail(Node* card, const ui::Words& detail, Vec2 leftMiddle, float size) {
