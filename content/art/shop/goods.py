@@ -94,8 +94,9 @@ def beginner_goods():
 
 
 def five_hero_goods():
-    stars = [star(90 + 29 * at, 22 + 3 * at * at, 30) for at in range(-2, 3)]
-    return legend_contract(90, 94, 106), stars, gems(38, 164, 2, 34), medal(146, 136, 54)
+    # Three over two, in the corner, so the lines written beside the picture stay clear of them.
+    stars = [star(34 + 26 * at, 18, 26) for at in range(3)] + [star(47 + 26 * at, 40, 26) for at in range(2)]
+    return legend_contract(86, 116, 96), stars, gems(38, 164, 2, 34), medal(146, 140, 50)
 
 
 def premium_goods():
