@@ -25,6 +25,8 @@ struct Mixer {
     bool musicStarted = false;
 } g_mixer;
 
+Audio::Observer* g_observer = nullptr;
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
@@ -52,6 +54,10 @@ void applyEffectsVolume() {
 
 } // namespace
 
+void Audio::setObserver(Observer* observer) {
+    g_observer = observer;
+}
+
 void Audio::open() {
     g_mixer.isOpen =
         SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
@@ -76,6 +82,7 @@ void Audio::preloadMusic(const std::string& name) {
 }
 
 void Audio::playMusic(const std::string& name, bool loop) {
+    if (g_observer) g_observer->musicPlayed(name, loop);
     g_mixer.musicStarted = true;
     if (Mix_Music* tune = load(g_mixer.tunes, name, Mix_LoadMUS)) Mix_PlayMusic(tune, loop ? -1 : 1);
 }
@@ -106,6 +113,7 @@ void Audio::preloadEffect(const std::string& name) {
 }
 
 Audio::EffectHandle Audio::playEffect(const std::string& name, bool loop) {
+    if (g_observer) g_observer->effectPlayed(name, loop);
     const EffectHandle handle = ++g_mixer.lastHandle;
     Mix_Chunk* effect = load(g_mixer.effects, name, Mix_LoadWAV);
     const int channel = effect ? Mix_PlayChannel(-1, effect, loop ? -1 : 0) : -1;
