@@ -31,14 +31,19 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
-/// Null without a device, and for a sound that is missing or damaged.
+/// Null without a device, and for a sound that is missing or damaged. Only an open device remembers a sound,
+/// so one asked for before the device opens is decoded once it has.
 template <class Sound>
 Sound* load(std::map<std::string, Sound*>& cache, const std::string& name, Sound* (*decode)(const char*)) {
+    if (!g_mixer.isOpen) {
+        if (files::fullPath(name).empty()) reportMissing("sound", name);
+        return nullptr;
+    }
     const auto [entry, isNew] = cache.try_emplace(name, nullptr);
     if (!isNew) return entry->second;
     const std::string path = files::fullPath(name);
-    if (g_mixer.isOpen && !path.empty()) entry->second = decode(path.c_str());
-    if (path.empty() || (g_mixer.isOpen && !entry->second)) reportMissing("sound", name);
+    if (!path.empty()) entry->second = decode(path.c_str());
+    if (!entry->second) reportMissing("sound", name);
     return entry->second;
 }
 
