@@ -98,17 +98,33 @@ float CommonPopup::belowBanner() {
 }
 
 void CommonPopup::report(int code, int value) {
-    if (delegate) delegate->popupCallback(code, value);
+    if (!delegate) return;
+    if (PopupObserver* observer = PopupObserver::current()) observer->reported(*this, code, value);
+    delegate->popupCallback(code, value);
 }
 
 void CommonPopup::dismiss() {
     if (std::exchange(dismissed, true)) return;
     setTouchEnabled(false);
     runAction(act::removeSelf());
+    if (PopupObserver* observer = PopupObserver::current()) observer->dismissed(*this);
 }
 
 void CommonPopup::close(int code, int value) {
     if (dismissed) return;
     dismiss();
     report(code, value);
+}
+
+void CommonPopup::reportAndClose(int code, int value) {
+    if (dismissed) return;
+    report(code, value);
+    dismiss();
+}
+
+void CommonPopup::onExit() {
+    CommonLayer::onExit();
+    // A popup whose parent is still shown was taken from it; one that leaves with its parent was not.
+    PopupObserver* observer = PopupObserver::current();
+    if (observer && getParent() && getParent()->isRunning()) observer->removed(*this);
 }

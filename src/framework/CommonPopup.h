@@ -3,6 +3,26 @@
 #include "framework/CommonLayer.h"
 #include "framework/TabStrip.h"
 
+class CommonPopup;
+
+/// Hears what every popup reports and when it goes. Tests use one; there is none by default.
+class PopupObserver {
+public:
+    virtual ~PopupObserver() = default;
+    virtual void reported(const CommonPopup& popup, int code, int value) = 0;
+    /// Its input went off, and it leaves the tree at the next action step.
+    virtual void dismissed(const CommonPopup& popup) = 0;
+    /// It was taken from its parent.
+    virtual void removed(const CommonPopup& popup) = 0;
+
+    /// Null when nobody listens. Not owned.
+    static PopupObserver* current() { return installed; }
+    static void install(PopupObserver* observer) { installed = observer; }
+
+private:
+    static inline PopupObserver* installed = nullptr;
+};
+
 /// The base of every popup: a frame with a menu over a dimmed screen. A subclass builds itself in `init`
 /// (after the base's), answers its buttons in `menuButtonClicked`, and ends with `close`. See docs/ui.md.
 class CommonPopup : public CommonLayer {
@@ -60,8 +80,13 @@ public:
     void report(int code, int value = 0);
     /// Stops taking input and leaves the tree at the next action step.
     void dismiss();
-    /// Dismisses and then reports, once. The delegate still finds the popup attached.
+    /// Dismisses and then reports, once. The delegate still finds the popup attached, as the removal waits
+    /// for the next action step.
     void close(int code = PopupCallbackCode::Closed, int value = 0);
+    /// Reports and then dismisses, once: the delegate hears while the popup still takes input.
+    void reportAndClose(int code = PopupCallbackCode::Closed, int value = 0);
+
+    void onExit() override;
 
     CommonPopupDelegate* delegate = nullptr;
     LayerColor* backLayer = nullptr;

@@ -2,6 +2,7 @@
 #include "state/Formulas.h"
 #include "state/GameRandom.h"
 #include "state/Internals.h"
+#include "state/StateObserver.h"
 #include "state/UserDatabase.h"
 
 namespace {
@@ -26,6 +27,7 @@ int64_t GameData::getTimerRemaining(TimerId id) const {
 void GameData::setTimerDueTime(TimerId id, int64_t dueMs) {
     const StateGuard guard;
     if (gmTimerData* timer = getTimerData(id)) timer->targetSec = dueMs;
+    if (StateObserver* observer = StateObserver::current()) observer->timerSet(id, dueMs);
     UserDatabase::getInstance()->saveTimerData(id);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "state/Internals.h"
 #include "state/StateHost.h"
+#include "state/StateObserver.h"
 #include "state/StateUtil.h"
 #include "state/UserDatabase.h"
 
@@ -72,18 +73,23 @@ int64_t UserInventory::getUserMoney(MoneyType type) const {
 }
 
 void UserInventory::addMoney(MoneyType type, int64_t amount) {
+    changeMoney(type, amount, {});
+}
+
+void UserInventory::changeMoney(MoneyType type, int64_t amount, std::string_view origin) {
     const StateGuard guard;
     const std::string key = GameUtil::getMoneyTypeKey(type);
     if (key.empty()) return;
     Variant& held = GameData::getInstance()->moneyMap[key];
     held = saturatingSum(held.int64_value(), amount);
+    if (StateObserver* observer = StateObserver::current()) observer->moneyChanged(type, amount, origin);
     UserDatabase::getInstance()->saveMoneyData(type);
 }
 
 bool UserInventory::spendMoney(MoneyType type, int64_t price) {
     const StateGuard guard;
     if (!canAfford(type, price)) return false;
-    addMoney(type, -price);
+    changeMoney(type, -price, "spend");
     return true;
 }
 
@@ -102,7 +108,7 @@ void UserInventory::checkEventMoney(int goalId, int count) {
     if (grant < 1) return;
     if (grant > kSuspiciousEventGrant) logInfo("eventGoalData.unit:%d, id:%d", goal->unit, goalId);
     database->saveEventLog(event, grant, 0, 0);
-    addMoney(SeasonalEvent::currency(event), grant);
+    changeMoney(SeasonalEvent::currency(event), grant, "event");
 }
 
 std::vector<invenItem>* UserInventory::listOf(int id) {

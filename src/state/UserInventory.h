@@ -2,6 +2,7 @@
 
 #include "state/Records.h"
 
+#include <string_view>
 #include <vector>
 
 /// The sum of one ability over the totems that somebody wears.
@@ -70,6 +71,7 @@ public:
 
 private:
     UserInventory() = default;
+    void changeMoney(MoneyType type, int64_t amount, std::string_view origin);
     std::vector<invenItem>* listOf(int id);
 
     static UserInventory* pUserInventory;

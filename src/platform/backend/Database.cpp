@@ -20,15 +20,29 @@ Future<T> refuse(Error error, const std::string& path) {
     return promise.future();
 }
 
-Future<void> send(DatabaseClient& client, tree::Write write, const std::string& path) {
+WriteObserver* g_writeObserver = nullptr;
+
+/// `value` is made only when there is somebody to tell.
+template <class Value>
+void tell(WriteObserver::Kind kind, const std::string& path, const Value& value) {
+    if (g_writeObserver) g_writeObserver->written(kind, path, Variant(value));
+}
+
+template <class Value>
+Future<void> send(DatabaseClient& client, tree::Write write, const std::string& path,
+                  WriteObserver::Kind kind, const Value& value) {
     switch (write.fault) {
     case tree::Write::Fault::BadKey: return refuse<void>(kErrorInvalidKey, path);
     case tree::Write::Fault::BadValue: return refuse<void>(kErrorInvalidValue, path);
-    default: return client.write(std::move(write));
+    default: tell(kind, path, value); return client.write(std::move(write));
     }
 }
 
 } // namespace
+
+void setWriteObserver(WriteObserver* observer) {
+    g_writeObserver = observer;
+}
 
 ChildListener::~ChildListener() {
     if (const auto database = client.lock()) database->detach({}, this);
@@ -83,13 +97,14 @@ Future<void> DatabaseReference::SetValue(const Variant& value) const {
 
     tree::Write write(database->now());
     write.add(path, value);
-    return send(*database, std::move(write), path);
+    return send(*database, std::move(write), path, WriteObserver::Kind::Set, value);
 }
 
 Future<void> DatabaseReference::RunTransaction(std::function<Variant(const Variant&)> change) const {
     const auto database = client.lock();
     if (!database) return {};
     if (badKey) return refuse<void>(kErrorInvalidKey, path);
+    tell(WriteObserver::Kind::Transaction, path, Variant::Null());
     return database->transact(path, std::move(change));
 }
 
@@ -103,7 +118,7 @@ Future<void> DatabaseReference::UpdateChildren(const Variant::Map& values) const
         if (child.badKey) return refuse<void>(kErrorInvalidKey, path);
         write.add(std::move(child.path), value);
     }
-    return send(*database, std::move(write), path);
+    return send(*database, std::move(write), path, WriteObserver::Kind::Update, values);
 }
 
 void DatabaseReference::AddChildListener(ChildListener* listener) const {

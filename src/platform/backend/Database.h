@@ -11,6 +11,16 @@ class DataSnapshot;
 
 enum Error { kErrorNone = 0, kErrorInvalidKey = 1, kErrorInvalidValue = 2 };
 
+/// Hears of every write as it is sent, before the store has it. Tests use one; there is none by default.
+class WriteObserver {
+public:
+    enum class Kind { Set, Update, Transaction };
+    virtual ~WriteObserver() = default;
+    /// `value` is the new value of a set (null removes), the children of an update, null for a transaction.
+    virtual void written(Kind kind, const std::string& path, const Variant& value) = 0;
+};
+void setWriteObserver(WriteObserver* observer);
+
 /// Hears of the children of one node. Calls come on the engine thread at the start of a frame, never
 /// inside the call that caused them and never after a detach. They may write, detach and delete the
 /// listener. `previousSibling` is null for the first child.

@@ -25,18 +25,25 @@ struct Mixer {
     bool musicStarted = false;
 } g_mixer;
 
+Audio::Observer* g_observer = nullptr;
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
-/// Null without a device, and for a sound that is missing or damaged.
+/// Null without a device, and for a sound that is missing or damaged. Only an open device remembers a sound,
+/// so one asked for before the device opens is decoded once it has.
 template <class Sound>
 Sound* load(std::map<std::string, Sound*>& cache, const std::string& name, Sound* (*decode)(const char*)) {
+    if (!g_mixer.isOpen) {
+        if (files::fullPath(name).empty()) reportMissing("sound", name);
+        return nullptr;
+    }
     const auto [entry, isNew] = cache.try_emplace(name, nullptr);
     if (!isNew) return entry->second;
     const std::string path = files::fullPath(name);
-    if (g_mixer.isOpen && !path.empty()) entry->second = decode(path.c_str());
-    if (path.empty() || (g_mixer.isOpen && !entry->second)) reportMissing("sound", name);
+    if (!path.empty()) entry->second = decode(path.c_str());
+    if (!entry->second) reportMissing("sound", name);
     return entry->second;
 }
 
@@ -51,6 +58,10 @@ void applyEffectsVolume() {
 }
 
 } // namespace
+
+void Audio::setObserver(Observer* observer) {
+    g_observer = observer;
+}
 
 void Audio::open() {
     g_mixer.isOpen =
@@ -76,6 +87,7 @@ void Audio::preloadMusic(const std::string& name) {
 }
 
 void Audio::playMusic(const std::string& name, bool loop) {
+    if (g_observer) g_observer->musicPlayed(name, loop);
     g_mixer.musicStarted = true;
     if (Mix_Music* tune = load(g_mixer.tunes, name, Mix_LoadMUS)) Mix_PlayMusic(tune, loop ? -1 : 1);
 }
@@ -106,6 +118,7 @@ void Audio::preloadEffect(const std::string& name) {
 }
 
 Audio::EffectHandle Audio::playEffect(const std::string& name, bool loop) {
+    if (g_observer) g_observer->effectPlayed(name, loop);
     const EffectHandle handle = ++g_mixer.lastHandle;
     Mix_Chunk* effect = load(g_mixer.effects, name, Mix_LoadWAV);
     const int channel = effect ? Mix_PlayChannel(-1, effect, loop ? -1 : 0) : -1;

@@ -9,6 +9,16 @@ namespace Audio {
 /// Names one playing effect; 0 is none. A handle whose effect has ended is harmless.
 using EffectHandle = unsigned;
 
+/// Hears of every piece of music and every effect that is asked for, device or not. Tests use one; there is
+/// none by default.
+class Observer {
+public:
+    virtual ~Observer() = default;
+    virtual void musicPlayed(const std::string& name, bool loop) = 0;
+    virtual void effectPlayed(const std::string& name, bool loop) = 0;
+};
+void setObserver(Observer* observer);
+
 /// Opens the sound device. Until then, and if there is none, the game is silent.
 void open();
 void close();

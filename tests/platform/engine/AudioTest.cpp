@@ -44,6 +44,19 @@ TEST_F(AudioTest, EightLoopsAnswerToTheirOwnHandles) {
     Audio::close();
 }
 
+TEST_F(AudioTest, ASoundMetBeforeTheDeviceOpensIsHeardOnceItHas) {
+    Audio::playEffect(kEffect, false);
+    Audio::playMusic("bgm1.mp3", true);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Audio::open();
+    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy sound device did not open";
+    Audio::playEffect(kEffect, true);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    Audio::playMusic("bgm1.mp3", true);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    Audio::close();
+}
+
 TEST_F(AudioTest, WithoutADeviceAllIsSilentAndHarmless) {
     const Audio::EffectHandle first = Audio::playEffect(kEffect, true);
     const Audio::EffectHandle second = Audio::playEffect("nothing.mp3", false);
