@@ -97,11 +97,12 @@ bool buyUpgrade(int chefNum, Upgrade kind) {
 bool hireChef() {
     GameData* data = GameData::getInstance();
     const int held = static_cast<int>(data->chefs.size());
-    if (!UserInventory::getInstance()->spendMoney(MoneyType::Gold, hirePrice(held))) return false;
+    UserInventory* inventory = UserInventory::getInstance();
+    if (!inventory->canAfford(MoneyType::Gold, hirePrice(held))) return false;
     data->chefs.push_back({.num = held + 1});
     data->countQuest({kHireQuest});
     UserDatabase::getInstance()->saveChefData(held + 1);
-    return true;
+    return inventory->spendMoney(MoneyType::Gold, hirePrice(held));
 }
 
 void addMastery(int dishId, int portions) {
