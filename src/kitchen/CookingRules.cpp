@@ -90,7 +90,6 @@ bool buyUpgrade(int chefNum, Upgrade kind) {
     const UpgradeOffer offer = upgradeOffer(*chef, kind);
     if (offer.atCap || !UserInventory::getInstance()->spendMoney(offer.money, offer.price)) return false;
     ++(kind == Upgrade::Speed ? chef->level : chef->craft_level);
-    UserDatabase::getInstance()->saveChefData(chefNum);
     return true;
 }
 
