@@ -3,7 +3,9 @@
 #include "bench/BusiestGame.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Input.h"
+#include "restaurant/GameLayer.h"
 #include "restaurant/GameScene.h"
+#include "restaurant/StreetLayout.h"
 #include "state/GameData.h"
 #include "support/Hands.h"
 
@@ -157,6 +159,11 @@ Figures tapAndWatch(Display& display, Vec2 place) {
     return {{"longest_frame_ms", longest}, {"most_calls", calls}};
 }
 
+void saveShot(Display& display, const std::string& name) {
+    if (const char* folder = std::getenv("DISHCART_BENCH_SHOTS"))
+        display.saveScreenshot(std::string(folder) + "/" + name + ".png");
+}
+
 /// For the first time since the launch: its own pictures and letters have yet to be read.
 void BusiestOpening(benchmark::State& state, const Opening& opening) {
     BusiestGame::run(state, [&](BusiestGame&) {
@@ -164,8 +171,150 @@ void BusiestOpening(benchmark::State& state, const Opening& opening) {
         Figures figures;
         for (const std::string& target : opening.taps)
             figures = tapAndWatch(*display, placeOf(target));
-        if (const char* folder = std::getenv("DISHCART_BENCH_SHOTS"))
-            display->saveScreenshot(std::string(folder) + "/" + opening.name + ".png");
+        saveShot(*display, opening.name);
+        return figures;
+    });
+}
+
+/// Frames as the game plays them, updated, batched and uploaded, until `done` holds after one: the time of
+/// each.
+std::vector<double> playUntil(Display& display, const std::function<bool()>& done, double seconds) {
+    std::vector<double> times;
+    while (times.size() < seconds * kStepsPerSecond) {
+        const double start = threadMs();
+        hands::step();
+        display.prepareFrame();
+        times.push_back(threadMs() - start);
+        if (done()) return times;
+    }
+    throw std::runtime_error("what was awaited did not happen");
+}
+
+double longestOf(std::span<const double> times) {
+    return *std::ranges::max_element(times);
+}
+
+std::vector<double> play(Display& display, double seconds) {
+    auto left = static_cast<int>(seconds * kStepsPerSecond);
+    return playUntil(
+        display, [&] { return --left <= 0; }, seconds + 1);
+}
+
+bool isOpen(const std::string& className) {
+    bool found = false;
+    if (Scene* scene = Director::getInstance()->getRunningScene())
+        scene->walk([&](Node& node) { found |= hands::className(node) == className; });
+    return found;
+}
+
+/// Taps a label or picture as soon as it is shown, and lets the screen settle.
+void tapOn(Display& display, const std::string& target) {
+    playUntil(
+        display, [&] { return !hands::findPictures(target).empty() || hands::findLabel(target); }, 30);
+    tapAndWatch(display, placeOf(target));
+}
+
+/// From the restaurant into the contest hall, past its help, with one hero picked.
+void enterContestHall(Display& display) {
+    tapOn(display, "Village");
+    hands::drag({320, 300}, {320, 1000});
+    play(display, 2);
+    tapOn(display, "img_town_11.png");
+    while (isOpen("DialogueLayer"))
+        tapAndWatch(display, winSize().center());
+    tapOn(display, "Enter");
+    if (isOpen("ContestTutorialPopup")) {
+        hands::back();
+        play(display, 1);
+    }
+    tapOn(display, "lv.");
+}
+
+/// From the tap on Start to the frame that opens the match's result, whose own frames follow.
+void playContest(Display& display) {
+    enterContestHall(display);
+    tapAndWatch(display, placeOf("Start"));
+    playUntil(
+        display, [] { return isOpen("ContestResultPopup"); }, 90);
+}
+
+Figures longestFrame(std::span<const double> times) {
+    return {{"longest_frame_ms", longestOf(times)}};
+}
+
+/// The way to an effect, and the longest of the frames that start it, from the first time since the launch.
+struct Effect {
+    const char* name;
+    std::function<Figures(Display&, BusiestGame&)> watch;
+};
+
+const Effect kEffects[] = {
+    {"ShopBox",
+     [](Display& display, BusiestGame&) {
+         tapOn(display, "Shop");
+         tapOn(display, "Medals");
+         tapOn(display, "Totem Box");
+         return tapAndWatch(display, placeOf("Buy"));
+     }},
+    {"ContestStart",
+     [](Display& display, BusiestGame&) {
+         enterContestHall(display);
+         return tapAndWatch(display, placeOf("Start"));
+     }},
+    {"ContestScene",
+     [](Display& display, BusiestGame&) {
+         enterContestHall(display);
+         hands::tap(placeOf("Start"));
+         // The frame in which the match is first drawn, and half a second after it.
+         std::vector<double> times{playUntil(
+                                       display, [] { return isOpen("ContestScene"); }, 5)
+                                       .back()};
+         std::ranges::copy(play(display, 0.5), std::back_inserter(times));
+         return longestFrame(times);
+     }},
+    {"ContestResult",
+     [](Display& display, BusiestGame&) {
+         enterContestHall(display);
+         tapAndWatch(display, placeOf("Start"));
+         std::vector<double> times{playUntil(
+                                       display, [] { return isOpen("ContestResultPopup"); }, 90)
+                                       .back()};
+         std::ranges::copy(play(display, 1), std::back_inserter(times));
+         return longestFrame(times);
+     }},
+    {"ContestGrade",
+     [](Display& display, BusiestGame&) {
+         playContest(display);
+         play(display, 1); // past the popup's own opening
+         return longestFrame(play(display, 7));
+     }},
+    {"ContestBox",
+     [](Display& display, BusiestGame&) {
+         playContest(display);
+         play(display, 8);
+         return tapAndWatch(display, placeOf("Reward"));
+     }},
+    {"RecipeReveal",
+     [](Display& display, BusiestGame& game) {
+         play(display, 1);
+         constexpr int kRecipe = 10010002;
+         const double start = threadMs();
+         game.scene().restaurant->reveal({kRecipe}, ScreenZ::Panel);
+         const double granting = threadMs() - start;
+         std::vector<double> times = play(display, 4);
+         times.front() += granting;
+         return longestFrame(times);
+     }},
+    {"DungeonScreen",
+     [](Display& display, BusiestGame&) { return tapAndWatch(display, placeOf("Dungeon")); }},
+};
+
+/// An effect for the first time since the launch, reached as the player reaches it.
+void BusiestEffect(benchmark::State& state, const Effect& effect) {
+    BusiestGame::run(state, [&](BusiestGame& game) {
+        const auto display = openDisplay();
+        Figures figures = effect.watch(*display, game);
+        saveShot(*display, effect.name);
         return figures;
     });
 }
@@ -184,6 +333,9 @@ BENCHMARK(BusiestMemory)->Apply(once);
     for (const Opening& opening : kOpenings)
         once(benchmark::RegisterBenchmark((std::string("BusiestOpening/") + opening.name).c_str(),
                                           BusiestOpening, opening));
+    for (const Effect& effect : kEffects)
+        once(benchmark::RegisterBenchmark((std::string("BusiestEffect/") + effect.name).c_str(),
+                                          BusiestEffect, effect));
     return true;
 }();
 
