@@ -25,6 +25,7 @@ protected:
         panel->delegate = this;
         panel->showLayer(true, 0);
         panel->setSelectedHero(seq);
+        hands::step(); // it comes down on the next frame
         return panel;
     }
 

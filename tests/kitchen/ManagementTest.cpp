@@ -1,3 +1,5 @@
+#include "framework/ShortInfoPopup.h"
+#include "kitchen/InnerInven.h"
 #include "kitchen/LargeOrderPopup.h"
 #include "kitchen/ManagePopup.h"
 #include "kitchen/ManageRules.h"
@@ -107,4 +109,35 @@ TEST_F(Management, ASlotIsDueAgainAfterItsWait) {
         EXPECT_EQ(game->largeOrders[0].isArrived, 0);
         EXPECT_EQ(game->largeOrders[0].targetTime, dueAgain);
     }
+}
+
+TEST_F(Management, TheRecipePickerFramesTheStarterDishUntilAnotherIsPicked) {
+    game->addFoodRecipe(10010002);
+    auto* picker = ui::add(screen, create<InnerInven>());
+    picker->setScrollType(InnerInven::UpgradePicker);
+    hands::step();
+    const std::vector<Sprite*> frames = hands::findPictures("icon_normal_select.png");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0]->getParent()->getTag(), ObjectId::StarterDish);
+}
+
+TEST_F(Management, ADishsTooltipStandsAboveTheFingerEvenAtTheScreensEdge) {
+    ui::open<ManagePopup>(screen, screen, 1);
+    hands::step();
+    const std::vector<Sprite*> badges = hands::findPictures("numbox_icon_normal_01.png");
+    ASSERT_FALSE(badges.empty());
+    const Vec2 finger = badges.back()->getParent()->getWorldBox().center() - Vec2{40, 0};
+    ASSERT_LT(finger.x, 100);
+    hands::press(finger);
+    hands::wait(0.6);
+    std::vector<const ShortInfoPopup*> shown;
+    const std::function<void(const Node*)> look = [&](const Node* node) {
+        if (const auto* tip = dynamic_cast<const ShortInfoPopup*>(node); tip && tip->shown) shown.push_back(tip);
+        for (const Node* child : node->getChildren())
+            look(child);
+    };
+    look(scene);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getParent()->convertToWorldSpace(shown[0]->getPosition()), (finger + Vec2{0, 50}));
+    hands::release();
 }
