@@ -1,5 +1,6 @@
 #include "expedition/ActiveObject_Items.h"
 #include "framework/Dialogs.h"
+#include "framework/Spines.h"
 #include "restaurant/Animals.h"
 #include "restaurant/BalloonPopup.h"
 #include "restaurant/Customer.h"
@@ -8,7 +9,9 @@
 #include "restaurant/GameScene.h"
 #include "restaurant/GameTopLayer.h"
 #include "restaurant/HeroTextBox.h"
+#include "restaurant/Owner.h"
 #include "restaurant/StreetLayout.h"
+#include "restaurant/TownListPopup.h"
 #include "restaurant/Villages.h"
 #include "state/StateTest.h"
 #include "state/StateUtil.h"
@@ -423,6 +426,65 @@ TEST_F(RestaurantScreenTest, ASpeechBoxHoldsItsText) {
             EXPECT_GE(words.x, std::min(end.x, tail.x));
             EXPECT_LE(words.maxX(), std::max(end.maxX(), tail.maxX()));
         }
+}
+
+TEST_F(RestaurantScreenTest, OnlyChoosingAScreenTellsTheGameState) {
+    data->gameState = GameState::Village;
+    enter();
+    EXPECT_EQ(game->getGameState(), GameState::Restaurant);
+    EXPECT_EQ(data->gameState, GameState::Village);
+    const auto unknown = static_cast<GameState>(5);
+    game->setGameState(unknown);
+    EXPECT_EQ(game->getGameState(), unknown);
+    EXPECT_EQ(data->gameState, unknown);
+    EXPECT_TRUE(restaurant->isVisible());
+}
+
+TEST_F(RestaurantScreenTest, AnAnimatedTopPanelArrivesAndLeavesOnTheNextFrame) {
+    auto* panel = add<GameTopLayer>();
+    panel->addFrame("popup_m_02.png");
+    const Vec2 above{320, 1704};
+    panel->showLayer(true, -100);
+    EXPECT_EQ(panel->content->getPosition(), above);
+    hands::step();
+    EXPECT_EQ(panel->content->getPosition(), (Vec2{320, 488}));
+    panel->hideLayer(true);
+    EXPECT_EQ(panel->content->getPosition(), panel->getBasePosition());
+    hands::step();
+    EXPECT_EQ(panel->content->getPosition(), above);
+}
+
+TEST_F(RestaurantScreenTest, TheOwnerStandsAtFourFifthsFacingLeft) {
+    enter();
+    const auto owners = all<Owner>();
+    ASSERT_EQ(owners.size(), 1u);
+    auto* figure = dynamic_cast<Spines*>(owners[0]->getChildren().at(0));
+    ASSERT_TRUE(figure);
+    EXPECT_FLOAT_EQ(figure->getScaleX() * figure->skeleton->getScaleX(), -0.8f);
+    EXPECT_FLOAT_EQ(figure->getScaleY() * figure->skeleton->getScaleY(), 0.8f);
+}
+
+TEST_F(RestaurantScreenTest, TheMapsMarkerAndNewMarkStopAfterTenThousandRounds) {
+    setLevel(20);
+    auto* map = add<TownListPopup>();
+    Node* marker = nullptr;
+    Node* mark = nullptr;
+    map->walk([&](Node& node) {
+        auto* picture = dynamic_cast<Sprite*>(&node);
+        if (picture && picture->getTexture() == Texture::get("icon_event_locate.png")) marker = picture;
+        if (picture && picture->getTexture() == Texture::get("new_mark.png")) mark = picture;
+    });
+    ASSERT_TRUE(marker && mark);
+    hands::step();
+    // A jump takes a second, a blink two.
+    Director::getInstance()->step(9999);
+    EXPECT_EQ(marker->getNumberOfRunningActions(), 1);
+    Director::getInstance()->step(1);
+    EXPECT_EQ(marker->getNumberOfRunningActions(), 0);
+    Director::getInstance()->step(9999);
+    EXPECT_EQ(mark->getNumberOfRunningActions(), 1);
+    Director::getInstance()->step(1);
+    EXPECT_EQ(mark->getNumberOfRunningActions(), 0);
 }
 
 } // namespace
