@@ -511,4 +511,16 @@ TEST_F(RestaurantScreenTest, ACaughtCrittersNewIngredientIsSavedWithTheRecipeItT
     EXPECT_EQ(all<OpenEventPopup>().size(), 1u);
 }
 
+TEST_F(RestaurantScreenTest, AnEventsCurrencyFollowsTheCoin) {
+    data->todayMenu = {kBread};
+    inventory->addItem(kBread, 1);
+    data->eventGoals[SeasonalEvent::Dark - 1] = {{.seq = kBread, .unit = 2}};
+    data->startTimer(TimerId::DarkRunning, kHourMs);
+    enter();
+    StepRecorder rec;
+    ASSERT_TRUE(hands::waitUntil([&] { return inventory->getItemCnt(kBread) == 0; }, 60));
+    EXPECT_EQ(rec.lines({StepRecorder::Money, StepRecorder::Sound}),
+              (Lines{"money gd +10", "sound eff_coin.mp3", "money candy +2 event"}));
+}
+
 } // namespace
