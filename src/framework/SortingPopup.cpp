@@ -27,11 +27,16 @@ void SortingPopup::onTouchEnded(const Touch&) {
 }
 
 void SortingPopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() != kCloseTag) store(item->getTag());
-    close(item->getTag());
+    const int tag = item->getTag();
+    if (tag == kCloseTag) return close(tag);
+    if (tag < firstCode || tag > lastCode) return;
+    store(tag);
+    close(tag);
 }
 
-void SortingPopup::addColumn(const std::vector<int>& captions, int firstCode) {
+void SortingPopup::addColumn(const std::vector<int>& captions, int first) {
+    firstCode = first;
+    lastCode = first + static_cast<int>(captions.size()) - 1;
     for (int i = 0; i < std::ssize(captions); ++i)
         addMenuButton("button_quest_yes.png", firstCode + i, ui::screenCenter({0, 165 - 110 * i}),
                       captions[i]);
@@ -43,7 +48,9 @@ bool HeroSortingPopup::init() {
     ui::addSprite(panel, "box_herosort_top.png", ui::at(0, panel->getHeight()).anchor(Anchor::BottomLeft));
     ui::addSprite(panel, "box_herosort_bot.png", ui::at(0, 0).anchor(Anchor::TopLeft));
 
-    for (int code = HeroSortCode::First; code <= HeroSortCode::Last; ++code) {
+    firstCode = HeroSortCode::First;
+    lastCode = HeroSortCode::Last;
+    for (int code = firstCode; code <= lastCode; ++code) {
         const int i = code - HeroSortCode::First;
         // The current order keeps its look also after a press that is taken back.
         const bool isCurrent = code == GameData::getInstance()->heroSortCode;

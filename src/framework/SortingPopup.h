@@ -12,8 +12,12 @@ public:
 
 protected:
     virtual void store(int code) = 0;
-    /// Big buttons from the top down, tagged from `firstCode` on.
+    /// Big buttons from the top down, tagged from `firstCode` on. They make the popup's codes.
     void addColumn(const std::vector<int>& captions, int firstCode);
+
+    /// The codes of the popup's orders; a button of any other tag but the close does nothing.
+    int firstCode = 0;
+    int lastCode = -1;
 };
 
 class HeroSortingPopup : public SortingPopup {

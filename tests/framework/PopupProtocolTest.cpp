@@ -1,4 +1,6 @@
 #include "framework/Dialogs.h"
+#include "framework/Sorting.h"
+#include "framework/SortingPopup.h"
 #include "platform/engine/Input.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
@@ -54,6 +56,29 @@ TEST_F(PopupProtocolTest, APopupThatReportsFirstStillTakesInputWhileItsDelegateH
     popup->close(2);
     popup->reportAndClose(3);
     EXPECT_EQ(witness->reports.back(), (RecordingLayer::Report{1, 0}));
+}
+
+TEST_F(PopupProtocolTest, AButtonOfAnotherTagDoesNothing) {
+    const auto tapRetagged = [](const std::string& caption, int tag) {
+        Label* label = hands::findLabel(caption);
+        ASSERT_TRUE(label) << caption << " has gone";
+        auto* button = dynamic_cast<MenuItem*>(label->getParent());
+        ASSERT_TRUE(button) << caption;
+        button->setTag(tag);
+        hands::tap(button);
+    };
+    ui::showNotice({screen, 1}, "Hello", ConfirmPopupType::Notice);
+    for (const int tag : {2, 600})
+        tapRetagged("OK", tag);
+    screen->removeAllChildren();
+
+    const int sortedBy = game->recipeSortCode;
+    ui::open<RecipeSortingPopup>(screen, screen, 1);
+    for (const int tag : {int{RecipeSortCode::Last} + 1, int{HeroSortCode::Level}, 600})
+        tapRetagged("By price", tag);
+    EXPECT_EQ(screen->reports, Reports{});
+    EXPECT_EQ(game->recipeSortCode, sortedBy);
+    EXPECT_EQ(screen->getChildrenCount(), 1u);
 }
 
 } // namespace
