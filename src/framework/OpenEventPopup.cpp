@@ -79,7 +79,7 @@ void OpenEventPopup::end() {
     content->removeAllChildren();
     backLayer->setVisible(false);
     if (queue.empty())
-        close(PopupCallbackCode::Closed);
+        reportAndClose(PopupCallbackCode::Closed);
     else
         start();
 }

@@ -58,6 +58,13 @@ TEST_F(PopupProtocolTest, APopupThatReportsFirstStillTakesInputWhileItsDelegateH
     EXPECT_EQ(witness->reports.back(), (RecordingLayer::Report{1, 0}));
 }
 
+TEST_F(PopupProtocolTest, ARevealReportsTheEndBeforeItGoes) {
+    StepRecorder rec;
+    ui::reveal({screen, 1}, {});
+    hands::wait(0.1);
+    EXPECT_EQ(rec.lines(), (Lines{"popupCallback 0 0", "dismiss OpenEventPopup", "remove OpenEventPopup"}));
+}
+
 TEST_F(PopupProtocolTest, AButtonOfAnotherTagDoesNothing) {
     const auto tapRetagged = [](const std::string& caption, int tag) {
         Label* label = hands::findLabel(caption);
