@@ -7,10 +7,12 @@
 
 namespace {
 
-void remember(int& current, const char* settingKey, int code) {
+bool remember(int& current, const char* settingKey, int code, int first, int last) {
+    if (code < first || code > last) return false;
     current = code;
     Settings::getInstance()->setInt(settingKey, code);
     Settings::getInstance()->flush();
+    return true;
 }
 
 } // namespace
@@ -28,15 +30,10 @@ void SortingPopup::onTouchEnded(const Touch&) {
 
 void SortingPopup::menuButtonClicked(MenuItem* item) {
     const int tag = item->getTag();
-    if (tag == kCloseTag) return close(tag);
-    if (tag < firstCode || tag > lastCode) return;
-    store(tag);
-    close(tag);
+    if (tag == kCloseTag || store(tag)) close(tag);
 }
 
-void SortingPopup::addColumn(const std::vector<int>& captions, int first) {
-    firstCode = first;
-    lastCode = first + static_cast<int>(captions.size()) - 1;
+void SortingPopup::addColumn(const std::vector<int>& captions, int firstCode) {
     for (int i = 0; i < std::ssize(captions); ++i)
         addMenuButton("button_quest_yes.png", firstCode + i, ui::screenCenter({0, 165 - 110 * i}),
                       captions[i]);
@@ -48,9 +45,7 @@ bool HeroSortingPopup::init() {
     ui::addSprite(panel, "box_herosort_top.png", ui::at(0, panel->getHeight()).anchor(Anchor::BottomLeft));
     ui::addSprite(panel, "box_herosort_bot.png", ui::at(0, 0).anchor(Anchor::TopLeft));
 
-    firstCode = HeroSortCode::First;
-    lastCode = HeroSortCode::Last;
-    for (int code = firstCode; code <= lastCode; ++code) {
+    for (int code = HeroSortCode::First; code <= HeroSortCode::Last; ++code) {
         const int i = code - HeroSortCode::First;
         // The current order keeps its look also after a press that is taken back.
         const bool isCurrent = code == GameData::getInstance()->heroSortCode;
@@ -62,8 +57,9 @@ bool HeroSortingPopup::init() {
     return true;
 }
 
-void HeroSortingPopup::store(int code) {
-    remember(GameData::getInstance()->heroSortCode, SettingKey::HeroSort, code);
+bool HeroSortingPopup::store(int code) {
+    return remember(GameData::getInstance()->heroSortCode, SettingKey::HeroSort, code, HeroSortCode::First,
+                    HeroSortCode::Last);
 }
 
 bool RecipeSortingPopup::init() {
@@ -74,8 +70,9 @@ bool RecipeSortingPopup::init() {
     return true;
 }
 
-void RecipeSortingPopup::store(int code) {
-    remember(GameData::getInstance()->recipeSortCode, SettingKey::RecipeSort, code);
+bool RecipeSortingPopup::store(int code) {
+    return remember(GameData::getInstance()->recipeSortCode, SettingKey::RecipeSort, code,
+                    RecipeSortCode::First, RecipeSortCode::Last);
 }
 
 bool BuildingSortingPopup::init() {
@@ -84,6 +81,7 @@ bool BuildingSortingPopup::init() {
     return true;
 }
 
-void BuildingSortingPopup::store(int code) {
-    remember(GameData::getInstance()->buildingSortCode, SettingKey::BuildingSort, code);
+bool BuildingSortingPopup::store(int code) {
+    return remember(GameData::getInstance()->buildingSortCode, SettingKey::BuildingSort, code,
+                    BuildingSortCode::First, BuildingSortCode::Last);
 }

@@ -11,13 +11,10 @@ public:
     void menuButtonClicked(MenuItem* item) override;
 
 protected:
-    virtual void store(int code) = 0;
-    /// Big buttons from the top down, tagged from `firstCode` on. They make the popup's codes.
+    /// Keeps a code of this popup's list; false, and nothing kept, for any other.
+    virtual bool store(int code) = 0;
+    /// Big buttons from the top down, tagged from `firstCode` on.
     void addColumn(const std::vector<int>& captions, int firstCode);
-
-    /// The codes of the popup's orders; a button of any other tag but the close does nothing.
-    int firstCode = 0;
-    int lastCode = -1;
 };
 
 class HeroSortingPopup : public SortingPopup {
@@ -25,7 +22,7 @@ public:
     bool init() override;
 
 private:
-    void store(int code) override;
+    bool store(int code) override;
 };
 
 class RecipeSortingPopup : public SortingPopup {
@@ -33,7 +30,7 @@ public:
     bool init() override;
 
 private:
-    void store(int code) override;
+    bool store(int code) override;
 };
 
 class BuildingSortingPopup : public SortingPopup {
@@ -41,5 +38,5 @@ public:
     bool init() override;
 
 private:
-    void store(int code) override;
+    bool store(int code) override;
 };

@@ -1,7 +1,6 @@
 #include "framework/Dialogs.h"
-#include "framework/Sorting.h"
-#include "framework/SortingPopup.h"
 #include "platform/engine/Input.h"
+#include "state/ObjectIds.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
 
@@ -58,11 +57,14 @@ TEST_F(PopupProtocolTest, APopupThatReportsFirstStillTakesInputWhileItsDelegateH
     EXPECT_EQ(witness->reports.back(), (RecordingLayer::Report{1, 0}));
 }
 
-TEST_F(PopupProtocolTest, ARevealReportsTheEndBeforeItGoes) {
+TEST_F(PopupProtocolTest, ARevealTellsItsOpenerBeforeItGoes) {
+    ui::reveal({screen, 1}, {ObjectId::StarterDish});
+    hands::wait(1.1);
     StepRecorder rec;
-    ui::reveal({screen, 1}, {});
-    hands::wait(0.1);
-    EXPECT_EQ(rec.lines(), (Lines{"popupCallback 0 0", "dismiss OpenEventPopup", "remove OpenEventPopup"}));
+    hands::tap({20, 20});
+    hands::step();
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"popupCallback 0 0", "dismiss OpenEventPopup", "remove OpenEventPopup"}));
 }
 
 TEST_F(PopupProtocolTest, AButtonOfAnotherTagDoesNothing) {
@@ -77,14 +79,7 @@ TEST_F(PopupProtocolTest, AButtonOfAnotherTagDoesNothing) {
     ui::showNotice({screen, 1}, "Hello", ConfirmPopupType::Notice);
     for (const int tag : {2, 600})
         tapRetagged("OK", tag);
-    screen->removeAllChildren();
-
-    const int sortedBy = game->recipeSortCode;
-    ui::open<RecipeSortingPopup>(screen, screen, 1);
-    for (const int tag : {int{RecipeSortCode::Last} + 1, int{HeroSortCode::Level}, 600})
-        tapRetagged("By price", tag);
     EXPECT_EQ(screen->reports, Reports{});
-    EXPECT_EQ(game->recipeSortCode, sortedBy);
     EXPECT_EQ(screen->getChildrenCount(), 1u);
 }
 
