@@ -1,9 +1,11 @@
 #include "heroes/EnhanceRules.h"
+#include "heroes/GameTop_Hero.h"
 #include "heroes/JobRules.h"
 #include "heroes/RecruitRules.h"
 #include "heroes/SaleRules.h"
 #include "heroes/TotemRules.h"
 #include "state/StateTest.h"
+#include "support/StepRecorder.h"
 
 namespace {
 
@@ -111,6 +113,32 @@ TEST_F(HeroRulesTest, ATotemNeedsAFreeSlot) {
     data->getHero(twin)->lock = false;
     EXPECT_TRUE(totemRules::sacrifice(seq, twin));
     EXPECT_TRUE(totemRules::equip(fourth, seq));
+}
+
+TEST_F(HeroRulesTest, TheListGivesUpTheTwinAndThePanelSavesTheNewSlot) {
+    const int twin = data->addHeroById(kOneStarHero);
+    auto* panel = create<GameTop_Hero>();
+    scene->addChild(panel);
+    panel->showLayer(false, 0);
+    panel->setSelectedHero(seq);
+    panel->setState(GameTop_Hero::TotemPage);
+    hands::step();
+    hands::tap(hands::findPictures("icon_hero_acce_add.png").back());
+    hands::step();
+    StepRecorder rec;
+    hands::tap(hands::findPictures("icon_bg.png").back());
+    hands::tap(hands::findLabel("OK"));
+    hands::step();
+    // The panel hears of the new slot before it is saved.
+    Lines steps = rec.lines({StepRecorder::Write, StepRecorder::Popup});
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_THAT(steps[4], testing::HasSubstr("\"invenCnt\":4"));
+    steps[4].erase(steps[4].find(" {"));
+    const std::string dropped = std::to_string(twin);
+    EXPECT_EQ(steps,
+              (Lines{"dismiss InfomationPopup", "popupCallback 307 " + dropped, "remove hero/uid/" + dropped,
+                     "popupCallback 307 0", "set hero/uid/" + std::to_string(seq), "dismiss HeroSelectPopup",
+                     "remove InfomationPopup", "remove HeroSelectPopup"}));
 }
 
 TEST_F(HeroRulesTest, ALeavingHeroHandsBackItsTotemsButNotTheChefs) {

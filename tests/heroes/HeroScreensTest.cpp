@@ -1,6 +1,8 @@
 #include "framework/HightlightLayer.h"
 #include "heroes/BookDetailPopup.h"
 #include "heroes/CollectionBook.h"
+#include "heroes/GameBottom_Hero.h"
+#include "heroes/GameBottom_Inven.h"
 #include "heroes/GameTop_Hero.h"
 #include "heroes/HeroAddPopup.h"
 #include "heroes/SellPopup.h"
@@ -239,6 +241,38 @@ TEST_F(HeroScreensTest, TheTreeOffersTheOtherWeaponsOfTheTierInView) {
         ui::open<WeaponTreePopup>(screen, screen, 2)->setHero(game->getHero(1));
         hands::step();
         EXPECT_EQ(hands::findPictures("icon_bg_skillselect_off.png").size(), choices) << weapon;
+        screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, EachTabStripWritesItsCaptionsAtItsOwnSize) {
+    GameBottomLayer* tab = create<GameBottom_Hero>();
+    ASSERT_TRUE(tab);
+    screen->addChild(tab);
+    ASSERT_TRUE(hands::findLabel("Heroes"));
+    EXPECT_EQ(hands::findLabel("Heroes")->getFontSize(), 24);
+    screen->removeAllChildren();
+    ASSERT_TRUE(tab = create<GameBottom_Inven>());
+    screen->addChild(tab);
+    ASSERT_TRUE(hands::findLabel("Ingredients"));
+    EXPECT_EQ(hands::findLabel("Ingredients")->getFontSize(), 20);
+}
+
+TEST_F(HeroScreensTest, TheSlotsAreLaidOnAWiderContentWithTheAddButtonAfterThem) {
+    const struct {
+        int slots;
+        float height;
+        bool canAdd;
+    } cases[] = {{3, 328, true}, {19, 710, true}, {20, 710, false}};
+    for (const auto& [slots, height, canAdd] : cases) {
+        game->getHero(1)->invenCnt = slots;
+        openPanel(1);
+        tapText("Totems");
+        const auto empty = hands::findPictures("icon_normal.png");
+        ASSERT_FALSE(empty.empty()) << slots;
+        const Node* content = empty.back()->getParent();
+        EXPECT_EQ(content->getContentSize(), (Size{340, height})) << slots;
+        EXPECT_EQ(content->getChildByTag(99999) != nullptr, canAdd) << slots;
         screen->removeAllChildren();
     }
 }
