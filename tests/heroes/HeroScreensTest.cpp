@@ -258,6 +258,24 @@ TEST_F(HeroScreensTest, EachTabStripWritesItsCaptionsAtItsOwnSize) {
     EXPECT_EQ(hands::findLabel("Ingredients")->getFontSize(), 20);
 }
 
+TEST_F(HeroScreensTest, TheHeroTabReportsOnlyItsThreeButtons) {
+    struct : GameBottomDelegate {
+        void GameBottomCallback(int type, int) override { codes.push_back(type); }
+        std::vector<int> codes;
+    } restaurant;
+    auto* tab = create<GameBottom_Hero>();
+    screen->addChild(tab);
+    tab->delegate = &restaurant;
+    for (int tag :
+         {GameBottomCode::Closed, GameBottomCode::OpenHeroSort, GameBottomCode::OpenHeroSale, 6, 100}) {
+        auto* item = create<MenuItem>("button_close.png", nullptr);
+        item->setTag(tag);
+        tab->menuButtonClicked(item);
+    }
+    EXPECT_EQ(restaurant.codes, (std::vector{GameBottomCode::Closed, GameBottomCode::OpenHeroSort,
+                                             GameBottomCode::OpenHeroSale}));
+}
+
 TEST_F(HeroScreensTest, TheSlotsAreLaidOnAWiderContentWithTheAddButtonAfterThem) {
     const struct {
         int slots;
