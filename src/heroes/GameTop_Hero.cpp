@@ -1,7 +1,6 @@
 #include "heroes/GameTop_Hero.h"
 
 #include "framework/SoundManager.h"
-#include "heroes/HeroWidgets.h"
 #include "state/GameData.h"
 #include "state/TextData.h"
 #include "state/UserDatabase.h"
@@ -134,7 +133,8 @@ void GameTop_Hero::toggleLock() {
 
 void GameTop_Hero::hideLayer(bool animated) {
     GameTopLayer::hideLayer(animated);
-    heroUi::removePopups(this);
+    for (int tag : {WeaponChoiceTag, SlotPopupTag, FireQuestionTag, JobOrNamePopupTag})
+        removeChildByTag(tag);
 }
 
 void GameTop_Hero::popupCallback(int code, int value) {
