@@ -108,8 +108,8 @@ void ContestHeroSelectPopup::setBoss() {
     ui::addSprite(bossLayer, formatText("icon_ruins_slime0%d.png", type + 1), {117, 333});
     ui::addLabel(bossLayer, known ? ui::Words(kBossTexts[type].name) : "", ui::brown(24), {380, 360});
     ui::addLabel(bossLayer, Text::ContestWeakAgainst, ui::white(22).fit(260), {380, 318});
-    ui::addLabel(bossLayer, known ? ui::Words(kBossTexts[type].description) : "", ui::brown(18).boxed(324, 50),
-                 {380, 274});
+    ui::addLabel(bossLayer, known ? ui::Words(kBossTexts[type].description) : "",
+                 ui::brown(18).boxed(324, 50), {380, 274});
 }
 
 void ContestHeroSelectPopup::setScroll() {

@@ -91,12 +91,13 @@ bool canDeliver(const gmRequestData& order) {
     return order.isArrived && UserInventory::getInstance()->getItemCnt(order.foodId) >= order.cnt;
 }
 
-bool deliver(int seq) {
+bool deliver(int seq, const std::function<void()>& paid) {
     const gmRequestData* order = GameData::getInstance()->getLargeOrder(seq);
     if (!order || !canDeliver(*order)) return false;
     UserInventory* inventory = UserInventory::getInstance();
     inventory->addMoney(MoneyType::Gold, order->gold);
     inventory->addMoney(MoneyType::Medal, order->medal);
+    if (paid) paid();
     inventory->removeItem(order->foodId, order->cnt);
     SaveData::getInstance()->addExp(order->gold);
     clearSlot(seq, kWaitAfterDeliveryMs);
@@ -119,11 +120,12 @@ void clearSlotByVideo(int seq) {
     UserDatabase::getInstance()->saveData(RecordKind::LargeOrder);
 }
 
-bool buySlot() {
+bool buySlot(const std::function<void()>& paid) {
     GameData* data = GameData::getInstance();
     const int held = static_cast<int>(data->largeOrders.size());
     if (held >= kMaxSlots || !UserInventory::getInstance()->spendMoney(MoneyType::Gem, slotPrice(held)))
         return false;
+    if (paid) paid();
     data->largeOrders.push_back({.seq = held});
     clearSlot(held, 0);
     return true;

@@ -20,7 +20,8 @@ protected:
     }
 
     void hold(int64_t tickets, int64_t periodStartedAgoMs) {
-        inventory->addMoney(MoneyType::ContestTicket, tickets - inventory->getUserMoney(MoneyType::ContestTicket));
+        inventory->addMoney(MoneyType::ContestTicket,
+                            tickets - inventory->getUserMoney(MoneyType::ContestTicket));
         data->setTimerDueTime(TimerId::ContestTicket, kNow - periodStartedAgoMs);
         data->serverTime = kNow;
     }

@@ -141,3 +141,56 @@ TEST_F(Management, ADishsTooltipStandsAboveTheFingerEvenAtTheScreensEdge) {
     EXPECT_EQ(shown[0]->getParent()->convertToWorldSpace(shown[0]->getPosition()), (finger + Vec2{0, 50}));
     hands::release();
 }
+
+#include "state/StateTest.h"
+#include "support/StepRecorder.h"
+
+namespace {
+
+class LargeOrderSteps : public StateTest {
+protected:
+    LargeOrderSteps() {
+        signIn();
+        run(create<Scene>());
+    }
+
+    void open() {
+        board = add<LargeOrderPopup>();
+        board->delegate = &opener;
+        hands::step();
+    }
+
+    /// Each line without its value.
+    static Lines steps(const StepRecorder& rec) {
+        Lines kept;
+        for (const std::string& line : rec.lines())
+            kept.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+        return kept;
+    }
+
+    struct : CommonPopupDelegate {
+        void popupCallback(int, int) override {}
+    } opener;
+    LargeOrderPopup* board = nullptr;
+};
+
+TEST_F(LargeOrderSteps, ADeliveryIsPaidAndRungUpBeforeTheDishesGoAndReportedBeforeTheBoardCloses) {
+    inventory->addItem(10010002, 5);
+    data->largeOrders = {{.foodId = 10010002, .cnt = 5, .gold = 100, .medal = 1, .faceId = 10050001, .isArrived = 1}};
+    open();
+    StepRecorder rec;
+    hands::tap(hands::findPictures("button_send_on.png").at(0));
+    EXPECT_EQ(steps(rec), (Lines{"money gd", "set money/uid/gd", "money md", "set money/uid/md", "sound eff_coin.mp3",
+                                 "remove foodlist/uid/10010002", "set user/uid/exp", "update largeorderlist/uid",
+                                 "popupCallback 102", "dismiss LargeOrderPopup", "remove LargeOrderPopup"}));
+}
+
+TEST_F(LargeOrderSteps, ASlotIsRungUpBeforeItIsAdded) {
+    inventory->addMoney(MoneyType::Gem, 100 - inventory->getUserMoney(MoneyType::Gem));
+    open();
+    StepRecorder rec;
+    board->popupCallback(305, 0);
+    EXPECT_EQ(steps(rec), (Lines{"money gm", "set money/uid/gm", "sound eff_coin.mp3", "update largeorderlist/uid"}));
+}
+
+} // namespace
