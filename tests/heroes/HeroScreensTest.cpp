@@ -5,12 +5,14 @@
 #include "heroes/GameBottom_Inven.h"
 #include "heroes/GameTop_Hero.h"
 #include "heroes/HeroAddPopup.h"
+#include "heroes/HeroSelectPopup.h"
 #include "heroes/SellPopup.h"
 #include "heroes/TotemDetailPopup.h"
 #include "heroes/TotemSelectPopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
 
 namespace {
 
@@ -275,6 +277,20 @@ TEST_F(HeroScreensTest, HidingThePanelTakesItsPopupsButNotTheTotemCard) {
     hands::step();
     EXPECT_FALSE(shown<WeaponTreePopup>());
     EXPECT_TRUE(shown<TotemDetailPopup>());
+}
+
+TEST_F(HeroScreensTest, TheSacrificeListAnswersOnlyItsDialogsCodes) {
+    GameTop_Hero* panel = openPanel(1);
+    auto* list = ui::open<HeroSelectPopup>(panel, panel, 0);
+    list->setHero(1);
+    list->setTouchEnabled(false);
+    panel->setTouchEnabled(false);
+    StepRecorder rec;
+    list->popupCallback(305, 1);
+    EXPECT_FALSE(list->isTouchEnabled() || panel->isTouchEnabled());
+    list->popupCallback(PopupCallbackCode::Closed, 0);
+    EXPECT_TRUE(list->isTouchEnabled() && panel->isTouchEnabled());
+    EXPECT_EQ(rec.lines(), Lines{"sound eff_popup_close.mp3"});
 }
 
 TEST_F(HeroScreensTest, TheHeroTabReportsOnlyItsThreeButtons) {
