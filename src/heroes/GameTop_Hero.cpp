@@ -1,6 +1,7 @@
 #include "heroes/GameTop_Hero.h"
 
 #include "framework/SoundManager.h"
+#include "heroes/HeroWidgets.h"
 #include "state/GameData.h"
 #include "state/TextData.h"
 #include "state/UserDatabase.h"
@@ -133,8 +134,7 @@ void GameTop_Hero::toggleLock() {
 
 void GameTop_Hero::hideLayer(bool animated) {
     GameTopLayer::hideLayer(animated);
-    for (int tag : {WeaponChoiceTag, SlotPopupTag, FireQuestionTag, JobOrNamePopupTag})
-        removeChildByTag(tag);
+    heroUi::removePopups(this);
 }
 
 void GameTop_Hero::popupCallback(int code, int value) {

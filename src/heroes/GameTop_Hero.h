@@ -25,14 +25,6 @@ public:
     void setContents(int page);
 
 private:
-    /// The tags of the popups that go when the panel hides. The totem card is not one of them.
-    enum PopupTag {
-        WeaponChoiceTag = 8,
-        SlotPopupTag = 10,
-        FireQuestionTag = 100001,
-        JobOrNamePopupTag = 100003
-    };
-
     // GameTop_Hero.cpp
     /// Null while the panel shows nobody.
     gmHeroData* hero() const;

@@ -20,6 +20,7 @@ constexpr int kFaceTag = 7;
 constexpr int kPressableTag = 6;
 constexpr int kIdleTag = -1;
 constexpr int kChoiceZ = 3;
+constexpr int kChoiceTag = 8;
 constexpr float kMiddle = 304;
 constexpr float kButtonFromMiddle = 146;
 /// The middle of a kind's card, 16 points up.
@@ -171,7 +172,7 @@ void GameTop_Hero::upgrade(int steps) {
     if (!enhanceRules::needsWeaponChoice(shown, enhanceKind, steps)) return buyPendingSteps(0);
     const catalog::Weapon weapon = catalog::weapon(shown.weapon_id);
     auto* choice = ui::open<UpgradeSelectPopup>(this, this, kChoiceZ);
-    choice->setTag(WeaponChoiceTag);
+    choice->setTag(kChoiceTag);
     choice->resultCode = HeroPopupCode::WeaponChosen;
     choice->setItem(weapon.next1(), weapon.next2());
 }

@@ -25,6 +25,8 @@ constexpr Vec2 kNamePlateOffset{0, -52};
 constexpr ui::Style kStatusValue = ui::text(18, Colors::Mist).bold().fit(96);
 constexpr int kFireTag = 100000;
 constexpr int kCannotFireTag = 100004;
+constexpr int kFireQuestionTag = 100001;
+constexpr int kOpenPopupTag = 100003; ///< The job tree or the nickname popup.
 constexpr int kJobChangeTag = 100003;
 constexpr int kNicknameTag = 100005;
 constexpr int kFirstPassiveTag = 9;
@@ -88,7 +90,7 @@ void GameTop_Hero::addInfoPage(Node* page) {
     addPageButton(ui::addMenu(page, 1), "button_heroname_modi.png",
                   ui::at(kBackdrop + Vec2{55, 60}).tag(kNicknameTag), [this] {
                       auto* popup = ui::open<HeroNicknamePopup>(this, this, kPopupZ);
-                      popup->setTag(JobOrNamePopupTag);
+                      popup->setTag(kOpenPopupTag);
                       popup->setHero(hero());
                       setTouchEnabled(false);
                   });
@@ -143,7 +145,7 @@ void GameTop_Hero::addJob(const gmHeroData& shown) {
     MenuItem* change = addPageButton(ui::addMenu(page), "button_herojob_change.png",
                                      ui::at(kChangeButton).tag(kJobChangeTag), [this] {
                                          auto* tree = ui::open<WeaponTreePopup>(this, this, kPopupZ);
-                                         tree->setTag(JobOrNamePopupTag);
+                                         tree->setTag(kOpenPopupTag);
                                          tree->setHero(hero());
                                          setTouchEnabled(false);
                                      });
@@ -187,7 +189,7 @@ void GameTop_Hero::askToFire() {
     InfomationPopup* dialog =
         heroUi::askToSell({this, kPopupZ}, Text::FireQuestion, saleRules::heroPrice(hero()->heroId),
                           Text::FireAnswer, HeroPanelCode::Fired);
-    dialog->setTag(FireQuestionTag);
+    dialog->setTag(kFireQuestionTag);
     dialog->infoValue = hero()->heroId;
     setTouchEnabled(false);
 }

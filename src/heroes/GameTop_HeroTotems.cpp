@@ -15,6 +15,7 @@ namespace {
 enum SlotTag { TagEmptySlot = 99998, TagAddSlot = 99999 };
 constexpr ui::Grid kSlots{3, {55, 60}, {100, 100}, 110};
 constexpr float kSlotsWidth = 340; // a little wider than the view, which centres it
+constexpr int kPopupTag = 10;
 constexpr int kBonusBoxTag = 11;
 } // namespace
 
@@ -62,12 +63,12 @@ void GameTop_Hero::fillTotemBonuses() {
 void GameTop_Hero::slotTapped(int tag) {
     if (tag == TagEmptySlot) {
         auto* picker = ui::open<TotemSelectPopup>(this, this, 0);
-        picker->setTag(SlotPopupTag);
+        picker->setTag(kPopupTag);
         picker->setTarget(totemTarget::Hero);
         totemPicker = picker;
     } else if (tag == TagAddSlot) {
         auto* list = ui::open<HeroSelectPopup>(this, this, 0);
-        list->setTag(SlotPopupTag);
+        list->setTag(kPopupTag);
         list->setHero(heroSeq);
     } else if (UserInventory::getInstance()->getInvenTotem(tag)) {
         auto* card = ui::open<TotemDetailPopup>(this, this, 0);

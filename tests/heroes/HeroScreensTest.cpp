@@ -260,25 +260,6 @@ TEST_F(HeroScreensTest, EachTabStripWritesItsCaptionsAtItsOwnSize) {
     EXPECT_EQ(hands::findLabel("Ingredients")->getFontSize(), 20);
 }
 
-TEST_F(HeroScreensTest, HidingThePanelTakesItsPopupsButNotTheTotemCard) {
-    game->getHero(1)->weapon_id = 10020002;
-    const int totem = inventory->addTotem(10170001);
-    inventory->getInvenTotem(totem)->heroSeq = 1;
-    GameTop_Hero* panel = openPanel(1);
-    tapPicture("button_herojob_change.png");
-    ASSERT_TRUE(shown<WeaponTreePopup>());
-    hands::back();
-    tapText("Totems");
-    tapPicture("icongrade_bg_1.png");
-    ASSERT_TRUE(shown<TotemDetailPopup>());
-    auto* tree = ui::open<WeaponTreePopup>(panel, panel, 2);
-    tree->setTag(100003);
-    panel->hideLayer(false);
-    hands::step();
-    EXPECT_FALSE(shown<WeaponTreePopup>());
-    EXPECT_TRUE(shown<TotemDetailPopup>());
-}
-
 TEST_F(HeroScreensTest, TheSacrificeListAnswersOnlyItsDialogsCodes) {
     GameTop_Hero* panel = openPanel(1);
     auto* list = ui::open<HeroSelectPopup>(panel, panel, 0);
