@@ -107,7 +107,7 @@ void ManagePopup::menuButtonClicked(MenuItem* item) {
     if (tag >= TagFirstSkin) return equipSkin(tag - TagFirstSkin);
     if (tag < TagFirstTab + kTabCount) return tabTapped(tag - TagFirstTab);
     switch (tag) {
-    case TagClose: storeTodayMenu(); return close(GameLayerPopupCode::ManageClosed);
+    case TagClose: storeTodayMenu(); return reportAndClose(GameLayerPopupCode::ManageClosed);
     case TagUpgradeRecipe: return upgradeRecipe();
     case TagUpgradeTruck: return askToUpgradeTruck();
     case TagRename:

@@ -5,6 +5,7 @@
 #include "kitchen/ManageRules.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
 
 class Management : public ScreenTest {
 protected:
@@ -58,9 +59,12 @@ TEST_F(Management, TheMenuHoldsFourDishesAndIsStoredOnClosing) {
         hands::tap(badge->getParent());
     EXPECT_EQ(hands::findPictures("icon_normal_select.png").size(), 4u);
     EXPECT_TRUE(game->todayMenu.empty());
+    StepRecorder rec;
     hands::back();
     EXPECT_EQ(game->todayMenu.size(), 4u);
     EXPECT_EQ(screen->reports, (Reports{{GameLayerPopupCode::ManageClosed, 0}}));
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"popupCallback " + std::to_string(GameLayerPopupCode::ManageClosed) + " 0", "dismiss ManagePopup", "remove ManagePopup"}));
 }
 
 TEST_F(Management, AnOrderIsNotPaidWhenItsDishesWereSoldMeanwhile) {
