@@ -119,8 +119,11 @@ void ManagePopup::menuButtonClicked(MenuItem* item) {
 }
 
 void ManagePopup::popupCallback(int code, int value) {
-    if (code >= RecipeSortCode::First && code <= RecipeSortCode::Last)
-        return (Tab{tabs.selected()} == Tab::Menu ? menuPicker : recipePicker)->setScroll();
+    if (code >= RecipeSortCode::First && code <= RecipeSortCode::Last) {
+        if (auto* picker = page(Tab{tabs.selected()}).sheet->getChildByTag<InnerInven>(TagPicker))
+            picker->setScroll();
+        return;
+    }
     switch (code) {
     case InnerInven::MenuDishPicked: return addTodayMenu(value);
     case InnerInven::UpgradeDishPicked: return setContents(Tab::Recipes);
