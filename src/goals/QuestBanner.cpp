@@ -80,7 +80,7 @@ int QuestBanner::getProgressCnt(int questId) {
 }
 
 void QuestBanner::initProgressCnt(int questId) {
-    GameData::getInstance()->setUserDataInt(UserDataKey::QuestCnt, measureQuest(questId).value_or(0));
+    GameData::getInstance()->setUserDataInt(UserDataKey::QuestCnt, questStartCount(questId));
 }
 
 // Lasts until the claim, even if the gold or the stock that was measured is spent meanwhile.

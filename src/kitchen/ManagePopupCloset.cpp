@@ -97,7 +97,7 @@ void ManagePopup::subMenuClicked(MenuItem* item) {
 
 void ManagePopup::wearDress(int dressId) {
     GameData::setSavedDress(dressId);
-    close(GameLayerPopupCode::ManageClosedWithDress, dressId);
+    reportAndClose(GameLayerPopupCode::ManageClosedWithDress, dressId);
     // The window leaves the tree at the next tick, so it may still count the quest.
     GameData::getInstance()->completeQuest({kWearDressQuest});
 }

@@ -86,8 +86,7 @@ void ManagePopup::addTodayMenu(int dishId) {
 }
 
 void ManagePopup::removeTodayMenu(int dishId) {
-    std::erase(workingMenu, dishId);
-    setContents(Tab::Menu);
+    if (std::erase(workingMenu, dishId) > 0) setContents(Tab::Menu);
     menuPicker->setSelectedItem();
 }
 

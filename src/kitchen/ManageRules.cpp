@@ -47,10 +47,10 @@ std::string outfitBonusText(int outfits) {
 bool upgradeTruck() {
     GameData* data = GameData::getInstance();
     const int level = data->getUserInt(UserDataKey::TruckLevel);
-    if (level >= kMaxLevel || !UserInventory::getInstance()->spendMoney(MoneyType::Gold, upgradePrice(level)))
-        return false;
+    UserInventory* inventory = UserInventory::getInstance();
+    if (level >= kMaxLevel || !inventory->canAfford(MoneyType::Gold, upgradePrice(level))) return false;
     data->storeUserDataInt(UserDataKey::TruckLevel, level + 1);
-    return true;
+    return inventory->spendMoney(MoneyType::Gold, upgradePrice(level));
 }
 
 } // namespace truckRules

@@ -98,6 +98,15 @@ TEST_F(GoalRules, EachMeasuredQuestFollowsItsOwnDeedAndNoOther) {
         EXPECT_EQ(progress == 777, !moved.contains(number)) << "quest " << number;
 }
 
+TEST_F(GoalRules, OnlyTheQuestsOfHoldingsStartFromWhatThePlayerHas) {
+    inventory->addItem(10000113, 4);
+    data->chefs.resize(3);
+    data->setUserDataInt(UserDataKey::QuestCnt, 9);
+    for (const auto& [number, start] : {std::pair{2, 2}, {58, 0}, {3, 0}, {65, 0}, {9, 1}})
+        EXPECT_EQ(questStartCount(ObjectId::quest(number)), start) << "quest " << number;
+    EXPECT_EQ(questProgress(ObjectId::quest(58)), 4);
+}
+
 TEST_F(GoalRules, ADailyMissionPaysOnceAndCountsTowardsTheLastOne) {
     EXPECT_FALSE(claimAchievement(DailyCook));
     data->setAchievementValue(DailyCook, 27);
