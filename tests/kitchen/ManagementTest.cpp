@@ -209,3 +209,18 @@ TEST_F(ManagementSteps, ATruckUpgradeStoresTheLevelBeforeItTakesTheGold) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManagementSteps, ARecipeReachesItsLastGradeBeforeItIsPaidFor) {
+    gmFoodData* bread = data->getFoodRecipeData(ObjectId::StarterDish);
+    bread->grade = 4;
+    bread->masterRate = 1500;
+    inventory->addMoney(MoneyType::Gem, 100 - inventory->getUserMoney(MoneyType::Gem));
+    StepRecorder rec;
+    EXPECT_TRUE(recipeRules::upgradeRecipe(bread->foodId, [&] { rec.note(StepRecorder::Sound, "raised"); }));
+    EXPECT_EQ(steps(rec), (Lines{"set user/uid/av", "raised", "money gm", "set money/uid/gm",
+                                 "set recipeList/uid/" + std::to_string(ObjectId::StarterDish)}));
+}
+
+} // namespace
