@@ -67,6 +67,14 @@ TEST_F(Management, TheMenuHoldsFourDishesAndIsStoredOnClosing) {
               (Lines{"popupCallback " + std::to_string(GameLayerPopupCode::ManageClosed) + " 0", "dismiss ManagePopup", "remove ManagePopup"}));
 }
 
+TEST_F(Management, AWearAnswerWithoutADressChangesNothing) {
+    auto* window = ui::open<ManagePopup>(screen, screen, 1);
+    hands::step();
+    window->popupCallback(308, 0);
+    EXPECT_EQ(GameData::getSavedDress(), ObjectId::StarterDress);
+    EXPECT_TRUE(screen->reports.empty());
+}
+
 TEST_F(Management, AnOrderIsNotPaidWhenItsDishesWereSoldMeanwhile) {
     inventory->addItem(10010002, 5);
     game->largeOrders = {{.foodId = 10010002, .cnt = 5, .gold = 100, .faceId = 10050001, .isArrived = 1}};
