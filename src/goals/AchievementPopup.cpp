@@ -189,7 +189,7 @@ void AchievementPopup::checkNewmark() {
 
 void AchievementPopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
-    case TagClose: return close();
+    case TagClose: return reportAndClose();
     case TagClaimAll: return getAllContinueReward();
     case TagChallenges: return openChallenges();
     default: playSound(Sound::Button); return setState(item->getTag());
