@@ -12,6 +12,7 @@
 #include "state/TextData.h"
 #include "state/TextFormat.h"
 #include "state/UserDatabase.h"
+#include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/contest.h"
 #include "village/ContestTickets.h"
@@ -52,6 +53,8 @@ bool ContestHeroSelectPopup::init() {
     addMenuButton("icon_info_gacha.png", TagTutorial, {210, 800});
     setTopUI();
 
+    refillContestTickets();
+    showTickets();
     updateSec(0);
     schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
     bossRead = UserDatabase::getInstance()->db2Root().Child("contest/boss").GetValue();
@@ -59,8 +62,8 @@ bool ContestHeroSelectPopup::init() {
     GameUtil::addProgress();
 
     if (Settings* settings = Settings::getInstance(); !settings->getBool(SettingKey::ContestTutorial)) {
-        settings->setBool(SettingKey::ContestTutorial, true);
         openTutorial();
+        settings->setBool(SettingKey::ContestTutorial, true);
     }
     return true;
 }
@@ -79,28 +82,34 @@ void ContestHeroSelectPopup::setTopUI() {
 
 void ContestHeroSelectPopup::checkNetworkData(float) {
     if (bossRead.status() == backend::kFutureStatusPending) return;
-    unschedule(kBossPoll);
-    GameUtil::destroyProgress();
-    if (!bossRead.result()) return close();
+    if (!bossRead.result()) {
+        unschedule(kBossPoll);
+        reportAndClose();
+        GameUtil::destroyProgress();
+        return;
+    }
 
     // Until the period's boss is written there is nothing to enter, and only closing works.
     const backend::Variant& type = bossRead.result()->value()["type"];
-    if (!type.is_int64()) return;
+    if (!type.is_int64()) return GameUtil::destroyProgress();
+    unschedule(kBossPoll);
     GameData::getInstance()->contestSlimeType = type.int_value();
     bossKnown = true;
     chosen = contest::getSaveSelectHero();
     showChoice();
     setBoss();
+    GameUtil::destroyProgress();
 }
 
 void ContestHeroSelectPopup::setBoss() {
     const int type = GameData::getInstance()->contestSlimeType;
-    ui::addLabel(bossLayer, Text::ContestWeakAgainst, ui::white(22).fit(260), {380, 318});
-    // A type this build does not know has no picture, name or description.
-    if (type < 0 || type >= std::ssize(kBossTexts)) return;
+    // A type this build does not know keeps its picture's name and has no name or description.
+    const bool known = type >= 0 && type < std::ssize(kBossTexts);
     ui::addSprite(bossLayer, formatText("icon_ruins_slime0%d.png", type + 1), {117, 333});
-    ui::addLabel(bossLayer, kBossTexts[type].name, ui::brown(24), {380, 360});
-    ui::addLabel(bossLayer, kBossTexts[type].description, ui::brown(18).boxed(324, 50), {380, 274});
+    ui::addLabel(bossLayer, known ? ui::Words(kBossTexts[type].name) : "", ui::brown(24), {380, 360});
+    ui::addLabel(bossLayer, Text::ContestWeakAgainst, ui::white(22).fit(260), {380, 318});
+    ui::addLabel(bossLayer, known ? ui::Words(kBossTexts[type].description) : "",
+                 ui::brown(18).boxed(324, 50), {380, 274});
 }
 
 void ContestHeroSelectPopup::setScroll() {
@@ -134,15 +143,34 @@ void ContestHeroSelectPopup::setTopContents() {
     }
 }
 
+// A full stock leaves the labels as they are. Otherwise the ticket comes once fewer than a whole second
+// of the period is left.
 void ContestHeroSelectPopup::updateSec(float) {
-    refillContestTickets();
-    setRemainTimer(secondsToNextTicket());
+    const int64_t held = contestTicketsHeld();
+    if (held >= kMaxContestTickets) return;
+    GameData* data = GameData::getInstance();
+    const int64_t reference = data->getTimerDueTime(TimerId::ContestTicket);
+    const auto remain = static_cast<int>((reference + kTicketPeriodMs - data->serverTime) / kSecondMs);
+    if (remain <= 0) {
+        UserInventory::getInstance()->addMoney(MoneyType::ContestTicket, 1);
+        if (held + 1 < kMaxContestTickets)
+            data->setTimerDueTime(TimerId::ContestTicket, reference + kTicketPeriodMs);
+    }
+    setRemainTimer(remain);
 }
 
 void ContestHeroSelectPopup::setRemainTimer(int seconds) {
+    if (seconds > 0) {
+        countdownLabel->setString(hoursClock(seconds));
+        countdownLabel->setVisible(true);
+        return;
+    }
+    showTickets();
+    countdownLabel->setVisible(false);
+}
+
+void ContestHeroSelectPopup::showTickets() {
     ticketLabel->setString(formatText("%d/%d", contestTicketsHeld(), kMaxContestTickets));
-    countdownLabel->setVisible(seconds > 0);
-    countdownLabel->setString(hoursClock(seconds));
 }
 
 void ContestHeroSelectPopup::heroTapped(int seq) {
@@ -163,11 +191,12 @@ void ContestHeroSelectPopup::onTouchEnded(const Touch& touch) {
 
 // Leaving before the boss is read would leave the "Connecting..." overlay up for good.
 bool ContestHeroSelectPopup::onBackKey() {
-    return isScheduled(kBossPoll) || CommonPopup::onBackKey();
+    return bossRead.status() == backend::kFutureStatusPending || CommonPopup::onBackKey();
 }
 
 void ContestHeroSelectPopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
+    case kCloseTag: return reportAndClose();
     case TagStart: return startMatch();
     case TagSkills: return openSkills();
     case TagTutorial: return openTutorial();

@@ -22,6 +22,7 @@ private:
 
     void updateSec(float dt);
     void setRemainTimer(int seconds);
+    void showTickets();
 
     void heroTapped(int seq) override;
     void showChoice();

@@ -134,21 +134,19 @@ void ContestResultPopup::showShare(const char* format, float share, Color color,
 
 void ContestResultPopup::award() {
     setTouchEnabled(true);
-    rewards = contest::drawRewards(result.finalScore);
-    for (const contestRewardData& reward : rewards)
-        contest::addReward(reward);
-    contest::creditQuests(result);
+    rewards = contest::awardRewards(result.finalScore);
 
     const std::string grade = contest::getRewardData(result.finalScore).name;
     ui::add(mainPopup, Spines::createWithFile("eff_ui_ct_result_grade", 2), {135, 386})
         ->startAnimationContinue("start_" + grade, "loop_" + grade, ChainMode::Loop);
+    contest::creditQuests(result);
 }
 
 void ContestResultPopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() == TagLeave) return close(kLeave);
+    openBox();
     item->removeFromParent();
     addFootButton(TagLeave, GameUtil::getButtonSprite("button_make.png", Text::Complete));
-    openBox();
 }
 
 void ContestResultPopup::openBox() {

@@ -51,8 +51,6 @@ void ContestScene::setState(State newState) {
     switch (state) {
     case State::Intro: return announce(kStart);
     case State::Playing:
-        SoundManager::getInstance()->playBackgroundMusic(Sound::MusicEvent);
-        playSound(Sound::ClockTick);
         topLayer->setAttack(true);
         return bottomLayer->setBottomState(BoardState::Dropping);
     case State::TimeOver:
@@ -94,6 +92,8 @@ void ContestScene::animationEnd(const char* name) {
     if (ended == kStart) {
         removeChildByTag(TagAnnouncement);
         setState(State::Playing);
+        SoundManager::getInstance()->playBackgroundMusic(Sound::MusicEvent);
+        playSound(Sound::ClockTick);
     } else if (ended == kTimeOver) {
         timeOverShown = true;
         showResultWhenDone();

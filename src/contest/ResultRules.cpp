@@ -51,7 +51,8 @@ int goldFor(int finalScore, float luck) {
 }
 
 int drawTotem(TotemRoll roll) {
-    const int target = GameRandom::below(2) == 0 ? totemTarget::Hero : totemTarget::Chef;
+    const int target =
+        static_cast<int>(GameRandom::unit() * 100) % 2 == 0 ? totemTarget::Hero : totemTarget::Chef;
     return GameData::getInstance()->getRandomTotem(roll, target);
 }
 
@@ -112,12 +113,20 @@ int getRewardCnt(int finalScore, int type, float luck) {
     }
 }
 
-std::vector<contestRewardData> drawRewards(int finalScore) {
+contestRewardData drawReward(int finalScore, int column) {
+    const int type = getResultReward(column, GameRandom::below(kRewardRolls));
+    // Only the money's counts are left to chance.
+    const bool lucky = type == RewardType::Gold || type == RewardType::Gem || type == RewardType::Medal;
+    const int count = getRewardCnt(finalScore, type, lucky ? GameRandom::unit() : 0);
+    return {type, count, drawItem(type)};
+}
+
+std::vector<contestRewardData> awardRewards(int finalScore) {
     const Grade& grade = getRewardData(finalScore);
     std::vector<contestRewardData> rewards;
     for (int i = 0; i < grade.rewardCount; ++i) {
-        const int type = getResultReward(grade.rewardColumn, GameRandom::below(kRewardRolls));
-        rewards.push_back({type, getRewardCnt(finalScore, type, GameRandom::unit()), drawItem(type)});
+        rewards.push_back(drawReward(finalScore, grade.rewardColumn));
+        addReward(rewards.back());
     }
     return rewards;
 }

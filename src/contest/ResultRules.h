@@ -40,9 +40,12 @@ int getResultReward(int column, int roll);
 /// `luck` is from 0 up to 1.
 int getRewardCnt(int finalScore, int type, float luck);
 
-std::vector<contestRewardData> drawRewards(int finalScore);
+/// One reward of a grade's column, its totem or fragment included.
+contestRewardData drawReward(int finalScore, int column);
 /// Grants and saves.
 void addReward(const contestRewardData& reward);
+/// Draws as many rewards as the score's grade gives, granting each before the next is drawn.
+std::vector<contestRewardData> awardRewards(int finalScore);
 /// Completes the current quest if this result is what it asks for.
 void creditQuests(const Tally& result);
 

@@ -78,8 +78,9 @@ void OpenEventPopup::addPicture(int objectId) {
 void OpenEventPopup::end() {
     content->removeAllChildren();
     backLayer->setVisible(false);
+    takesTaps = false;
     if (queue.empty())
-        close(PopupCallbackCode::Closed);
+        reportAndClose(PopupCallbackCode::Closed); // the opener hears before the popup goes
     else
         start();
 }

@@ -7,10 +7,12 @@
 
 namespace {
 
-void remember(int& current, const char* settingKey, int code) {
+bool remember(int& current, const char* settingKey, int code, int first, int last) {
+    if (code < first || code > last) return false;
     current = code;
     Settings::getInstance()->setInt(settingKey, code);
     Settings::getInstance()->flush();
+    return true;
 }
 
 } // namespace
@@ -27,8 +29,8 @@ void SortingPopup::onTouchEnded(const Touch&) {
 }
 
 void SortingPopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() != kCloseTag) store(item->getTag());
-    close(item->getTag());
+    const int tag = item->getTag();
+    if (tag == kCloseTag || store(tag)) close(tag);
 }
 
 void SortingPopup::addColumn(const std::vector<int>& captions, int firstCode) {
@@ -55,8 +57,9 @@ bool HeroSortingPopup::init() {
     return true;
 }
 
-void HeroSortingPopup::store(int code) {
-    remember(GameData::getInstance()->heroSortCode, SettingKey::HeroSort, code);
+bool HeroSortingPopup::store(int code) {
+    return remember(GameData::getInstance()->heroSortCode, SettingKey::HeroSort, code, HeroSortCode::First,
+                    HeroSortCode::Last);
 }
 
 bool RecipeSortingPopup::init() {
@@ -67,8 +70,9 @@ bool RecipeSortingPopup::init() {
     return true;
 }
 
-void RecipeSortingPopup::store(int code) {
-    remember(GameData::getInstance()->recipeSortCode, SettingKey::RecipeSort, code);
+bool RecipeSortingPopup::store(int code) {
+    return remember(GameData::getInstance()->recipeSortCode, SettingKey::RecipeSort, code,
+                    RecipeSortCode::First, RecipeSortCode::Last);
 }
 
 bool BuildingSortingPopup::init() {
@@ -77,6 +81,7 @@ bool BuildingSortingPopup::init() {
     return true;
 }
 
-void BuildingSortingPopup::store(int code) {
-    remember(GameData::getInstance()->buildingSortCode, SettingKey::BuildingSort, code);
+bool BuildingSortingPopup::store(int code) {
+    return remember(GameData::getInstance()->buildingSortCode, SettingKey::BuildingSort, code,
+                    BuildingSortCode::First, BuildingSortCode::Last);
 }

@@ -11,7 +11,8 @@ public:
     void menuButtonClicked(MenuItem* item) override;
 
 protected:
-    virtual void store(int code) = 0;
+    /// Keeps a code of this popup's list; false, and nothing kept, for any other.
+    virtual bool store(int code) = 0;
     /// Big buttons from the top down, tagged from `firstCode` on.
     void addColumn(const std::vector<int>& captions, int firstCode);
 };
@@ -21,7 +22,7 @@ public:
     bool init() override;
 
 private:
-    void store(int code) override;
+    bool store(int code) override;
 };
 
 class RecipeSortingPopup : public SortingPopup {
@@ -29,7 +30,7 @@ public:
     bool init() override;
 
 private:
-    void store(int code) override;
+    bool store(int code) override;
 };
 
 class BuildingSortingPopup : public SortingPopup {
@@ -37,5 +38,5 @@ public:
     bool init() override;
 
 private:
-    void store(int code) override;
+    bool store(int code) override;
 };

@@ -3,10 +3,15 @@
 #include "platform/engine/Texture.h"
 #include "platform/skeleton/Atlas.h"
 
+#include <set>
+
 Spines::Spines(const std::string& jsonFile, const std::string& atlasFile, float scale)
     : skeleton(create<SkeletonAnimation>(jsonFile, atlasFile)) {
-    // Figures are drawn pixel by pixel, however they are scaled.
-    if (Texture* page = Atlas::load(atlasFile).page()) page->setSmooth(false);
+    // Figures are drawn pixel by pixel, however they are scaled. The skeleton's data, and so its atlas, is
+    // that of the first figure made from its JSON file.
+    static std::set<std::string> loaded;
+    if (loaded.insert(jsonFile).second)
+        if (Texture* page = Atlas::load(atlasFile).page()) page->setSmooth(false);
     skeleton->setScale(scale);
     skeleton->setCompleteListener([this] { complete(); });
     addChild(skeleton);
@@ -54,10 +59,13 @@ void Spines::complete() {
     if (starts != startsBefore) return;
 
     if (removeOnEnd) return runAction(act::removeSelf());
-    if (!chain) return;
-    looping = chain == ChainMode::Loop;
-    removeOnEnd = !looping;
-    skeleton->setAnimation(nextName, looping);
+    if (chain == ChainMode::Loop) {
+        looping = true;
+        skeleton->setAnimation(nextName, true);
+    } else if (chain == ChainMode::OnceThenRemove) {
+        removeOnEnd = true;
+        skeleton->setAnimation(nextName, false);
+    }
 }
 
 void Spines::pause() {

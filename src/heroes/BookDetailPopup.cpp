@@ -18,8 +18,6 @@ constexpr Vec2 kNameCorner{190, 280};
 constexpr Vec2 kKindPlace{448, 290};
 constexpr Vec2 kDetailPlace{200, 244};
 constexpr float kSourceGap = 8;
-/// How far the tab behind a hero reaches down over the top of the sheet.
-constexpr float kTabOnSheet = 10;
 
 bool isEnglishOrSpanish() {
     return TextData::getInstance()->isEnglish() || TextData::getInstance()->isSpanish();
@@ -82,12 +80,9 @@ void BookDetailPopup::setItem(int id) {
     const TextData* texts = TextData::getInstance();
     const bool latinOrJapanese = isEnglishOrSpanish() || texts->isJapanese() || texts->isGerman();
     const StaticRecord record = catalog::object(id);
-    if (prefixOf(id) == ObjectIdPrefix::Hero) {
-        // A hero is taller than the sheet above its feet; a tab of paper rises behind it.
-        ui::addSprite(mainPopup, "paperbox_material_tab.png",
-                      ui::at(kIconPlace.x, mainPopup->getHeight() - kTabOnSheet).anchor(Anchor::Bottom));
-        ui::add(mainPopup, ui::makeHero(id), {136, 249});
-    } else
+    if (prefixOf(id) == ObjectIdPrefix::Hero)
+        ui::add(mainPopup, ui::makeHero(id), {136, 249}); // Its head rises above the sheet.
+    else
         ui::addIcon(mainPopup, id, kIconPlace);
     itemCard::addName(mainPopup, id, kNameCorner, latinOrJapanese ? 18 : 20);
     const int kind = kindText(id);

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int kOnlyTab = 100;
-constexpr float kTabCaptionSize = 24;
+constexpr float kHeroTabCaptionSize = 24;
 constexpr ui::Grid kGrid{6, {50, 55}, {96, 100}, 120};
 } // namespace
 
@@ -24,7 +24,7 @@ bool GameBottom_Hero::init() {
     grid = heroUi::addNearCellList(this, listBox, downToBottomMenu({10, 145, 590, 297}),
                                    [this](Node* cell, Vec2) { cellTapped(cell); });
 
-    addTabs({Text::HeroesTab}, kOnlyTab, kTabCaptionSize).select(0);
+    addTabs({Text::HeroesTab}, kOnlyTab, kHeroTabCaptionSize).select(0);
 
     // Each button is tagged with the code that it reports.
     const Vec2 middle = winSize().center();
@@ -44,7 +44,11 @@ void GameBottom_Hero::showLayer() {
 }
 
 void GameBottom_Hero::menuButtonClicked(MenuItem* item) {
-    report(item->getTag());
+    switch (const int code = item->getTag()) {
+    case GameBottomCode::Closed:
+    case GameBottomCode::OpenHeroSort:
+    case GameBottomCode::OpenHeroSale: return report(code);
+    }
 }
 
 void GameBottom_Hero::setHeroList() {

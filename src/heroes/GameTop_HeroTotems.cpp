@@ -6,6 +6,7 @@
 #include "heroes/TotemRules.h"
 #include "heroes/TotemSelectPopup.h"
 #include "state/TextFormat.h"
+#include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/hero_screens.h"
 
@@ -13,6 +14,7 @@ namespace {
 /// A worn totem's cell has the totem's seq.
 enum SlotTag { TagEmptySlot = 99998, TagAddSlot = 99999 };
 constexpr ui::Grid kSlots{3, {55, 60}, {100, 100}, 110};
+constexpr float kSlotsWidth = 340; // a little wider than the view, which centres it
 constexpr int kPopupTag = 10;
 constexpr int kBonusBoxTag = 11;
 } // namespace
@@ -29,7 +31,8 @@ void GameTop_Hero::fillTotemSlots(const gmHeroData& shown) {
     const UserInventory* inventory = UserInventory::getInstance();
     const int slots = std::max(shown.invenCnt, inventory->getTotemCntUserSeq(heroSeq, totemTarget::Hero));
     // The content has room for one more than the slots, where the add button goes.
-    Node* cells = kSlots.reset(totemList, slots + 1);
+    Node* cells =
+        totemList->resetContent({kSlotsWidth, slots / kSlots.columns * kSlots.pitch.y + kSlots.oneRowHeight});
     int placed = 0;
     for (const invenItem& totem : inventory->totems)
         if (totem.heroSeq == heroSeq && totem.target == totemTarget::Hero)
@@ -76,12 +79,19 @@ void GameTop_Hero::slotTapped(int tag) {
 }
 
 void GameTop_Hero::totemCallback(int code, int totemSeq) {
+    const float offset = totemList->getScrollOffset();
+    if (code == HeroPopupCode::Sacrificed) {
+        // The list has raised the slot count; the panel keeps it.
+        UserDatabase::getInstance()->saveHeroData(heroSeq);
+        setContents(TotemPage);
+        totemList->setScrollOffset(offset);
+        return report(HeroPanelCode::SlotAdded);
+    }
     if (code == HeroPopupCode::EquipTotem) totemRules::equip(totemSeq, heroSeq);
     if (code == HeroPopupCode::UnequipTotem) totemRules::unequip(totemSeq);
     if (totemPicker && !totemRules::hasFreeSlot(heroSeq, totemTarget::Hero)) totemPicker->dismiss();
     statsChanged = true;
-    const float offset = totemList->getScrollOffset();
     setContents(TotemPage);
     totemList->setScrollOffset(offset);
-    report(code == HeroPopupCode::Sacrificed ? HeroPanelCode::SlotAdded : HeroPanelCode::Enhanced);
+    report(HeroPanelCode::Enhanced);
 }

@@ -73,8 +73,9 @@ void HeroSelectPopup::iconTapped(int offering) {
 }
 
 void HeroSelectPopup::popupCallback(int code, int offering) {
+    if (code != HeroPopupCode::Sacrificed && code != PopupCallbackCode::Closed) return;
     if (code == HeroPopupCode::Sacrificed && totemRules::sacrifice(heroSeq, offering))
-        return close(HeroPopupCode::Sacrificed);
+        return reportAndClose(HeroPopupCode::Sacrificed);
     setTouchEnabled(true);
     if (code == HeroPopupCode::Sacrificed) return setScroll(); // The offering went meanwhile.
     playSound(Sound::PopupClose);

@@ -65,7 +65,6 @@ bool sacrifice(int heroSeq, int offering) {
     const gmHeroData* hero = data->getHero(heroSeq);
     if (!hero || hero->invenCnt >= kMaxSlots || !takeOffering(*hero, offering)) return false;
     data->getHero(heroSeq)->invenCnt += 1; // The list has changed if a twin went.
-    UserDatabase::getInstance()->saveHeroData(heroSeq);
     return true;
 }
 

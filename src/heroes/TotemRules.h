@@ -1,4 +1,5 @@
-// Who may wear a totem, and how a hero gains a slot for one more. The actions save.
+// Who may wear a totem, and how a hero gains a slot for one more. The actions save, but for the hero's
+// raised slot count, which the hero panel saves.
 #pragma once
 
 #include "state/Records.h"
@@ -15,7 +16,8 @@ bool equip(int totemSeq, int owner);
 /// Takes no payment.
 void unequip(int totemSeq);
 
-/// Gives up a twin, by its seq, or a statue, by its id, for one more slot. False when that is not allowed.
+/// Gives up a twin, by its seq, or a statue, by its id, for one more slot, and saves what was given up. False
+/// when that is not allowed.
 bool sacrifice(int heroSeq, int offering);
 
 } // namespace totemRules

@@ -125,56 +125,68 @@ void Chef::updateProgress() {
 void Chef::finishPortion() {
     gmChefData& chef = record();
     const int dish = chef.makeFoodId;
-    addToStock(cooking::portionYield(chef, GameRandom::unit()));
+    stopSound();
+    const int portions = cooking::portionYield(chef, GameRandom::unit());
+    const bool saved = unsavedSeconds > kSaveStockEverySeconds;
+    if (saved) unsavedSeconds = 0;
+    addToStock(portions, saved);
     GameData::getInstance()->countAchievement(AchievementIndex::DailyCook, 1, false);
-    if (chef.makeFoodCnt > 1)
-        makeFood(dish, chef.makeFoodCnt - 1, 0);
-    else
+    if (--chef.makeFoodCnt <= 0) {
+        if (!saved) saveStock();
         endMake();
-    if (!busy || unsavedSeconds > kSaveStockEverySeconds) saveStock();
+    } else {
+        makeFood(dish, chef.makeFoodCnt, 0);
+        if (saved) saveStarterBatch();
+    }
     if (delegate) delegate->ChefCallback(dish);
     tossDish(dish);
 }
 
 void Chef::loadData() {
-    const gmChefData& chef = record();
+    gmChefData& chef = record();
     if (chef.makeFoodCnt <= 0) return;
     const int dish = chef.makeFoodId;
     const cooking::BatchProgress now =
         cooking::catchUp(chef.makeFoodCnt, chef.targetSec - GameData::getInstance()->serverTime,
                          portionSeconds(dish), getMakeCool(dish));
     const int done = chef.makeFoodCnt - now.portionsLeft;
-    if (done > 0) addToStock(done);
-    if (now.portionsLeft > 0)
-        makeFood(dish, now.portionsLeft, static_cast<int>(now.gauge));
-    else
-        endMake();
-    if (done > 0) saveStock();
+    if (done > 0) {
+        addToStock(done, true);
+        unsavedSeconds = 0;
+    }
+    if (now.portionsLeft <= 0) return endMake();
+    chef.makeFoodCnt = now.portionsLeft;
+    chef.current_gauge = now.gauge;
+    makeFood(dish, now.portionsLeft, static_cast<int>(now.gauge));
+    if (done > 0) saveStarterBatch();
 }
 
-void Chef::addToStock(int portions) {
+void Chef::addToStock(int portions, bool save) {
     const int dish = record().makeFoodId;
     const invenItem cooked{.id = dish, .cnt = portions, .grade = GameUtil::getRecipeGrade(dish)};
-    if (UserInventory::getInstance()->insertItem(cooked, false))
-        UserDatabase::getInstance()->saveCollection();
+    if (UserInventory::getInstance()->insertItem(cooked, save)) UserDatabase::getInstance()->saveCollection();
 }
 
-/// The record goes with it, or a restart would credit the same portions again.
 void Chef::saveStock() {
     unsavedSeconds = 0;
     UserDatabase::getInstance()->saveFoodData(record().makeFoodId);
-    UserDatabase::getInstance()->saveChefData(number);
 }
 
-/// The caller stores the record.
+/// The starter dish's record is otherwise stored only when its batch begins and ends: stored stock without it
+/// would be credited a second time by the catch-up after a restart.
+void Chef::saveStarterBatch() {
+    if (record().makeFoodId == ObjectId::StarterDish) UserDatabase::getInstance()->saveChefData(number);
+}
+
 void Chef::endMake() {
     gmChefData& chef = record();
     cooking::addMastery(chef.makeFoodId, chef.makeFoodMaxCnt);
     chef.makeFoodCnt = 0;
-    busy = false;
     stopSound();
     figure->startAnimation(kIdle, true, true);
+    busy = false;
     showGauge(false);
+    UserDatabase::getInstance()->saveChefData(number);
     endBurning();
     GameData::getInstance()->checkFoodMasterMax();
 }

@@ -44,8 +44,9 @@ private:
     /// Shows the gauge, and times the end of the batch by it.
     void updateProgress();
     void finishPortion();
-    void addToStock(int portions);
+    void addToStock(int portions, bool save);
     void saveStock();
+    void saveStarterBatch();
     void endMake();
     void endBurning();
     void stopSound();

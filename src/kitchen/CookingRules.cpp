@@ -90,18 +90,18 @@ bool buyUpgrade(int chefNum, Upgrade kind) {
     const UpgradeOffer offer = upgradeOffer(*chef, kind);
     if (offer.atCap || !UserInventory::getInstance()->spendMoney(offer.money, offer.price)) return false;
     ++(kind == Upgrade::Speed ? chef->level : chef->craft_level);
-    UserDatabase::getInstance()->saveChefData(chefNum);
     return true;
 }
 
 bool hireChef() {
     GameData* data = GameData::getInstance();
     const int held = static_cast<int>(data->chefs.size());
-    if (!UserInventory::getInstance()->spendMoney(MoneyType::Gold, hirePrice(held))) return false;
+    UserInventory* inventory = UserInventory::getInstance();
+    if (!inventory->canAfford(MoneyType::Gold, hirePrice(held))) return false;
     data->chefs.push_back({.num = held + 1});
     data->countQuest({kHireQuest});
     UserDatabase::getInstance()->saveChefData(held + 1);
-    return true;
+    return inventory->spendMoney(MoneyType::Gold, hirePrice(held));
 }
 
 void addMastery(int dishId, int portions) {

@@ -53,6 +53,7 @@ int hirePrice(int chefsHeld);
 // These change the player's records and save them. Those that cost do nothing and answer false when the
 // player cannot pay.
 
+/// Pays; the caller stores the chef's record.
 bool buyUpgrade(int chefNum, Upgrade kind);
 /// The new chef is the last of GameData's.
 bool hireChef();

@@ -17,6 +17,7 @@
 #include "state/GameData.h"
 #include "state/TextData.h"
 #include "state/TextFormat.h"
+#include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/kitchen.h"
@@ -166,11 +167,15 @@ void GameBottom_Cook::pointAt(Vec2 fromCenter, int code) {
 void GameBottom_Cook::popupCallback(int code, int value) {
     switch (code) {
     case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
-    case HeroPopupCode::EquipTotem:
-        totemRules::equip(value, chefNumber);
-        if (!totemRules::hasFreeSlot(chefNumber, totemTarget::Chef))
+    case HeroPopupCode::EquipTotem: {
+        // The picker goes before the totem is stored when this one takes the last slot.
+        const int slotsLeft = GameData::getInstance()->getChef(chefNumber)->invenCnt -
+                              UserInventory::getInstance()->getTotemCntUserSeq(chefNumber, totemTarget::Chef);
+        if (slotsLeft <= 1)
             if (auto* picker = getChildByTag<CommonPopup>(TagTotemPicker)) picker->dismiss();
+        totemRules::equip(value, chefNumber);
         return totemsChanged();
+    }
     case HeroPopupCode::UnequipTotem: totemRules::unequip(value); return totemsChanged();
     case RecipeLit:
         removeChildByTag(TagSpotlight);
@@ -256,6 +261,7 @@ void GameBottom_Cook::upgrade(Node* box) {
     report(GameBottomCode::MoneyChanged);
     ui::addBurst(box, "eff_ui_hero_icon_upgrade", "animation",
                  box->getChildByTag(TagUpgradeIcon)->getPosition());
+    UserDatabase::getInstance()->saveChefData(chefNumber);
     recipeSheet->chefChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/CommonPopup.h"
+#include "state/ObjectIds.h"
 
 /// The grid of recipes on two pages of truck management. What a pick means is up to its delegate.
 class InnerInven : public CommonPopup {
@@ -23,7 +24,7 @@ public:
     /// The dishes that the menu picker frames; its owner's list.
     const std::vector<int>* markedIds = nullptr;
     /// The one that the upgrade picker frames.
-    int selectedId = 0;
+    int selectedId = ObjectId::StarterDish;
 
 private:
     /// A point between two cards is near both.

@@ -9,7 +9,6 @@
 #include "text/common.h"
 #include "text/kitchen.h"
 
-#include <algorithm>
 
 namespace kitchenUi {
 
@@ -19,10 +18,7 @@ Label* addWideCaption(Node* plate, const ui::Words& words, const ui::Style& styl
 
 void placeTooltip(ShortInfoPopup& tooltip, Vec2 touch) {
     constexpr float kAboveFinger = 50;
-    const std::vector<Node*> parts = tooltip.getChildren();
-    const float half = parts.empty() ? 0 : parts.front()->getBoundingBox().size().width / 2;
-    const float x = std::clamp(touch.x, half, winSize().width - half);
-    tooltip.setPosition(tooltip.getParent()->convertToNodeSpace({x, touch.y + kAboveFinger}));
+    tooltip.setPosition(tooltip.getParent()->convertToNodeSpace({touch.x, touch.y + kAboveFinger}));
 }
 
 Sprite* addDishCard(Node* parent, int dishId, const ui::Place& place, bool showCookingWay) {

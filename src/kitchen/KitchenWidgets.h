@@ -10,8 +10,7 @@ namespace kitchenUi {
 
 /// A caption that may use the whole width of its picture before it shrinks.
 Label* addWideCaption(Node* plate, const ui::Words& words, const ui::Style& style);
-/// Stands the tooltip's middle 50 points above a held dish, at the finger's x; a box that would reach past a
-/// side of the screen stands against that side instead.
+/// Stands the tooltip's middle 50 points above a held dish, at the finger's x.
 void placeTooltip(ShortInfoPopup& tooltip, Vec2 touch);
 
 /// A recipe's card with the portions in stock, tagged with the dish.

@@ -57,7 +57,6 @@ bool GameScene::init() {
     if (!CommonScene::init()) return false;
     auto* data = GameData::getInstance();
     data->bannerHeight = data->getBannerRemoveFlag() ? 0 : winSize().height * GameUtil::getAdParentSize();
-    data->gameState = gameState;
     setData();
     if (!addScreens()) {
         logError("A screen of the game could not be set up");
@@ -65,6 +64,7 @@ bool GameScene::init() {
     }
     setTopUi();
     GameUtil::getOwnedItemsList();
+    addBannerBackLayer();
     showBanner();
     if (!GameUtil::canShowAdmobVideoAds()) {
         GameUtil::loadAdmobVideo();
@@ -165,22 +165,23 @@ void GameScene::layerCallback(int type, int value) {
 }
 
 void GameScene::setGameState(GameState state) {
-    gameState = GameData::getInstance()->gameState = state;
-    if (state != GameState::Village && state != GameState::Restaurant && state != GameState::Dungeon) return;
-    showScreen(restaurant, state == GameState::Restaurant);
-    restaurant->setTouchBottomEnabled(state == GameState::Restaurant);
-    showScreen(dungeon, state == GameState::Dungeon);
-    showScreen(village, state == GameState::Village);
-    switch (state) {
-    case GameState::Village: return village->checkTutorial();
-    case GameState::Restaurant:
-        restaurant->checkTutorial();
-        restaurant->checkEventPeriod();
-        return restaurant->setFlyCoord();
-    case GameState::Dungeon:
-        dungeon->checkTutorial();
-        if (GameData::getInstance()->dungeons.size() > 1) dungeon->showCollectAllButton();
+    // The screens hear of the change in this order, and the state is stored after them all.
+    if (state == GameState::Village || state == GameState::Restaurant || state == GameState::Dungeon) {
+        showScreen(restaurant, state == GameState::Restaurant);
+        restaurant->setTouchBottomEnabled(state == GameState::Restaurant);
+        if (state == GameState::Restaurant) {
+            restaurant->checkTutorial();
+            restaurant->checkEventPeriod();
+        }
+        showScreen(dungeon, state == GameState::Dungeon);
+        if (state == GameState::Dungeon) dungeon->checkTutorial();
+        showScreen(village, state == GameState::Village);
+        if (state == GameState::Village) village->checkTutorial();
+        if (state == GameState::Restaurant) restaurant->setFlyCoord();
+        if (state == GameState::Dungeon && GameData::getInstance()->dungeons.size() > 1)
+            dungeon->showCollectAllButton();
     }
+    gameState = GameData::getInstance()->gameState = state;
 }
 
 void GameScene::inappCompleteCallback(int productIndex, bool bannerRemoved) {

@@ -6,6 +6,11 @@ namespace {
 constexpr float kFirstSelectButtonY = -44;
 constexpr float kSelectButtonPitch = 90;
 constexpr int kMenuZ = 2;
+
+/// Where a hidden panel waits.
+Vec2 abovePlace() {
+    return {winSize().width / 2, winSize().height * 1.5f};
+}
 } // namespace
 
 bool GameTopLayer::init() {
@@ -42,15 +47,25 @@ void GameTopLayer::menuButtonClicked(MenuItem* item) {
 }
 
 void GameTopLayer::showLayer(bool animated, float dy) {
-    if (content) {
-        if (animated) content->setAnchorPoint(Anchor::Bottom);
-        content->setPosition(basePosition + Vec2{0, dy});
+    const Vec2 target = basePosition + Vec2{0, dy};
+    if (content && animated) {
+        // It lands on the next frame.
+        content->setAnchorPoint(Anchor::Bottom);
+        content->setPosition(abovePlace());
+        content->runAction(act::moveTo(0, target));
+    } else if (content) {
+        content->setPosition(target);
     }
     setTouchEnabled(true);
 }
 
-void GameTopLayer::hideLayer(bool /*animated*/) {
-    if (content) content->setPosition(winSize().width / 2, winSize().height * 1.5f);
+void GameTopLayer::hideLayer(bool animated) {
+    if (content && animated) {
+        content->setPosition(basePosition);
+        content->runAction(act::moveTo(0, abovePlace()));
+    } else if (content) {
+        content->setPosition(abovePlace());
+    }
     setTouchEnabled(false);
 }
 

@@ -5,10 +5,13 @@
 
 namespace {
 constexpr const char* kWave = "bye";
-}
+/// The figure's own; `setMainSpineScale` scales the skeleton inside it.
+constexpr float kFigureScale = 0.8f;
+} // namespace
 
 bool Owner::init() {
-    figure = Spines::createWithFile("owner_cha", 0.8f);
+    figure = Spines::createWithFile("owner_cha");
+    figure->setScale(kFigureScale);
     figure->startAnimation("idle", true, true);
     figure->delegate = this;
     addChild(figure);
@@ -21,7 +24,8 @@ void Owner::updateSec(float /*dt*/) {
 }
 
 void Owner::setDirection(int direction) {
-    figure->setScaleX(direction == 1 ? 1 : -1);
+    // Turning keeps the figure's size.
+    figure->setScaleX(direction == 1 ? kFigureScale : -kFigureScale);
 }
 
 void Owner::animationEnd(const char* name) {

@@ -19,7 +19,7 @@ public:
     void setSkin(const std::string& skin);
     void startByeAni(bool armed) { waveArmed = armed; }
     void startByeAniWithoutTimer();
-    /// 0.8 at first.
+    /// The skeleton's, inside the figure's own 0.8.
     void setMainSpineScale(float scale);
 
 private:

@@ -12,6 +12,8 @@ constexpr ui::Style kMapWriting = ui::onPicture(20, Colors::White);
 
 constexpr float kFestivalY = 110;
 constexpr float kTintSeconds = 0.2f;
+/// The marker's jumps and the mark's blinks end after this many rounds, hours after anyone looks.
+constexpr int kRounds = 10000;
 
 void addLockedVillage(Node* map, Vec2 point, int level) {
     const float size = TextData::getInstance()->isGerman() ? 16 : 20;
@@ -51,7 +53,7 @@ void TownListPopup::addVillage(int index) {
     setPanel(icons.back(), index);
     if (index != storedVillageType()) return;
     ui::addSprite(mainPopup, "icon_event_locate.png", ui::at(point).anchor(Anchor::Bottom).z(1))
-        ->runAction(act::repeatForever(act::jumpBy(1, {}, 30, 1)));
+        ->runAction(act::repeat(act::jumpBy(1, {}, 30, 1), kRounds));
 }
 
 void TownListPopup::setPanel(Node* icon, int index) {
@@ -65,7 +67,7 @@ void TownListPopup::setPanel(Node* icon, int index) {
     } else if (event == SeasonalEvent::None && canStartEvent(index)) {
         ui::addSprite(icon, "new_mark.png", ui::centerOf(icon, {70, -40}))
             ->runAction(
-                act::repeatForever(act::sequence(act::fadeIn(0.5f), act::delay(1), act::fadeOut(0.5f))));
+                act::repeat(act::sequence(act::fadeIn(0.5f), act::delay(1), act::fadeOut(0.5f)), kRounds));
     }
 }
 

@@ -64,7 +64,7 @@ bool PelmorGamePopup::init() {
 
 void PelmorGamePopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
-    case TagClose: return close();
+    case TagClose: return reportAndClose();
     case TagGet: return GameUtil::openPelmorGame();
     }
 }

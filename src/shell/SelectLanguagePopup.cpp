@@ -30,7 +30,9 @@ void SelectLanguagePopup::markCurrentLanguage() {
 
 void SelectLanguagePopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() == kCloseTag) return close();
-    TextData::getInstance()->setCurrentLang(item->getTag() - kFirstLanguageTag);
+    const int language = item->getTag() - kFirstLanguageTag;
+    if (language < 0 || language >= languageType::Count) return;
+    TextData::getInstance()->setCurrentLang(language);
     applyScriptOfLanguage();
     markCurrentLanguage();
     Director::getInstance()->replaceScene(create<GameScene>());

@@ -76,7 +76,8 @@ void ShellHost::loginGoogle() {
 }
 
 void ShellHost::loginApple() {
-    if (!GameUtil::loginApple()) GameUtil::loginFailed();
+    GameUtil::loginApple();
+    GameUtil::loginFailed(); // No token ever follows on this platform.
 }
 
 void ShellHost::openStorePage() {

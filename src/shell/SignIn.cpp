@@ -31,10 +31,9 @@ bool canReachAuth() {
     return !checkNetworkStateAddMessage() && database().auth;
 }
 
-bool askProvider(const char* method) {
+void askProvider(const char* method) {
     database().socialLogin = true;
     AndroidUtil::callVoidFunc(method);
-    return true;
 }
 
 /// The scenes poll only while the state is pending, and a failed attempt has ended that.
@@ -74,11 +73,15 @@ void linkQuietly(const Credential& credential) {
 } // namespace
 
 bool loginFacebook() {
-    return !checkNetworkStateAddMessage() && askProvider("loginFacebook");
+    if (checkNetworkStateAddMessage()) return false;
+    askProvider("loginFacebook");
+    return true;
 }
 
 bool loginGoogle() {
-    return canReachAuth() && askProvider("loginGoogle");
+    if (!canReachAuth()) return false;
+    askProvider("loginGoogle");
+    return true;
 }
 
 bool loginGuest() {
@@ -89,9 +92,8 @@ bool loginGuest() {
     return true;
 }
 
-bool loginApple() {
+void loginApple() {
     if (canReachAuth()) database().socialLogin = true;
-    return false;
 }
 
 void loginFacebook(const std::string& token) {
@@ -126,16 +128,16 @@ void loginFailed() {
 }
 
 // A new request forgets the last outcome, which would otherwise be taken for its own.
-bool linkWithFacebook() {
-    if (checkNetworkStateAddMessage()) return false;
+void linkWithFacebook() {
+    if (checkNetworkStateAddMessage()) return;
     latestLink = {};
-    return askProvider("linkFacebook");
+    askProvider("linkFacebook");
 }
 
-bool linkWithGoogle() {
-    if (!canReachAuth()) return false;
+void linkWithGoogle() {
+    if (!canReachAuth()) return;
     latestLink = {};
-    return askProvider("linkGoogle");
+    askProvider("linkGoogle");
 }
 
 void linkFacebook(const std::string& token) {

@@ -12,13 +12,14 @@ struct LinkResult {
 
 namespace GameUtil {
 
-// These return whether the sign-in has started; without a network they say so to the player. The providers
-// answer with a token, and the scenes poll for the outcome.
+// Without a network these say so to the player. The providers answer with a token, and the scenes poll for
+// the outcome. The first three return whether the sign-in has started, which the title's buttons and the
+// sign-in before a deletion need to know.
 bool loginFacebook();
 bool loginGoogle();
 bool loginGuest();
 /// Never starts on this platform.
-bool loginApple();
+void loginApple();
 constexpr bool enableAppleLogin() {
     return false;
 }
@@ -30,8 +31,8 @@ void loginGoogle(const std::string& token);
 void loginFailed();
 
 // Linking from the options: the first two ask the provider for a token, the next two take it.
-bool linkWithFacebook();
-bool linkWithGoogle();
+void linkWithFacebook();
+void linkWithGoogle();
 void linkFacebook(const std::string& token);
 void linkWithFacebook(const std::string& token);
 void linkGoogle(const std::string& token);

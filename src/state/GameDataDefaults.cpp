@@ -1,6 +1,7 @@
 #include "state/GameRandom.h"
 #include "state/Internals.h"
 #include "state/StateUtil.h"
+#include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 
 using backend::Variant;
@@ -107,8 +108,11 @@ void GameData::initData() {
         {.foodId = ObjectId::StarterDish, .cookType = catalog::food(ObjectId::StarterDish).cookType()});
     largeOrders.emplace_back();
     addVillagers(*this);
-    UserInventory::getInstance()->insertItem({.id = ObjectId::BasicIngredient, .cnt = kBasicIngredientStock},
-                                             false);
+    const bool discovered = UserInventory::getInstance()->insertItem(
+        {.id = ObjectId::BasicIngredient, .cnt = kBasicIngredientStock}, false);
+    // Only a wipe in play stores the fresh collection. A reload forgets the player with userDataLoaded
+    // cleared, so that the stored collection, which is on its way, is not overwritten.
+    if (discovered && userDataLoaded) UserDatabase::getInstance()->saveCollection();
     dresses.push_back(ObjectId::StarterDress);
     addOpenedItem(ObjectId::BasicIngredient);
 

@@ -29,6 +29,7 @@ bool knowsIngredientsOf(const GameData& data, const catalog::Food& food) {
 } // namespace
 
 void GameData::getFoodIngredient(int foodId, int* ids, int* counts) const {
+    const StateGuard guard;
     const catalog::Food food = catalog::food(foodId);
     if (!food) return;
     for (const catalog::IngredientNeed& need : food.ingredients()) {
@@ -38,6 +39,7 @@ void GameData::getFoodIngredient(int foodId, int* ids, int* counts) const {
 }
 
 int GameData::getFoodPrice(int foodId) const {
+    const StateGuard guard;
     int price = 0;
     for (const catalog::IngredientNeed& need : catalog::food(foodId).ingredients())
         if (need.id != 0) price += catalog::ingredient(need.id).cost() * need.count;
@@ -46,6 +48,7 @@ int GameData::getFoodPrice(int foodId) const {
 }
 
 bool GameData::isExistRecipe(int foodId) const {
+    const StateGuard guard;
     return findRecord(recipes, &gmFoodData::foodId, foodId);
 }
 
@@ -72,12 +75,14 @@ int GameData::getFoodUpgradeMax(int grade) {
 }
 
 int GameData::getFoodUpgradeCost(int foodId) const {
+    const StateGuard guard;
     const gmFoodData* recipe = findRecord(recipes, &gmFoodData::foodId, foodId);
     return recipe ? saturate(int64_t{recipe->grade} * catalog::food(foodId).grade() * kUpgradeGemsPerGrade)
                   : 0;
 }
 
 bool GameData::checkFoodMasterMax() {
+    const StateGuard guard;
     recipeUpgradeReady = std::ranges::any_of(recipes, [](const gmFoodData& recipe) {
         return recipe.grade < kMaxGrade && recipe.masterRate >= getFoodUpgradeMax(recipe.grade);
     });
@@ -85,12 +90,14 @@ bool GameData::checkFoodMasterMax() {
 }
 
 bool GameData::isLargeOrder(int foodId) const {
+    const StateGuard guard;
     return std::ranges::any_of(largeOrders, [foodId](const gmRequestData& order) {
         return order.foodId == foodId && order.isArrived == 1;
     });
 }
 
 int GameData::getRandomFood(bool excludeSpecial, bool onlyMakable) const {
+    const StateGuard guard;
     std::vector<int> candidates;
     for (const gmFoodData& recipe : recipes) {
         if (excludeSpecial && isSpecialDish(recipe.foodId)) continue;
@@ -101,6 +108,7 @@ int GameData::getRandomFood(bool excludeSpecial, bool onlyMakable) const {
 }
 
 int GameData::getRandomIngredient(bool gradeTwoToFive) const {
+    const StateGuard guard;
     std::vector<int> candidates;
     for (const int id : openedIds) {
         if (!canBeDrawn(id)) continue;

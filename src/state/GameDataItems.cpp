@@ -9,6 +9,7 @@
 #include <algorithm>
 
 int GameData::getRandomTotem(TotemRoll roll, int target) const {
+    const StateGuard guard;
     const int grade = totemGrade(roll, GameRandom::percent());
     std::vector<int> candidates;
     for (const catalog::Totem& totem : catalog::totems())
@@ -34,6 +35,7 @@ void GameData::setItemValue(int seq) {
 }
 
 int GameData::getTotemSellPriceWithId(int totemId) const {
+    const StateGuard guard;
     return getTotemSellPriceWithGrade(catalog::totem(totemId).grade());
 }
 
@@ -52,14 +54,17 @@ void GameData::setChefStat(int num) {
 }
 
 int GameData::getDressPrice(int dressId) const {
+    const StateGuard guard;
     return catalog::dress(dressId).cost();
 }
 
 int GameData::getDressDesc(int dressId) const {
+    const StateGuard guard;
     return catalog::dress(dressId).descriptionText();
 }
 
 bool GameData::isExistDress(int dressId) const {
+    const StateGuard guard;
     return containsId(dresses, dressId);
 }
 
@@ -72,14 +77,17 @@ bool GameData::addDress(int dressId, bool save) {
 }
 
 bool GameData::isExistOpenedItem(int id) const {
+    const StateGuard guard;
     return id == 0 || containsId(openedIds, id);
 }
 
 bool GameData::isExistNewItem(int id) const {
+    const StateGuard guard;
     return id == 0 || containsId(newIds, id);
 }
 
 bool GameData::addOpenedItem(int id) {
+    const StateGuard guard;
     return addOpenedItemReturnInt(id) >= 0;
 }
 

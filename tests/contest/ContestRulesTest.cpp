@@ -45,6 +45,29 @@ TEST(ContestRules, GradesAndRewardsFollowTheirTables) {
     EXPECT_EQ(getRewardCnt(1, RewardType::Gold, 0), 100);
 }
 
+/// The first seed whose first draw picks that reward from the first column.
+uint32_t seedDrawing(int type) {
+    for (uint32_t seed = 1;; ++seed) {
+        GameRandom::seed(seed);
+        if (getResultReward(1, GameRandom::below(kRewardRolls)) == type) return seed;
+    }
+}
+
+TEST(ContestRules, OnlyMoneyTakesADrawForItsCount) {
+    for (const auto& [type, countDraws] : {std::pair{RewardType::Contract, 0}, {RewardType::Gem, 1}}) {
+        const uint32_t seed = seedDrawing(type);
+        GameRandom::seed(seed);
+        const contestRewardData reward = drawReward(0, 1);
+        const int nextDraw = GameRandom::next();
+
+        GameRandom::seed(seed);
+        for (int draw = 0; draw <= countDraws; ++draw)
+            GameRandom::next();
+        EXPECT_EQ(GameRandom::next(), nextDraw) << type;
+        EXPECT_EQ(reward.type, type);
+    }
+}
+
 TEST(ContestRules, RankingIsDenseAndSkipsHiddenAndBrokenEntries) {
     const auto ranking =
         readRanking(json(R"({"a":{"score":700,"nick":"Ann"},"b":{"score":900},"c":{"score":900},
@@ -99,8 +122,7 @@ TEST_F(ContestStateTest, EveryKindOfRewardOutlastsARestart) {
     std::vector<int64_t> expected = holdings();
     std::set<int> typesSeen;
     for (int match = 0; match < 30; ++match) {
-        for (const contestRewardData& reward : drawRewards(10'000'000)) {
-            addReward(reward);
+        for (const contestRewardData& reward : awardRewards(10'000'000)) {
             expected[holdingOf.at(reward.type)] += reward.count;
             typesSeen.insert(reward.type);
         }

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr float kSmallestReadableFont = 13;
+/// The share of a line's height that stays free above its letters, and below.
+constexpr float kLetterMargin = 0.1f;
 constexpr float kUsualFrameHeight = 1136;
 /// Long enough for a panel to slide in.
 constexpr double kSettlingSeconds = 0.6;
@@ -122,21 +124,50 @@ std::string quoted(const Label& label) {
     return '"' + text + '"';
 }
 
-void printFlawsOf(const Label& label) {
+/// Where the laid-out lines stand on the screen, less `margin` of a line's height above and below.
+Rect linesOf(const Label& label, float margin = 0) {
+    const Rect whole = label.getWorldBox();
+    const Rect lines = label.getTextBox();
+    const float scaleX = whole.width / std::max(label.getWidth(), 1.0f);
+    const float scaleY = whole.height / std::max(label.getHeight(), 1.0f);
+    const float free = layoutOf(label).lineHeight * margin * scaleY;
+    return {whole.x + lines.x * scaleX, whole.y + lines.y * scaleY + free, lines.width * scaleX,
+            lines.height * scaleY - 2 * free};
+}
+
+bool runsOutOf(const Rect& lines, const Rect& box) {
+    return lines.x < box.x - 1 || lines.y < box.y - 1 || lines.maxX() > box.maxX() + 1 ||
+           lines.maxY() > box.maxY() + 1;
+}
+
+/// The picture that a label is written on: the last one of its layer drawn before it that has the same
+/// middle.
+const Sprite* plateOf(const Label& label, const std::vector<Node*>& drawn) {
+    const Vec2 middle = label.getWorldBox().center();
+    const Node* layer = enclosing<CommonLayer>(&label);
+    const Sprite* plate = nullptr;
+    for (const Node* node : drawn) {
+        if (node == &label) return plate;
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && sprite->getTexture() && sprite->getWorldBox().center().distance(middle) < 2 &&
+            enclosing<CommonLayer>(sprite) == layer)
+            plate = sprite;
+    }
+    return plate;
+}
+
+void printFlawsOf(const Label& label, const std::vector<Node*>& drawn) {
     const float size = label.getDisplayedFontSize();
     if (size < label.getFontSize() && size < kSmallestReadableFont)
         fmt::print("flaw {} shrank to {}\n", quoted(label), size);
     if (layoutOf(label).brokeInsideWord) fmt::print("flaw {} breaks inside a word\n", quoted(label));
     // A box roomier than its text may stand partly off the screen while its lines do not.
-    const Rect whole = label.getWorldBox();
-    const Rect lines = label.getTextBox();
-    const float scaleX = whole.width / std::max(label.getWidth(), 1.0f);
-    const float scaleY = whole.height / std::max(label.getHeight(), 1.0f);
-    const Rect box{whole.x + lines.x * scaleX, whole.y + lines.y * scaleY, lines.width * scaleX,
-                   lines.height * scaleY};
-    if (!enclosing<ScrollLayer>(&label) &&
-        (box.x < -1 || box.y < -1 || box.maxX() > winSize().width + 1 || box.maxY() > winSize().height + 1))
+    if (!enclosing<ScrollLayer>(&label) && runsOutOf(linesOf(label), Rect({}, winSize())))
         fmt::print("flaw {} reaches off the screen\n", quoted(label));
+    const Rect letters = linesOf(label, kLetterMargin);
+    if (runsOutOf(letters, label.getWorldBox())) fmt::print("flaw {} runs out of its box\n", quoted(label));
+    if (const Sprite* plate = plateOf(label, drawn); plate && runsOutOf(letters, plate->getWorldBox()))
+        fmt::print("flaw {} runs out of {}\n", quoted(label), plate->getTexture()->name());
 }
 
 /// Only among the labels of the topmost layer, since a popup may cover whatever it likes.
@@ -176,12 +207,13 @@ std::set<std::string> shownClasses() {
 void stop(const std::string& name) {
     hands::wait(kSettlingSeconds);
     fmt::print("stop {} {}\n", name, fmt::join(shownClasses(), " "));
+    const std::vector<Node*> drawn = hands::visibleNodes();
     std::vector<const Label*> labels;
-    for (Node* node : hands::visibleNodes())
+    for (Node* node : drawn)
         if (const auto* label = dynamic_cast<Label*>(node); label && !label->getString().empty())
             labels.push_back(label);
     for (const Label* label : labels)
-        printFlawsOf(*label);
+        printFlawsOf(*label, drawn);
     printOverlaps(labels);
     const char* folder = std::getenv("DISHCART_SHOTS");
     if (folder && !hands::screenshot(fmt::format("{}/{}.png", folder, name)))

@@ -1,5 +1,6 @@
 #include "framework/Dialogs.h"
 #include "platform/engine/Input.h"
+#include "state/ObjectIds.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
 
@@ -54,6 +55,32 @@ TEST_F(PopupProtocolTest, APopupThatReportsFirstStillTakesInputWhileItsDelegateH
     popup->close(2);
     popup->reportAndClose(3);
     EXPECT_EQ(witness->reports.back(), (RecordingLayer::Report{1, 0}));
+}
+
+TEST_F(PopupProtocolTest, ARevealTellsItsOpenerBeforeItGoes) {
+    ui::reveal({screen, 1}, {ObjectId::StarterDish});
+    hands::wait(1.1);
+    StepRecorder rec;
+    hands::tap({20, 20});
+    hands::step();
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"popupCallback 0 0", "dismiss OpenEventPopup", "remove OpenEventPopup"}));
+}
+
+TEST_F(PopupProtocolTest, AButtonOfAnotherTagDoesNothing) {
+    const auto tapRetagged = [](const std::string& caption, int tag) {
+        Label* label = hands::findLabel(caption);
+        ASSERT_TRUE(label) << caption << " has gone";
+        auto* button = dynamic_cast<MenuItem*>(label->getParent());
+        ASSERT_TRUE(button) << caption;
+        button->setTag(tag);
+        hands::tap(button);
+    };
+    ui::showNotice({screen, 1}, "Hello", ConfirmPopupType::Notice);
+    for (const int tag : {2, 600})
+        tapRetagged("OK", tag);
+    EXPECT_EQ(screen->reports, Reports{});
+    EXPECT_EQ(screen->getChildrenCount(), 1u);
 }
 
 } // namespace

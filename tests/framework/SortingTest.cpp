@@ -106,4 +106,16 @@ TEST_F(SortingTest, APopupStoresTheChoiceAndATouchBesideDismissesIt) {
     EXPECT_EQ(GameData::getInstance()->recipeSortCode, 7001);
 }
 
+TEST_F(SortingTest, APopupKeepsOnlyTheOrdersOfItsOwnList) {
+    auto* popup = ui::open<HeroSortingPopup>(screen, screen, 1);
+    auto* recipeOrder = create<MenuItem>("button_quest_yes.png", MenuCallback{});
+    recipeOrder->setTag(RecipeSortCode::Price);
+    popup->mainMenu->addChild(recipeOrder);
+    popup->menuButtonClicked(recipeOrder);
+    hands::step();
+    EXPECT_EQ(game->heroSortCode, HeroSortCode::First);
+    EXPECT_EQ(screen->reports, Reports{});
+    EXPECT_EQ(screen->getChildrenCount(), 1);
+}
+
 } // namespace

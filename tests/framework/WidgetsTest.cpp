@@ -146,6 +146,8 @@ TEST_F(WidgetsTest, AFigureReportsTheEndsOfWhatDoesNotLoop) {
              figure.startAnimationContinue("animation1", "animation2", ChainMode::OnceThenRemove);
          },
          2, false},
+        {[](Spines& figure) { figure.startAnimationContinue("animation1", "animation2", ChainMode{3}); }, 1,
+         true},
         {[](Spines& figure) { figure.startAnimationWithRemove("animation1"), figure.pause(); }, 0, true},
     };
     for (const auto& expected : cases) {
@@ -158,6 +160,14 @@ TEST_F(WidgetsTest, AFigureReportsTheEndsOfWhatDoesNotLoop) {
         EXPECT_EQ(figure != nullptr, expected.stays);
         screen->removeAllChildren();
     }
+}
+
+TEST_F(WidgetsTest, AFigureTakesTheAtlasOfTheFirstFigureOfItsSkeleton) {
+    ui::add(screen, Spines::createWithFile("eff_ui_recipe_get"));
+    const Spines* second =
+        ui::add(screen, Spines::createWithFile("eff_ui_recipe_get.json", "elsewhere.atlas", 1));
+    EXPECT_THAT(missingReports(), testing::Not(testing::Contains("atlas elsewhere.atlas")));
+    EXPECT_GT(second->skeleton->getAnimationDuration("animation1"), 0);
 }
 
 TEST_F(WidgetsTest, TheCameraCentresItsTargetWithinTheLayersEnds) {

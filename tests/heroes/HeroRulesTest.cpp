@@ -1,9 +1,11 @@
 #include "heroes/EnhanceRules.h"
+#include "heroes/GameTop_Hero.h"
 #include "heroes/JobRules.h"
 #include "heroes/RecruitRules.h"
 #include "heroes/SaleRules.h"
 #include "heroes/TotemRules.h"
 #include "state/StateTest.h"
+#include "support/StepRecorder.h"
 
 namespace {
 
@@ -75,6 +77,36 @@ TEST_F(HeroRulesTest, GearEvolvesAtTheOldPriceAndEveryStepCountsForTheMission) {
     EXPECT_EQ(hero().weapon_lv + hero().armor_lv, 0);
 }
 
+TEST_F(HeroRulesTest, EachUpgradeSavesInItsOwnOrder) {
+    setMoney(MoneyType::Gold, 100'000);
+    const std::string av = "set user/uid/av", saved = "set hero/uid/" + std::to_string(seq);
+    const struct {
+        EnhanceKind kind;
+        int weapon;
+        int chosen;
+        Lines steps;
+    } cases[] = {
+        {Level, kKnife, 0, {"money", "paid", av, saved}},
+        {Weapon, kKnife, 0, {av, "money", "paid", saved}},
+        {Armor, kKnife, 0, {"money", "paid", av, saved}},
+        // The chosen successor is saved before it is paid for.
+        {Weapon, 10020022, 10020029, {saved, "money", "paid", av}},
+    };
+    for (const auto& [kind, weapon, chosen, expected] : cases) {
+        hero().weapon_id = weapon;
+        hero().weapon_lv = chosen ? 9 : 0;
+        data->setAchievementValue(AchievementIndex::DailyWeaponUpgrade, 0);
+        StepRecorder rec;
+        ASSERT_TRUE(enhanceRules::buy(seq, kind, 1, chosen, [&] { rec.note(StepRecorder::Sound, "paid"); }));
+        Lines steps; // Without the values, and without the money's own record.
+        for (const std::string& line :
+             rec.lines({StepRecorder::Write, StepRecorder::Money, StepRecorder::Sound}))
+            if (!line.starts_with("set money"))
+                steps.push_back(line.substr(0, line.find(' ', line.starts_with("set") ? 4 : 0)));
+        EXPECT_EQ(steps, expected) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(HeroRulesTest, NothingIsBoughtWithoutTheMoneyOrPastTheCap) {
     setMoney(MoneyType::Gold, 9);
     setMoney(MoneyType::Gem, 49);
@@ -111,6 +143,32 @@ TEST_F(HeroRulesTest, ATotemNeedsAFreeSlot) {
     data->getHero(twin)->lock = false;
     EXPECT_TRUE(totemRules::sacrifice(seq, twin));
     EXPECT_TRUE(totemRules::equip(fourth, seq));
+}
+
+TEST_F(HeroRulesTest, TheListGivesUpTheTwinAndThePanelSavesTheNewSlot) {
+    const int twin = data->addHeroById(kOneStarHero);
+    auto* panel = create<GameTop_Hero>();
+    scene->addChild(panel);
+    panel->showLayer(false, 0);
+    panel->setSelectedHero(seq);
+    panel->setState(GameTop_Hero::TotemPage);
+    hands::step();
+    hands::tap(hands::findPictures("icon_hero_acce_add.png").back());
+    hands::step();
+    StepRecorder rec;
+    hands::tap(hands::findPictures("icon_bg.png").back());
+    hands::tap(hands::findLabel("OK"));
+    hands::step();
+    // The panel hears of the new slot before it is saved.
+    Lines steps = rec.lines({StepRecorder::Write, StepRecorder::Popup});
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_THAT(steps[4], testing::HasSubstr("\"invenCnt\":4"));
+    steps[4].erase(steps[4].find(" {"));
+    const std::string dropped = std::to_string(twin);
+    EXPECT_EQ(steps,
+              (Lines{"dismiss InfomationPopup", "popupCallback 307 " + dropped, "remove hero/uid/" + dropped,
+                     "popupCallback 307 0", "set hero/uid/" + std::to_string(seq), "dismiss HeroSelectPopup",
+                     "remove InfomationPopup", "remove HeroSelectPopup"}));
 }
 
 TEST_F(HeroRulesTest, ALeavingHeroHandsBackItsTotemsButNotTheChefs) {

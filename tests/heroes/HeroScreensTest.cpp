@@ -1,14 +1,18 @@
 #include "framework/HightlightLayer.h"
 #include "heroes/BookDetailPopup.h"
 #include "heroes/CollectionBook.h"
+#include "heroes/GameBottom_Hero.h"
+#include "heroes/GameBottom_Inven.h"
 #include "heroes/GameTop_Hero.h"
 #include "heroes/HeroAddPopup.h"
+#include "heroes/HeroSelectPopup.h"
 #include "heroes/SellPopup.h"
 #include "heroes/TotemDetailPopup.h"
 #include "heroes/TotemSelectPopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
 
 namespace {
 
@@ -23,6 +27,7 @@ protected:
         panel->delegate = this;
         panel->showLayer(true, 0);
         panel->setSelectedHero(seq);
+        hands::step(); // it comes down on the next frame
         return panel;
     }
 
@@ -238,6 +243,70 @@ TEST_F(HeroScreensTest, TheTreeOffersTheOtherWeaponsOfTheTierInView) {
         ui::open<WeaponTreePopup>(screen, screen, 2)->setHero(game->getHero(1));
         hands::step();
         EXPECT_EQ(hands::findPictures("icon_bg_skillselect_off.png").size(), choices) << weapon;
+        screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, EachTabStripWritesItsCaptionsAtItsOwnSize) {
+    GameBottomLayer* tab = create<GameBottom_Hero>();
+    ASSERT_TRUE(tab);
+    screen->addChild(tab);
+    ASSERT_TRUE(hands::findLabel("Heroes"));
+    EXPECT_EQ(hands::findLabel("Heroes")->getFontSize(), 24);
+    screen->removeAllChildren();
+    ASSERT_TRUE(tab = create<GameBottom_Inven>());
+    screen->addChild(tab);
+    ASSERT_TRUE(hands::findLabel("Ingredients"));
+    EXPECT_EQ(hands::findLabel("Ingredients")->getFontSize(), 20);
+}
+
+TEST_F(HeroScreensTest, TheSacrificeListAnswersOnlyItsDialogsCodes) {
+    GameTop_Hero* panel = openPanel(1);
+    auto* list = ui::open<HeroSelectPopup>(panel, panel, 0);
+    list->setHero(1);
+    list->setTouchEnabled(false);
+    panel->setTouchEnabled(false);
+    StepRecorder rec;
+    list->popupCallback(305, 1);
+    EXPECT_FALSE(list->isTouchEnabled() || panel->isTouchEnabled());
+    list->popupCallback(PopupCallbackCode::Closed, 0);
+    EXPECT_TRUE(list->isTouchEnabled() && panel->isTouchEnabled());
+    EXPECT_EQ(rec.lines(), Lines{"sound eff_popup_close.mp3"});
+}
+
+TEST_F(HeroScreensTest, TheHeroTabReportsOnlyItsThreeButtons) {
+    struct : GameBottomDelegate {
+        void GameBottomCallback(int type, int) override { codes.push_back(type); }
+        std::vector<int> codes;
+    } restaurant;
+    auto* tab = create<GameBottom_Hero>();
+    screen->addChild(tab);
+    tab->delegate = &restaurant;
+    for (int tag :
+         {GameBottomCode::Closed, GameBottomCode::OpenHeroSort, GameBottomCode::OpenHeroSale, 6, 100}) {
+        auto* item = create<MenuItem>("button_close.png", nullptr);
+        item->setTag(tag);
+        tab->menuButtonClicked(item);
+    }
+    EXPECT_EQ(restaurant.codes, (std::vector{GameBottomCode::Closed, GameBottomCode::OpenHeroSort,
+                                             GameBottomCode::OpenHeroSale}));
+}
+
+TEST_F(HeroScreensTest, TheSlotsAreLaidOnAWiderContentWithTheAddButtonAfterThem) {
+    const struct {
+        int slots;
+        float height;
+        bool canAdd;
+    } cases[] = {{3, 328, true}, {19, 710, true}, {20, 710, false}};
+    for (const auto& [slots, height, canAdd] : cases) {
+        game->getHero(1)->invenCnt = slots;
+        openPanel(1);
+        tapText("Totems");
+        const auto empty = hands::findPictures("icon_normal.png");
+        ASSERT_FALSE(empty.empty()) << slots;
+        const Node* content = empty.back()->getParent();
+        EXPECT_EQ(content->getContentSize(), (Size{340, height})) << slots;
+        EXPECT_EQ(content->getChildByTag(99999) != nullptr, canAdd) << slots;
         screen->removeAllChildren();
     }
 }

@@ -43,3 +43,51 @@ TEST_F(ChefTest, ABurnDoublesTheSpeedForFiveSeconds) {
 }
 
 } // namespace
+
+#include "state/StateTest.h"
+#include "support/StepRecorder.h"
+
+namespace {
+
+/// The first part of the path of each write, in order.
+Lines writtenNodes(const StepRecorder& rec) {
+    Lines nodes;
+    for (const std::string& line : rec.lines(StepRecorder::Write))
+        nodes.push_back(line.substr(line.find(' ') + 1, line.find('/') - line.find(' ') - 1));
+    return nodes;
+}
+
+class ChefWrites : public StateTest {
+protected:
+    ChefWrites() {
+        signIn();
+        data->addFoodRecipe(kPancakes);
+        data->chefs.push_back({.num = 1});
+        run(create<Scene>());
+        chef = add<Chef>();
+        chef->setChef(1);
+    }
+
+    void finishPortionIn(StepRecorder& rec) {
+        data->getChef(1)->current_gauge = data->getChef(1)->max_gauge - 0.5f;
+        rec.clear();
+        hands::waitUntil([&] { return !rec.lines(StepRecorder::Write).empty(); }, 5);
+        hands::step();
+    }
+
+    Chef* chef;
+};
+
+TEST_F(ChefWrites, TheStockIsStoredBeforeTheChefAndAtTheEndBeforeTheRecipe) {
+    data->getChef(1)->makeFoodMaxCnt = 2;
+    chef->makeFood(kPancakes, 2, 0);
+    data->getChef(1)->max_gauge = 1000; // no portion ends while the cooking time gathers
+    StepRecorder rec;
+    hands::wait(31);
+    finishPortionIn(rec);
+    EXPECT_EQ(writtenNodes(rec), (Lines{"foodlist", "opendlist", "newitemlist", "cheflist"})); // a first dish
+    finishPortionIn(rec);
+    EXPECT_EQ(writtenNodes(rec), (Lines{"foodlist", "recipeList", "cheflist", "user"}));
+}
+
+} // namespace

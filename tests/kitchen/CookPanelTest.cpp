@@ -37,3 +37,38 @@ TEST_F(ScreenTest, ARecipeIsPickedWithinFiftyPointsOfItsIconsMiddle) {
 }
 
 } // namespace
+
+#include "state/StateTest.h"
+#include "support/StepRecorder.h"
+
+namespace {
+
+class CookPanelWrites : public StateTest {
+protected:
+    CookPanelWrites() {
+        signIn();
+        run(create<Scene>());
+        chef = add<Chef>();
+        chef->setChef(1);
+        panel = add<GameBottom_Cook>();
+        panel->setChef(chef);
+        panel->showLayer();
+        hands::wait(1);
+    }
+
+    Chef* chef;
+    GameBottom_Cook* panel;
+};
+
+TEST_F(CookPanelWrites, AnUpgradeIsPaidAndRungUpBeforeTheChefIsStored) {
+    inventory->addMoney(MoneyType::Gold, 10 - gold());
+    hands::tap(hands::findLabel("Upgrade")); // the tab
+    StepRecorder rec;
+    hands::tap(hands::findPictures("button_hassan_upgrade_on.png").at(0));
+    Lines steps;
+    for (const std::string& line : rec.lines())
+        steps.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    EXPECT_EQ(steps, (Lines{"money gd", "set money/uid/gd", "sound eff_coin.mp3", "set cheflist/uid/1"}));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "kitchen/CookingRules.h"
 
 #include "state/StateTest.h"
+#include "support/StepRecorder.h"
 
 using namespace cooking;
 
@@ -84,4 +85,17 @@ TEST_F(KitchenPurchases, MasteryStopsAtTheGradesThreshold) {
     addMastery(ObjectId::StarterDish, 95);
     addMastery(ObjectId::StarterDish, 10);
     EXPECT_EQ(data->getFoodRecipeData(ObjectId::StarterDish)->masterRate, 100);
+}
+
+TEST_F(KitchenPurchases, AHireCountsForTheQuestAndStoresTheChefBeforeItIsPaid) {
+    signIn();
+    data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(2));
+    inventory->addMoney(MoneyType::Gold, 500 - gold());
+    StepRecorder rec;
+    EXPECT_TRUE(hireChef());
+    Lines nodes;
+    for (const std::string& line : rec.lines())
+        nodes.push_back(line.substr(0, line.find('{')));
+    EXPECT_EQ(nodes, (Lines{"set user/uid/questCnt 1", "set cheflist/uid/2 ", "money gd -500 spend",
+                            "set money/uid/gd 0"}));
 }

@@ -1,5 +1,7 @@
 #include "expedition/ActiveObject_Items.h"
 #include "framework/Dialogs.h"
+#include "framework/OpenEventPopup.h"
+#include "framework/Spines.h"
 #include "restaurant/Animals.h"
 #include "restaurant/BalloonPopup.h"
 #include "restaurant/Customer.h"
@@ -8,10 +10,13 @@
 #include "restaurant/GameScene.h"
 #include "restaurant/GameTopLayer.h"
 #include "restaurant/HeroTextBox.h"
+#include "restaurant/Owner.h"
 #include "restaurant/StreetLayout.h"
+#include "restaurant/TownListPopup.h"
 #include "restaurant/Villages.h"
 #include "state/StateTest.h"
 #include "state/StateUtil.h"
+#include "support/StepRecorder.h"
 
 namespace Code = GameLayerPopupCode;
 
@@ -423,6 +428,99 @@ TEST_F(RestaurantScreenTest, ASpeechBoxHoldsItsText) {
             EXPECT_GE(words.x, std::min(end.x, tail.x));
             EXPECT_LE(words.maxX(), std::max(end.maxX(), tail.maxX()));
         }
+}
+
+TEST_F(RestaurantScreenTest, OnlyChoosingAScreenTellsTheGameState) {
+    data->gameState = GameState::Village;
+    enter();
+    EXPECT_EQ(game->getGameState(), GameState::Restaurant);
+    EXPECT_EQ(data->gameState, GameState::Village);
+    const auto unknown = static_cast<GameState>(5);
+    game->setGameState(unknown);
+    EXPECT_EQ(game->getGameState(), unknown);
+    EXPECT_EQ(data->gameState, unknown);
+    EXPECT_TRUE(restaurant->isVisible());
+}
+
+TEST_F(RestaurantScreenTest, AnAnimatedTopPanelArrivesAndLeavesOnTheNextFrame) {
+    auto* panel = add<GameTopLayer>();
+    panel->addFrame("popup_m_02.png");
+    const Vec2 above{320, 1704};
+    panel->showLayer(true, -100);
+    EXPECT_EQ(panel->content->getPosition(), above);
+    hands::step();
+    EXPECT_EQ(panel->content->getPosition(), (Vec2{320, 488}));
+    panel->hideLayer(true);
+    EXPECT_EQ(panel->content->getPosition(), panel->getBasePosition());
+    hands::step();
+    EXPECT_EQ(panel->content->getPosition(), above);
+}
+
+TEST_F(RestaurantScreenTest, TheOwnerStandsAtFourFifthsFacingLeft) {
+    enter();
+    const auto owners = all<Owner>();
+    ASSERT_EQ(owners.size(), 1u);
+    auto* figure = dynamic_cast<Spines*>(owners[0]->getChildren().at(0));
+    ASSERT_TRUE(figure);
+    EXPECT_FLOAT_EQ(figure->getScaleX() * figure->skeleton->getScaleX(), -0.8f);
+    EXPECT_FLOAT_EQ(figure->getScaleY() * figure->skeleton->getScaleY(), 0.8f);
+}
+
+TEST_F(RestaurantScreenTest, TheMapsMarkerAndNewMarkStopAfterTenThousandRounds) {
+    setLevel(20);
+    auto* map = add<TownListPopup>();
+    Node* marker = nullptr;
+    Node* mark = nullptr;
+    map->walk([&](Node& node) {
+        auto* picture = dynamic_cast<Sprite*>(&node);
+        if (picture && picture->getTexture() == Texture::get("icon_event_locate.png")) marker = picture;
+        if (picture && picture->getTexture() == Texture::get("new_mark.png")) mark = picture;
+    });
+    ASSERT_TRUE(marker && mark);
+    hands::step();
+    // A jump takes a second, a blink two.
+    Director::getInstance()->step(9999);
+    EXPECT_EQ(marker->getNumberOfRunningActions(), 1);
+    Director::getInstance()->step(1);
+    EXPECT_EQ(marker->getNumberOfRunningActions(), 0);
+    Director::getInstance()->step(9999);
+    EXPECT_EQ(mark->getNumberOfRunningActions(), 1);
+    Director::getInstance()->step(1);
+    EXPECT_EQ(mark->getNumberOfRunningActions(), 0);
+}
+
+
+TEST_F(RestaurantScreenTest, ACaughtCrittersNewIngredientIsSavedWithTheRecipeItTeachesOnce) {
+    setLevel(5);
+    data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(10));
+    enter();
+    ASSERT_TRUE(hands::waitUntil([&] { return !all<Animals>().empty(); }, 3));
+    Animals* onion = all<Animals>()[0];
+    ASSERT_EQ(onion->ingredient(), 10000138);
+    data->addOpenedItem(10000102); // with the onion it makes a dish
+    onion->setPositionX(300);
+    world()->setPositionX(0);
+    StepRecorder rec;
+    hands::tap(onion->convertToWorldSpace({0, 50}));
+    Lines paths;
+    for (const std::string& line : rec.lines(StepRecorder::Write))
+        paths.push_back(line.substr(0, line.find(' ', 4)));
+    EXPECT_EQ(paths, (Lines{"set user/uid/questCnt", "set ingredientlist/uid/10000138", "set recipeList/uid/10010002",
+                            "set recipeList/uid/10010047", "set opendlist/uid/opendlist",
+                            "set newitemlist/uid/newitemlist"}));
+    EXPECT_EQ(all<OpenEventPopup>().size(), 1u);
+}
+
+TEST_F(RestaurantScreenTest, AnEventsCurrencyFollowsTheCoin) {
+    data->todayMenu = {kBread};
+    inventory->addItem(kBread, 1);
+    data->eventGoals[SeasonalEvent::Dark - 1] = {{.seq = kBread, .unit = 2}};
+    data->startTimer(TimerId::DarkRunning, kHourMs);
+    enter();
+    StepRecorder rec;
+    ASSERT_TRUE(hands::waitUntil([&] { return inventory->getItemCnt(kBread) == 0; }, 60));
+    EXPECT_EQ(rec.lines({StepRecorder::Money, StepRecorder::Sound}),
+              (Lines{"money gd +10", "sound eff_coin.mp3", "money candy +2 event"}));
 }
 
 } // namespace

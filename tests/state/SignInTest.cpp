@@ -208,7 +208,7 @@ TEST_F(SignIn, AWipeLeavesANewPlayerHereAndOnline) {
     makeProgress();
     data->wipeProgress();
     expectNewPlayer();
-    EXPECT_THAT(nodesOf(database->getUid()), ElementsAre("login"));
+    EXPECT_THAT(nodesOf(database->getUid()), ElementsAre("login", "opendlist")); // The fresh collection.
     restart();
     expectNewPlayer();
 }

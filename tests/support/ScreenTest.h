@@ -3,6 +3,7 @@
 #include "framework/CommonLayer.h"
 #include "framework/CommonScene.h"
 #include "state/GameData.h"
+#include "state/StateHost.h"
 #include "state/TextData.h"
 #include "state/UserInventory.h"
 #include "support/EngineTest.h"
@@ -35,8 +36,7 @@ protected:
     using Reports = std::vector<RecordingLayer::Report>;
 
     ScreenTest() {
-        UserInventory::getInstance()->reset();
-        GameData::deleteGameData();
+        shutdownGameState(); // as if in a process of its own
         TextData::getInstance()->setCurrentLang(languageType::English);
         game = GameData::getInstance();
         EXPECT_TRUE(game->init());

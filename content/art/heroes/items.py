@@ -7,20 +7,6 @@ from art.shared.windows import DARK_PAGE
 picture("paperbox_material", 610, 340, paper)
 
 
-@picture("paperbox_material_tab", 148, 80)
-def _(w, h):
-    """A tab that rises 70 points from the top of the item card's sheet, for a hero who stands in the well.
-    Its lowest 10 points lie on the sheet and hide the sheet's edge and stitches where the tab joins it."""
-    edge, left, right, r, f = h - 9, 8, w - 8, 12, 8
-    outline = (
-        f"M0 {edge}Q{left} {edge} {left} {edge - f}V{1 + r}Q{left} 1 {left + r} 1H{right - r}"
-        f"Q{right} 1 {right} {1 + r}V{edge - f}Q{right} {edge} {w} {edge}"
-    )
-    yield path(outline + f"V{h}H0z", CREAM, line=0)
-    yield stroke(outline, darker(CREAM, 0.35), 2)
-    yield stroke(f"M0 {h - 2}H{left + 7}V8H{right - 7}V{h - 2}H{w}", darker(CREAM, 0.2), 1.5, dash="6 6")
-
-
 @picture("ui_material", 560, 214)
 def _(w, h):
     """An icon's well, the plate for its kind or count, and the rules round the description."""

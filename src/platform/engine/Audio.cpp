@@ -68,6 +68,10 @@ void Audio::open() {
         SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!g_mixer.isOpen) return logInfo("no sound: %s", SDL_GetError());
     Mix_AllocateChannels(kChannels);
+    // The mixer marks a paused channel with SDL's tick count, so a pause in SDL's first millisecond would be
+    // lost.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
 }
 
 void Audio::close() {

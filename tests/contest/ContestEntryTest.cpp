@@ -1,0 +1,69 @@
+#include "contest/ContestHeroSelectPopup.h"
+#include "framework/CommonScene.h"
+#include "state/SettingKeys.h"
+#include "state/StateTest.h"
+#include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
+#include "village/ContestTickets.h"
+
+namespace {
+
+constexpr int64_t kNow = 900'000'000'000;
+
+class ContestEntryTest : public StateTest {
+protected:
+    ContestEntryTest() {
+        signIn();
+        data->loginState = LoginState::Finished;
+        Settings::getInstance()->setBool(SettingKey::ContestTutorial, true);
+        run(create<CommonScene>());
+        hall = add<RecordingLayer>();
+    }
+
+    void hold(int64_t tickets, int64_t periodStartedAgoMs) {
+        inventory->addMoney(MoneyType::ContestTicket,
+                            tickets - inventory->getUserMoney(MoneyType::ContestTicket));
+        data->setTimerDueTime(TimerId::ContestTicket, kNow - periodStartedAgoMs);
+        data->serverTime = kNow;
+    }
+
+    Handle<ContestHeroSelectPopup> open() {
+        auto* popup = ui::open<ContestHeroSelectPopup>(hall, hall, 0);
+        for (int frame = 0; frame < 3; ++frame) {
+            device.pump();
+            hands::step();
+        }
+        return popup;
+    }
+
+    int64_t tickets() const { return inventory->getUserMoney(MoneyType::ContestTicket); }
+
+    RecordingLayer* hall = nullptr;
+};
+
+TEST_F(ContestEntryTest, TheTicketComesWithTheLastWholeSecondOfItsPeriod) {
+    hold(1, kTicketPeriodMs - 500);
+    open();
+    EXPECT_EQ(tickets(), 2);
+    EXPECT_EQ(data->getTimerDueTime(TimerId::ContestTicket), kNow + 500);
+    EXPECT_TRUE(hands::findLabel("2/3"));
+
+    hold(1, kTicketPeriodMs - 2000);
+    open();
+    EXPECT_EQ(tickets(), 1);
+    EXPECT_TRUE(hands::findLabel("00:00:02"));
+}
+
+TEST_F(ContestEntryTest, WithoutThisPeriodsBossOnlyClosingWorks) {
+    const auto popup = open();
+    EXPECT_TRUE(popup->isScheduled("checkNetworkData"));
+    EXPECT_TRUE(hands::findPictures("icon_ruins_slime01.png").empty());
+    StepRecorder steps;
+    hands::back();
+    hands::step();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(steps.lines(StepRecorder::Popup),
+              (Lines{"popupCallback 0 0", "dismiss ContestHeroSelectPopup", "remove ContestHeroSelectPopup"}));
+}
+
+} // namespace
