@@ -51,9 +51,16 @@ picture("inbox_collect_list", 520, 122, labelled_well)
 picture("button_stage_confirm", 220, 60, button, GREEN)
 picture("button_stage_confirm_off", 220, 60, button, state="off")
 picture("line_stage_list", 20, 10, rect(0, 0, 20, 10, DARK_WOOD, line=0))
-picture("icon_stage_list_02", 54, 54, medallion, WOOD, None)
+# An open stage is a dark, sunken socket, so that only the chosen one is lit: bright gold in a white ring.
+picture("icon_stage_list_02", 54, 54, medallion, COCOA, circle(27, 27, 19, "none", line=1.5, stroke=DARK_WOOD))
 picture("icon_stage_list_05", 54, 54, medallion, STONE, padlock(43, 43, 18, STEEL))
-picture("icon_stage_list_04", 60, 60, medallion, ORANGE, circle(30, 30, 23.5, "none", line=3, stroke=GOLD))
+
+
+@picture("icon_stage_list_04", 60, 60)
+def _(w, h):
+    yield glow(w / 2, h / 2, w, GOLD, 0.9)
+    yield circle(w / 2, h / 2, 25, ORANGE, shade=5)
+    yield circle(w / 2, h / 2, 19.5, "none", line=3.5, stroke=WHITE)
 picture("arrow_stage_list", 20, 10, path("M3 1.5H17L10 8.5z", RED, line=2))
 
 
