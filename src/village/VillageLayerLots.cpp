@@ -54,7 +54,7 @@ void welcomeResident(Node* card, int npcId, Vec2 position) {
 }
 
 Sprite* productIcon(int type) {
-    if (type == BuildingId::IngredientProducer) return GameUtil::getGameIcon(ObjectId::BasicIngredient);
+    if (type == BuildingId::IngredientProducer) return GameUtil::getGameIcon(ObjectId::BasicIngredient, true);
     return create<Sprite>(type == BuildingId::GoldProducer ? "icon_achive_01.png" : "icon_achive_03.png");
 }
 } // namespace

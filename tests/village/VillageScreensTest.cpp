@@ -79,6 +79,18 @@ TEST_F(VillageScreensTest, ThePickerShowsEachBuildingOnItsIconPlate) {
     }
 }
 
+TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
+    game->villageLots.push_back({.villageNum = 3, .type = BuildingId::IngredientProducer});
+    add<VillageLayer>();
+    const std::vector<Sprite*> badges = hands::findPictures("ui_itembook_reward.png");
+    ASSERT_EQ(badges.size(), 2u); // the cottage's and the farm's
+    const auto onPlate = [](const Sprite* badge) {
+        const auto* icon = dynamic_cast<const Sprite*>(badge->getChildren().at(0));
+        return icon && icon->getTexture() && icon->getTexture()->name() == "icon_bg.png";
+    };
+    EXPECT_EQ(std::ranges::count_if(badges, onPlate), 1);
+}
+
 TEST_F(VillageScreensTest, TheGridGrowsByARowForEveryThreeLotsAndEndsAtFourteen) {
     struct Case {
         int lots;
