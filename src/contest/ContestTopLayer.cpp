@@ -91,8 +91,9 @@ int ContestTopLayer::getBossLevel() const {
 
 void ContestTopLayer::ContestBossCallback(int kind, int level) {
     const bool right = lastDropWentRight = !lastDropWentRight;
+    const int item = contest::randomDropItem(kind);
     const Vec2 start = boss->getPosition() + Vec2{0, 200 + GameRandom::percent()};
-    Sprite* icon = ui::addIcon(content, contest::randomDropItem(kind), ui::at(start).scale(0.5f).z(ZHeroes));
+    Sprite* icon = ui::addIcon(content, item, ui::at(start).scale(0.5f).z(ZHeroes));
     icon->setOpacity(196);
     icon->runAction(act::sequence(act::jumpTo(0.8f, {right ? winSize().width + 100 : -100, 0}, 200, 1),
                                   act::call([=, this] { dropCallback(kind, level, right); }),

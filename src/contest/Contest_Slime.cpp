@@ -66,7 +66,8 @@ int Contest_Slime::setHit(int damage, bool crit, int critPercent) {
                 ui::at(getPosition() + kNumberPlace).z(static_cast<int>(winSize().height)))
             ->startAction(crit ? NumberKind::CriticalHit : NumberKind::Hit, 0, dealt);
 
-    if (++hitCount < kHitsPerDrop) return dealt;
+    // Only a boss that reports counts its hits.
+    if (!delegate || ++hitCount < kHitsPerDrop) return dealt;
     hitCount = 0;
     // 0 an ingredient, 1 junk.
     drop(static_cast<int>(GameRandom::unit() * 100) % 2, levelMet);

@@ -30,5 +30,6 @@ void TextEntryPopup::setPlaceholder(const ui::Words& words) {
 void TextEntryPopup::menuButtonClicked(MenuItem* item) {
     if (busy) return;
     if (item->getTag() == TagClose) return close();
+    if (item->getTag() != TagOk) return;
     if (const std::string text = editBox->getText(); !text.empty()) submit(text);
 }

@@ -94,7 +94,7 @@ bool LargeOrderPopup::init() {
 }
 
 void LargeOrderPopup::menuButtonClicked(MenuItem* /*item*/) {
-    close();
+    reportAndClose(PopupCallbackCode::Closed);
 }
 
 void LargeOrderPopup::setScroll() {
@@ -142,9 +142,8 @@ void LargeOrderPopup::setTouchPanel(Node* panel, Vec2 point) {
 
 void LargeOrderPopup::deliver() {
     // Visitors go on buying while the board is open, so the button may be out of date.
-    if (!orderRules::deliver(selectedSlot)) return initPanel(selectedSlot);
-    playSound(Sound::Coin);
-    close(GameLayerPopupCode::LargeOrderDelivered);
+    if (!orderRules::deliver(selectedSlot, [] { playSound(Sound::Coin); })) return initPanel(selectedSlot);
+    reportAndClose(GameLayerPopupCode::LargeOrderDelivered);
 }
 
 void LargeOrderPopup::askToSkip() {
@@ -168,7 +167,7 @@ void LargeOrderPopup::popupCallback(int code, int /*value*/) {
         return report(GameLayerPopupCode::LargeOrderSkipped);
     case SkipByVideo: return skipByVideo();
     case BuySlot:
-        if (orderRules::buySlot()) playSound(Sound::Coin);
+        orderRules::buySlot([] { playSound(Sound::Coin); });
         setScroll();
         return setTouchEnabled(true);
     }

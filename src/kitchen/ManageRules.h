@@ -3,6 +3,7 @@
 
 #include "state/Records.h"
 
+#include <functional>
 #include <vector>
 
 // The functions named for an action change the player's records and save them. One that answers false was
@@ -36,7 +37,8 @@ int masteryPercent(const gmFoodData& recipe);
 /// Has the mastery for a next grade.
 bool isMastered(const gmFoodData& recipe);
 
-bool upgradeRecipe(int dishId);
+/// `raised` runs once the grade has risen, before the gems are taken.
+bool upgradeRecipe(int dishId, const std::function<void()>& raised = {});
 
 } // namespace recipeRules
 
@@ -52,12 +54,14 @@ constexpr int slotPrice(int slotsHeld) {
 }
 bool canDeliver(const gmRequestData& order);
 
-bool deliver(int seq);
+/// `paid` runs once the player has the rewards, before the dishes go.
+bool deliver(int seq, const std::function<void()>& paid = {});
 /// Drops the slot's order; the next one comes after the wait.
 void clearSlot(int seq, int64_t waitMs);
 /// Drops the slot's order for a watched video. Its due time, already past, stays, so the next order comes at
 /// once.
 void clearSlotByVideo(int seq);
-bool buySlot();
+/// `paid` runs once the gems are taken, before the slot is added.
+bool buySlot(const std::function<void()>& paid = {});
 
 } // namespace orderRules

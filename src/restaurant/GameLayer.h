@@ -214,7 +214,8 @@ private:
     void checkNewMarks();
     void checkCollectionBookWithHero();
     void checkDalgona();
-    void revealNewRecipes();
+    /// False when there was nothing to reveal, and so nothing saved.
+    bool revealNewRecipes();
     void openReviewPopup();
 
     Layer* world = nullptr;  ///< Scrolls sideways.

@@ -17,6 +17,7 @@
 #include "state/GameData.h"
 #include "state/GameRandom.h"
 #include "state/TextData.h"
+#include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/restaurant.h"
@@ -210,6 +211,9 @@ void GameLayer::addAnimal(int kind) {
 void GameLayer::catchCritter(Animals* critter) {
     critter->gainItem();
     ui::addItemGain(street, critter->ingredient(), 1, ui::at(critter->getPosition()).z(StreetZ::Gain));
-    if (UserInventory::getInstance()->addItem(critter->ingredient(), 1)) revealNewRecipes();
+    // A new ingredient's discovery is saved with the recipes it teaches, once.
+    if (UserInventory::getInstance()->insertItem({.id = critter->ingredient(), .cnt = 1}, true) &&
+        !revealNewRecipes())
+        UserDatabase::getInstance()->saveCollection();
     playSound(Sound::GetDrops);
 }

@@ -58,13 +58,14 @@ void GameLayer::checkDalgona() {
         revealNewRecipes();
 }
 
-void GameLayer::revealNewRecipes() {
+bool GameLayer::revealNewRecipes() {
     auto* data = GameData::getInstance();
     data->newRecipeIds.clear();
     data->checkMakableFood();
-    if (data->newRecipeIds.empty()) return;
+    if (data->newRecipeIds.empty()) return false;
     reveal(data->newRecipeIds, ScreenZ::Panel);
     UserDatabase::getInstance()->saveCollection();
+    return true;
 }
 
 void GameLayer::openReviewPopup() {

@@ -85,7 +85,8 @@ void GameLayer::startLesson(int step) {
 
 void GameLayer::startDialogue(int type, int returnValue) {
     setAllTouch(false);
-    ui::startTalk({this, ScreenZ::Talk}, type, returnValue);
+    // Only a positive value is reported; the talks of the tutorial report 0.
+    ui::startTalk({this, ScreenZ::Talk}, type, std::max(returnValue, 0));
 }
 
 void GameLayer::showHighlight(Vec2 target, int returnTag) {

@@ -117,6 +117,7 @@ void GameLayer::sellTo(Customer* visitor) {
     SoundManager::getInstance()->playEffectCoin(SoundScreen::Restaurant);
     setMenuItemCnt(sale.dish);
     setMoneyLabel();
+    UserInventory::getInstance()->checkEventMoney(sale.dish, 1);
     visitor->isHero() ? leaveFeverHero(visitor, true) : leaveNpc(visitor, true, sale.liked);
 }
 

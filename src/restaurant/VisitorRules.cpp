@@ -81,7 +81,6 @@ void bookSale(const Sale& sale) {
     data->countAchievement(AchievementIndex::DailyServe, 1, false);
     data->countAchievement(AchievementIndex::RepeatServe, 1, false);
     inventory->addMoney(MoneyType::Gold, sale.price);
-    inventory->checkEventMoney(sale.dish, 1);
 }
 
 int feverHeroCount(int truckSkin) {

@@ -36,8 +36,9 @@ struct Sale {
     bool liked = false;
 };
 
-/// Takes the dish from the stock and credits gold, experience, likability, quests, achievements and event
-/// currency. The villager's record is saved later, once the visitor has turned to go.
+/// Takes the dish from the stock and credits gold, experience, likability, quests and achievements; the
+/// event currency follows once the coin has sounded. The villager's record is saved later, once the visitor
+/// has turned to go.
 void bookSale(const Sale& sale);
 
 /// How many heroes a fever time sends.

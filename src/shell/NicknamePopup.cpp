@@ -66,7 +66,7 @@ void NicknamePopup::update(float) {
         return messageBox(tr(Text::NicknameTaken), "");
     }
     rename();
-    close(returnCode);
+    reportAndClose(returnCode);
 }
 
 const char* NicknamePopup::objection() const {

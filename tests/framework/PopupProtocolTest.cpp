@@ -67,4 +67,20 @@ TEST_F(PopupProtocolTest, ARevealTellsItsOpenerBeforeItGoes) {
               (Lines{"popupCallback 0 0", "dismiss OpenEventPopup", "remove OpenEventPopup"}));
 }
 
+TEST_F(PopupProtocolTest, AButtonOfAnotherTagDoesNothing) {
+    const auto tapRetagged = [](const std::string& caption, int tag) {
+        Label* label = hands::findLabel(caption);
+        ASSERT_TRUE(label) << caption << " has gone";
+        auto* button = dynamic_cast<MenuItem*>(label->getParent());
+        ASSERT_TRUE(button) << caption;
+        button->setTag(tag);
+        hands::tap(button);
+    };
+    ui::showNotice({screen, 1}, "Hello", ConfirmPopupType::Notice);
+    for (const int tag : {2, 600})
+        tapRetagged("OK", tag);
+    EXPECT_EQ(screen->reports, Reports{});
+    EXPECT_EQ(screen->getChildrenCount(), 1u);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "expedition/ActiveObject_Items.h"
 #include "framework/Dialogs.h"
+#include "framework/OpenEventPopup.h"
 #include "framework/Spines.h"
 #include "restaurant/Animals.h"
 #include "restaurant/BalloonPopup.h"
@@ -15,6 +16,7 @@
 #include "restaurant/Villages.h"
 #include "state/StateTest.h"
 #include "state/StateUtil.h"
+#include "support/StepRecorder.h"
 
 namespace Code = GameLayerPopupCode;
 
@@ -485,6 +487,40 @@ TEST_F(RestaurantScreenTest, TheMapsMarkerAndNewMarkStopAfterTenThousandRounds) 
     EXPECT_EQ(mark->getNumberOfRunningActions(), 1);
     Director::getInstance()->step(1);
     EXPECT_EQ(mark->getNumberOfRunningActions(), 0);
+}
+
+
+TEST_F(RestaurantScreenTest, ACaughtCrittersNewIngredientIsSavedWithTheRecipeItTeachesOnce) {
+    setLevel(5);
+    data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(10));
+    enter();
+    ASSERT_TRUE(hands::waitUntil([&] { return !all<Animals>().empty(); }, 3));
+    Animals* onion = all<Animals>()[0];
+    ASSERT_EQ(onion->ingredient(), 10000138);
+    data->addOpenedItem(10000102); // with the onion it makes a dish
+    onion->setPositionX(300);
+    world()->setPositionX(0);
+    StepRecorder rec;
+    hands::tap(onion->convertToWorldSpace({0, 50}));
+    Lines paths;
+    for (const std::string& line : rec.lines(StepRecorder::Write))
+        paths.push_back(line.substr(0, line.find(' ', 4)));
+    EXPECT_EQ(paths, (Lines{"set user/uid/questCnt", "set ingredientlist/uid/10000138", "set recipeList/uid/10010002",
+                            "set recipeList/uid/10010047", "set opendlist/uid/opendlist",
+                            "set newitemlist/uid/newitemlist"}));
+    EXPECT_EQ(all<OpenEventPopup>().size(), 1u);
+}
+
+TEST_F(RestaurantScreenTest, AnEventsCurrencyFollowsTheCoin) {
+    data->todayMenu = {kBread};
+    inventory->addItem(kBread, 1);
+    data->eventGoals[SeasonalEvent::Dark - 1] = {{.seq = kBread, .unit = 2}};
+    data->startTimer(TimerId::DarkRunning, kHourMs);
+    enter();
+    StepRecorder rec;
+    ASSERT_TRUE(hands::waitUntil([&] { return inventory->getItemCnt(kBread) == 0; }, 60));
+    EXPECT_EQ(rec.lines({StepRecorder::Money, StepRecorder::Sound}),
+              (Lines{"money gd +10", "sound eff_coin.mp3", "money candy +2 event"}));
 }
 
 } // namespace

@@ -14,9 +14,9 @@
 ///     EXPECT_EQ(rec.lines(StepRecorder::Popup), (Lines{"dismiss NicknamePopup", "popupCallback 0 0"}));
 ///
 /// The lines read:
-///     set money/uid/gold 300        update hero/uid {"3":{...}}     remove npc/uid/7     transact path
-///     music bgm_title.mp3           sound se_button.mp3             sound se_cook.mp3 loop
-///     money gold -300 spend         money gem +5                    timer FreeRecruit +3600000
+///     set money/uid/gd 300          update _nick {"Crumb":"..."}    remove hero/uid/7    transact path
+///     music bgm_title.mp3           sound eff_popup_close.mp3       sound eff_fire.mp3 loop
+///     money gd -300 spend           money gm +5                     timer FreeRecruit +3600000
 ///     popupCallback 1 0             dismiss ConfirmPopup            remove ConfirmPopup
 /// Paths lose their tree's name, and the player's id reads "uid". A timer shows how far ahead it falls due.
 /// "dismiss" is when the popup's input goes off and its removal is queued; "remove" is when it leaves its
@@ -39,6 +39,12 @@ public:
     std::vector<std::string> lines(std::initializer_list<Kind> kinds) const;
     std::vector<std::string> lines(Kind kind) const { return lines({kind}); }
     void clear() { noted.clear(); }
+    /// The lines so far, which are then forgotten.
+    std::vector<std::string> take() {
+        std::vector<std::string> taken = lines();
+        clear();
+        return taken;
+    }
 
     /// For the lines of a test.
     void note(Kind kind, std::string line) { noted.push_back({kind, std::move(line)}); }
