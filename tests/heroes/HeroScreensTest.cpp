@@ -16,6 +16,12 @@
 
 namespace {
 
+/// What a bottom tab tells the restaurant.
+struct RecordingRestaurant : GameBottomDelegate {
+    void GameBottomCallback(int type, int) override { codes.push_back(type); }
+    std::vector<int> codes;
+};
+
 class HeroScreensTest : public ScreenTest, public GameTopDelegate {
 protected:
     HeroScreensTest() { game->addHero(RecruitKind::Normal); }
@@ -275,10 +281,7 @@ TEST_F(HeroScreensTest, TheSacrificeListAnswersOnlyItsDialogsCodes) {
 }
 
 TEST_F(HeroScreensTest, TheHeroTabReportsOnlyItsThreeButtons) {
-    struct : GameBottomDelegate {
-        void GameBottomCallback(int type, int) override { codes.push_back(type); }
-        std::vector<int> codes;
-    } restaurant;
+    RecordingRestaurant restaurant;
     auto* tab = create<GameBottom_Hero>();
     screen->addChild(tab);
     tab->delegate = &restaurant;
@@ -290,6 +293,24 @@ TEST_F(HeroScreensTest, TheHeroTabReportsOnlyItsThreeButtons) {
     }
     EXPECT_EQ(restaurant.codes, (std::vector{GameBottomCode::Closed, GameBottomCode::OpenHeroSort,
                                              GameBottomCode::OpenHeroSale}));
+}
+
+TEST_F(HeroScreensTest, TheItemsTabAnswersOnlyItsOwnCodes) {
+    RecordingRestaurant restaurant;
+    auto* tab = create<GameBottom_Inven>();
+    screen->addChild(tab);
+    tab->delegate = &restaurant;
+    tab->showLayer();
+    tab->setTopLayerShow(true);
+    tab->GameTopCallback(404, nullptr);
+    auto* item = create<MenuItem>("button_close.png", nullptr);
+    item->setTag(104);
+    tab->menuButtonClicked(item);
+    EXPECT_TRUE(tab->topLayerShown);
+    EXPECT_TRUE(restaurant.codes.empty());
+    tab->GameTopCallback(InvenPanelCode::FeverTicketUsed, nullptr);
+    EXPECT_FALSE(tab->topLayerShown);
+    EXPECT_EQ(restaurant.codes, std::vector{GameBottomCode::FeverTicketUsed});
 }
 
 TEST_F(HeroScreensTest, TheSlotsAreLaidOnAWiderContentWithTheAddButtonAfterThem) {
