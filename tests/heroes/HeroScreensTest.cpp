@@ -313,6 +313,19 @@ TEST_F(HeroScreensTest, TheItemsTabAnswersOnlyItsOwnCodes) {
     EXPECT_EQ(restaurant.codes, std::vector{GameBottomCode::FeverTicketUsed});
 }
 
+TEST_F(HeroScreensTest, ACardTakesTheGemsAndReportsBeforeItGoes) {
+    const int totem = inventory->addTotem(10170001);
+    auto* card = ui::open<TotemDetailPopup>(screen, screen, 2);
+    card->setItem(totem);
+    card->addButton(HeroPopupCode::UnequipTotem);
+    setMoney(MoneyType::Gem, 5);
+    StepRecorder rec;
+    tapText("Take off");
+    EXPECT_EQ(rec.lines(),
+              (Lines{"money gm -5 spend", "sound eff_coin.mp3", "popupCallback 601 " + std::to_string(totem),
+                     "dismiss TotemDetailPopup", "remove TotemDetailPopup"}));
+}
+
 TEST_F(HeroScreensTest, TheSlotsAreLaidOnAWiderContentWithTheAddButtonAfterThem) {
     const struct {
         int slots;
