@@ -159,6 +159,12 @@ TEST_F(HeroScreensTest, ANewEntryPaysItsRewardOnceAndThenShowsItsCard) {
     tapText("Egg");
     EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 5);
     EXPECT_TRUE(shown<BookDetailPopup>());
+
+    hands::tap(Vec2{320, 100});
+    StepRecorder rec;
+    hands::back();
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"popupCallback 0 0", "dismiss CollectionBook", "remove CollectionBook"}));
 }
 
 TEST_F(HeroScreensTest, APickerTakesTheIconNearestTheTapEvenBesideItsFrame) {
