@@ -199,6 +199,19 @@ TEST_F(HeroScreensTest, TheBooksCardNamesTheFloorInEachLanguagesOrder) {
     }
 }
 
+TEST_F(HeroScreensTest, AHerosCardDrawsNothingAboveItsSheetButTheHero) {
+    auto* card = ui::open<BookDetailPopup>(screen, screen, 2);
+    card->setItem(10050033); // Three stars and two skills.
+    hands::step();
+    EXPECT_EQ(hands::findPictures("rare_star_shadow.png").size(), 5u);
+    EXPECT_EQ(hands::findPictures("rare_star.png").size(), 3u);
+    EXPECT_EQ(hands::findPictures("icon_skill_bg_close.png").size(), 1u);
+    for (Node* child : card->mainPopup->getChildren())
+        if (dynamic_cast<Sprite*>(child))
+            EXPECT_LE(child->getBoundingBox().maxY(), card->mainPopup->getHeight())
+                << hands::className(*child);
+}
+
 TEST_F(HeroScreensTest, TheBulkSaleOffersOnlyWhatItsKindSells) {
     constexpr int kHeroTotem = 10170003;
     // 48 totems, 12 of them worn: the grid is as tall as all 48 would need, and shows the 36 free ones.
