@@ -75,6 +75,17 @@ TEST_F(HeroScreensTest, TheLessonDrawsTwoHeroesAndLeavesTheTavern) {
     EXPECT_EQ(game->getHeroCouponCnt(HeroCoupon::Premium), 0);
 }
 
+TEST_F(HeroScreensTest, ASpotlightStaysUntilItIsAnswered) {
+    game->setUserDataInt(UserDataKey::TutoStep, TutorialStep::SecondRecruit);
+    auto* tavern = ui::open<HeroAddPopup>(screen, screen, 10);
+    tavern->checkTutorial();
+    hands::step();
+    for (int code : {int{PopupCallbackCode::TalkFinished}, 999})
+        tavern->popupCallback(code, 0);
+    hands::step();
+    EXPECT_TRUE(shown<HightlightLayer>());
+}
+
 TEST_F(HeroScreensTest, ContractsAreDrawnOnlyWhileTheyCanBePaid) {
     game->setUserDataInt(UserDataKey::TutoStep, TutorialStep::FirstCooking);
     game->addHeroCoupon(HeroCoupon::FiveStar, 1);
@@ -206,10 +217,12 @@ TEST_F(HeroScreensTest, AHerosCardDrawsNothingAboveItsSheetButTheHero) {
     EXPECT_EQ(hands::findPictures("rare_star_shadow.png").size(), 5u);
     EXPECT_EQ(hands::findPictures("rare_star.png").size(), 3u);
     EXPECT_EQ(hands::findPictures("icon_skill_bg_close.png").size(), 1u);
-    for (Node* child : card->mainPopup->getChildren())
-        if (dynamic_cast<Sprite*>(child))
+    for (Node* child : card->mainPopup->getChildren()) {
+        if (dynamic_cast<Sprite*>(child)) {
             EXPECT_LE(child->getBoundingBox().maxY(), card->mainPopup->getHeight())
                 << hands::className(*child);
+        }
+    }
 }
 
 TEST_F(HeroScreensTest, TheBulkSaleOffersOnlyWhatItsKindSells) {
