@@ -523,4 +523,15 @@ TEST_F(RestaurantScreenTest, AnEventsCurrencyFollowsTheCoin) {
               (Lines{"money gd +10", "sound eff_coin.mp3", "money candy +2 event"}));
 }
 
+TEST_F(RestaurantScreenTest, APatrollingCritterStandsStillAfterTenThousandRounds) {
+    Animals* bat = Animals::createOfKind(CritterKind::Bat);
+    scene->addChild(bat);
+    hands::step();
+    // A round takes two seconds.
+    Director::getInstance()->step(19999);
+    EXPECT_EQ(bat->getNumberOfRunningActions(), 1);
+    Director::getInstance()->step(1);
+    EXPECT_EQ(bat->getNumberOfRunningActions(), 0);
+}
+
 } // namespace
