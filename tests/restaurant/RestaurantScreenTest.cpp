@@ -534,4 +534,14 @@ TEST_F(RestaurantScreenTest, APatrollingCritterStandsStillAfterTenThousandRounds
     EXPECT_EQ(bat->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(RestaurantScreenTest, ALevelUpIsCelebratedAndThenStored) {
+    setLevel(5);
+    enter();
+    data->setUserDataInt(UserDataKey::Exp, 100 * 5 * 5);
+    StepRecorder rec;
+    restaurant->setMoneyLabel();
+    EXPECT_EQ(rec.lines({StepRecorder::Write, StepRecorder::Sound}),
+              (Lines{"sound eff_levelup.mp3", "set user/uid/lv 6", "set user/uid/exp 2500"}));
+}
+
 } // namespace
