@@ -80,7 +80,7 @@ int QuestBanner::getProgressCnt(int questId) {
 }
 
 void QuestBanner::initProgressCnt(int questId) {
-    GameData::getInstance()->setUserDataInt(UserDataKey::QuestCnt, measureQuest(questId).value_or(0));
+    GameData::getInstance()->setUserDataInt(UserDataKey::QuestCnt, questStartCount(questId));
 }
 
 // Lasts until the claim, even if the gold or the stock that was measured is spent meanwhile.
@@ -107,7 +107,7 @@ void QuestBanner::claim() {
 
     const bool wasLast = claimed >= ObjectId::LastQuest;
     if (wasLast) {
-        close(GameLayerPopupCode::QuestChainFinished);
+        reportAndClose(GameLayerPopupCode::QuestChainFinished);
     } else {
         report(GameLayerPopupCode::QuestClaimed, claimed);
         startNextQuest();

@@ -109,6 +109,18 @@ std::optional<int> measureQuest(int questId) {
     return static_cast<int>(std::clamp<int64_t>(*progress, INT_MIN, INT_MAX));
 }
 
+// Of the measured quests, only these start from what is already there; the others start from 0 in the
+// stored count, whatever the measure shows.
+int questStartCount(int questId) {
+    static constexpr int kStartFromMeasure[] = {2,  6,  7,  8,  9,  11, 12, 13, 14, 16, 18, 21, 23, 25,
+                                                26, 28, 30, 31, 32, 33, 34, 35, 38, 39, 42, 44, 46, 47,
+                                                48, 49, 50, 51, 54, 60, 62, 64, 67, 74, 77, 80, 87, 88};
+    if (prefixOf(questId) != ObjectIdPrefix::Quest ||
+        std::ranges::count(kStartFromMeasure, serialOf(questId)) == 0)
+        return 0;
+    return measureQuest(questId).value_or(0);
+}
+
 int questProgress(int questId) {
     return measureQuest(questId).value_or(GameData::getInstance()->getUserInt(UserDataKey::QuestCnt));
 }

@@ -8,3 +8,6 @@
 std::optional<int> measureQuest(int questId);
 /// The measure, or else the stored count.
 int questProgress(int questId);
+/// The count a quest starts from when it becomes current: its measure for the quests that count what the
+/// player already has, else 0.
+int questStartCount(int questId);

@@ -95,15 +95,29 @@ bool needsWeaponChoice(const gmHeroData& hero, EnhanceKind kind, int steps) {
            catalog::weapon(hero.weapon_id).next2() != 0;
 }
 
-bool buy(int heroSeq, EnhanceKind kind, int steps, int chosenWeapon) {
+bool buy(int heroSeq, EnhanceKind kind, int steps, int chosenWeapon, const std::function<void()>& paid) {
     GameData* data = GameData::getInstance();
     gmHeroData* hero = data->getHero(heroSeq);
     if (!hero || !canBuy(*hero, kind, steps)) return false;
-    UserInventory::getInstance()->addMoney(currency(kind), -getPrice(*hero, kind, steps));
+    const int64_t price = getPrice(*hero, kind, steps);
+    const auto pay = [&] {
+        UserInventory::getInstance()->addMoney(currency(kind), -price);
+        if (paid) paid();
+    };
     raise(*hero, kind, steps, chosenWeapon);
+    if (chosenWeapon != 0) {
+        // The chosen successor is in place and saved before it is paid for.
+        data->setHeroStat(heroSeq);
+        UserDatabase::getInstance()->saveHeroData(heroSeq);
+        pay();
+        countDailyMission(kind, steps);
+        return true;
+    }
+    if (kind == Weapon) countDailyMission(kind, steps);
+    pay();
+    if (kind != Weapon) countDailyMission(kind, steps);
     data->setHeroStat(heroSeq);
     UserDatabase::getInstance()->saveHeroData(heroSeq);
-    countDailyMission(kind, steps);
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include "state/Records.h"
 
+#include <functional>
+
 enum class EnhanceKind { Level = 0, Weapon = 1, Armor = 2, AttackTraining = 3, HpTraining = 4 };
 constexpr int kEnhanceKindCount = 5;
 
@@ -22,8 +24,10 @@ bool canBuy(const gmHeroData& hero, EnhanceKind kind, int steps);
 
 /// Whether those steps evolve a weapon that has two successors.
 bool needsWeaponChoice(const gmHeroData& hero, EnhanceKind kind, int steps);
-/// Pays, raises the hero, counts the daily mission and saves; or changes nothing and returns false.
-/// A weapon that evolves becomes `chosenWeapon`, or without one its first successor.
-bool buy(int heroSeq, EnhanceKind kind, int steps, int chosenWeapon = 0);
+/// Raises the hero, pays, counts the daily mission and saves; or changes nothing and returns false. A weapon
+/// that evolves becomes `chosenWeapon`, or without one its first successor. `paid` runs right after the
+/// payment.
+bool buy(int heroSeq, EnhanceKind kind, int steps, int chosenWeapon = 0,
+         const std::function<void()>& paid = {});
 
 } // namespace enhanceRules

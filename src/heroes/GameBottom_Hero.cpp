@@ -44,7 +44,11 @@ void GameBottom_Hero::showLayer() {
 }
 
 void GameBottom_Hero::menuButtonClicked(MenuItem* item) {
-    report(item->getTag());
+    switch (const int code = item->getTag()) {
+    case GameBottomCode::Closed:
+    case GameBottomCode::OpenHeroSort:
+    case GameBottomCode::OpenHeroSale: return report(code);
+    }
 }
 
 void GameBottom_Hero::setHeroList() {

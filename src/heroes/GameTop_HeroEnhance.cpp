@@ -178,14 +178,16 @@ void GameTop_Hero::upgrade(int steps) {
 }
 
 void GameTop_Hero::buyPendingSteps(int chosenWeapon) {
-    const bool bought = enhanceRules::buy(heroSeq, enhanceKind, pendingSteps, chosenWeapon);
+    const bool bought = enhanceRules::buy(heroSeq, enhanceKind, pendingSteps, chosenWeapon, [this] {
+        if (enhanceKind == Level) report(HeroPanelCode::LevelChanged);
+        SoundManager::getInstance()->playEffectCoin();
+    });
     setContents(EnhancePage);
     setEnhanceInfo();
     if (!bought) return;
     statsChanged = true;
-    SoundManager::getInstance()->playEffectCoin();
+    // Told after the stats are worked out again, so that the fighters of an expedition take the new ones.
+    report(HeroPanelCode::Enhanced);
     ui::addBurst(kindIcons.button(static_cast<int>(enhanceKind)), "eff_ui_hero_icon_upgrade", "animation",
                  ui::at(kKindPicture).z(2));
-    if (enhanceKind == Level) report(HeroPanelCode::LevelChanged);
-    report(HeroPanelCode::Enhanced);
 }

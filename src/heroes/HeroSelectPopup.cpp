@@ -73,6 +73,7 @@ void HeroSelectPopup::iconTapped(int offering) {
 }
 
 void HeroSelectPopup::popupCallback(int code, int offering) {
+    if (code != HeroPopupCode::Sacrificed && code != PopupCallbackCode::Closed) return;
     if (code == HeroPopupCode::Sacrificed && totemRules::sacrifice(heroSeq, offering))
         return reportAndClose(HeroPopupCode::Sacrificed);
     setTouchEnabled(true);

@@ -107,7 +107,7 @@ void ManagePopup::menuButtonClicked(MenuItem* item) {
     if (tag >= TagFirstSkin) return equipSkin(tag - TagFirstSkin);
     if (tag < TagFirstTab + kTabCount) return tabTapped(tag - TagFirstTab);
     switch (tag) {
-    case TagClose: storeTodayMenu(); return close(GameLayerPopupCode::ManageClosed);
+    case TagClose: storeTodayMenu(); return reportAndClose(GameLayerPopupCode::ManageClosed);
     case TagUpgradeRecipe: return upgradeRecipe();
     case TagUpgradeTruck: return askToUpgradeTruck();
     case TagRename:
@@ -119,8 +119,11 @@ void ManagePopup::menuButtonClicked(MenuItem* item) {
 }
 
 void ManagePopup::popupCallback(int code, int value) {
-    if (code >= RecipeSortCode::First && code <= RecipeSortCode::Last)
-        return (Tab{tabs.selected()} == Tab::Menu ? menuPicker : recipePicker)->setScroll();
+    if (code >= RecipeSortCode::First && code <= RecipeSortCode::Last) {
+        if (auto* picker = page(Tab{tabs.selected()}).sheet->getChildByTag<InnerInven>(TagPicker))
+            picker->setScroll();
+        return;
+    }
     switch (code) {
     case InnerInven::MenuDishPicked: return addTodayMenu(value);
     case InnerInven::UpgradeDishPicked: return setContents(Tab::Recipes);

@@ -96,8 +96,9 @@ void ManagePopup::subMenuClicked(MenuItem* item) {
 }
 
 void ManagePopup::wearDress(int dressId) {
+    if (dressId <= 0) return;
     GameData::setSavedDress(dressId);
-    close(GameLayerPopupCode::ManageClosedWithDress, dressId);
+    reportAndClose(GameLayerPopupCode::ManageClosedWithDress, dressId);
     // The window leaves the tree at the next tick, so it may still count the quest.
     GameData::getInstance()->completeQuest({kWearDressQuest});
 }

@@ -159,7 +159,7 @@ void ManagePopup::upgradeTruck() {
 
 void ManagePopup::equipSkin(int skin) {
     GameData::getInstance()->storeUserDataInt(UserDataKey::TruckSkin, skin);
-    close(GameLayerPopupCode::ManageClosedWithSkin);
+    reportAndClose(GameLayerPopupCode::ManageClosedWithSkin);
 }
 
 void ManagePopup::saveExpIfAhead() {

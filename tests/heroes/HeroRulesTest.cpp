@@ -77,6 +77,36 @@ TEST_F(HeroRulesTest, GearEvolvesAtTheOldPriceAndEveryStepCountsForTheMission) {
     EXPECT_EQ(hero().weapon_lv + hero().armor_lv, 0);
 }
 
+TEST_F(HeroRulesTest, EachUpgradeSavesInItsOwnOrder) {
+    setMoney(MoneyType::Gold, 100'000);
+    const std::string av = "set user/uid/av", saved = "set hero/uid/" + std::to_string(seq);
+    const struct {
+        EnhanceKind kind;
+        int weapon;
+        int chosen;
+        Lines steps;
+    } cases[] = {
+        {Level, kKnife, 0, {"money", "paid", av, saved}},
+        {Weapon, kKnife, 0, {av, "money", "paid", saved}},
+        {Armor, kKnife, 0, {"money", "paid", av, saved}},
+        // The chosen successor is saved before it is paid for.
+        {Weapon, 10020022, 10020029, {saved, "money", "paid", av}},
+    };
+    for (const auto& [kind, weapon, chosen, expected] : cases) {
+        hero().weapon_id = weapon;
+        hero().weapon_lv = chosen ? 9 : 0;
+        data->setAchievementValue(AchievementIndex::DailyWeaponUpgrade, 0);
+        StepRecorder rec;
+        ASSERT_TRUE(enhanceRules::buy(seq, kind, 1, chosen, [&] { rec.note(StepRecorder::Sound, "paid"); }));
+        Lines steps; // Without the values, and without the money's own record.
+        for (const std::string& line :
+             rec.lines({StepRecorder::Write, StepRecorder::Money, StepRecorder::Sound}))
+            if (!line.starts_with("set money"))
+                steps.push_back(line.substr(0, line.find(' ', line.starts_with("set") ? 4 : 0)));
+        EXPECT_EQ(steps, expected) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(HeroRulesTest, NothingIsBoughtWithoutTheMoneyOrPastTheCap) {
     setMoney(MoneyType::Gold, 9);
     setMoney(MoneyType::Gem, 49);

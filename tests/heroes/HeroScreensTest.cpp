@@ -5,12 +5,14 @@
 #include "heroes/GameBottom_Inven.h"
 #include "heroes/GameTop_Hero.h"
 #include "heroes/HeroAddPopup.h"
+#include "heroes/HeroSelectPopup.h"
 #include "heroes/SellPopup.h"
 #include "heroes/TotemDetailPopup.h"
 #include "heroes/TotemSelectPopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
 
 namespace {
 
@@ -256,6 +258,38 @@ TEST_F(HeroScreensTest, EachTabStripWritesItsCaptionsAtItsOwnSize) {
     screen->addChild(tab);
     ASSERT_TRUE(hands::findLabel("Ingredients"));
     EXPECT_EQ(hands::findLabel("Ingredients")->getFontSize(), 20);
+}
+
+TEST_F(HeroScreensTest, TheSacrificeListAnswersOnlyItsDialogsCodes) {
+    GameTop_Hero* panel = openPanel(1);
+    auto* list = ui::open<HeroSelectPopup>(panel, panel, 0);
+    list->setHero(1);
+    list->setTouchEnabled(false);
+    panel->setTouchEnabled(false);
+    StepRecorder rec;
+    list->popupCallback(305, 1);
+    EXPECT_FALSE(list->isTouchEnabled() || panel->isTouchEnabled());
+    list->popupCallback(PopupCallbackCode::Closed, 0);
+    EXPECT_TRUE(list->isTouchEnabled() && panel->isTouchEnabled());
+    EXPECT_EQ(rec.lines(), Lines{"sound eff_popup_close.mp3"});
+}
+
+TEST_F(HeroScreensTest, TheHeroTabReportsOnlyItsThreeButtons) {
+    struct : GameBottomDelegate {
+        void GameBottomCallback(int type, int) override { codes.push_back(type); }
+        std::vector<int> codes;
+    } restaurant;
+    auto* tab = create<GameBottom_Hero>();
+    screen->addChild(tab);
+    tab->delegate = &restaurant;
+    for (int tag :
+         {GameBottomCode::Closed, GameBottomCode::OpenHeroSort, GameBottomCode::OpenHeroSale, 6, 100}) {
+        auto* item = create<MenuItem>("button_close.png", nullptr);
+        item->setTag(tag);
+        tab->menuButtonClicked(item);
+    }
+    EXPECT_EQ(restaurant.codes, (std::vector{GameBottomCode::Closed, GameBottomCode::OpenHeroSort,
+                                             GameBottomCode::OpenHeroSale}));
 }
 
 TEST_F(HeroScreensTest, TheSlotsAreLaidOnAWiderContentWithTheAddButtonAfterThem) {

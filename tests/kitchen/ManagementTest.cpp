@@ -5,6 +5,7 @@
 #include "kitchen/ManageRules.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
 
 class Management : public ScreenTest {
 protected:
@@ -58,9 +59,20 @@ TEST_F(Management, TheMenuHoldsFourDishesAndIsStoredOnClosing) {
         hands::tap(badge->getParent());
     EXPECT_EQ(hands::findPictures("icon_normal_select.png").size(), 4u);
     EXPECT_TRUE(game->todayMenu.empty());
+    StepRecorder rec;
     hands::back();
     EXPECT_EQ(game->todayMenu.size(), 4u);
     EXPECT_EQ(screen->reports, (Reports{{GameLayerPopupCode::ManageClosed, 0}}));
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"popupCallback " + std::to_string(GameLayerPopupCode::ManageClosed) + " 0", "dismiss ManagePopup", "remove ManagePopup"}));
+}
+
+TEST_F(Management, AWearAnswerWithoutADressChangesNothing) {
+    auto* window = ui::open<ManagePopup>(screen, screen, 1);
+    hands::step();
+    window->popupCallback(308, 0);
+    EXPECT_EQ(GameData::getSavedDress(), ObjectId::StarterDress);
+    EXPECT_TRUE(screen->reports.empty());
 }
 
 TEST_F(Management, AnOrderIsNotPaidWhenItsDishesWereSoldMeanwhile) {
@@ -147,9 +159,9 @@ TEST_F(Management, ADishsTooltipStandsAboveTheFingerEvenAtTheScreensEdge) {
 
 namespace {
 
-class LargeOrderSteps : public StateTest {
+class ManagementSteps : public StateTest {
 protected:
-    LargeOrderSteps() {
+    ManagementSteps() {
         signIn();
         run(create<Scene>());
     }
@@ -174,7 +186,7 @@ protected:
     LargeOrderPopup* board = nullptr;
 };
 
-TEST_F(LargeOrderSteps, ADeliveryIsPaidAndRungUpBeforeTheDishesGoAndReportedBeforeTheBoardCloses) {
+TEST_F(ManagementSteps, ADeliveryIsPaidAndRungUpBeforeTheDishesGoAndReportedBeforeTheBoardCloses) {
     inventory->addItem(10010002, 5);
     data->largeOrders = {{.foodId = 10010002, .cnt = 5, .gold = 100, .medal = 1, .faceId = 10050001, .isArrived = 1}};
     open();
@@ -185,12 +197,38 @@ TEST_F(LargeOrderSteps, ADeliveryIsPaidAndRungUpBeforeTheDishesGoAndReportedBefo
                                  "popupCallback 102", "dismiss LargeOrderPopup", "remove LargeOrderPopup"}));
 }
 
-TEST_F(LargeOrderSteps, ASlotIsRungUpBeforeItIsAdded) {
+TEST_F(ManagementSteps, ASlotIsRungUpBeforeItIsAdded) {
     inventory->addMoney(MoneyType::Gem, 100 - inventory->getUserMoney(MoneyType::Gem));
     open();
     StepRecorder rec;
     board->popupCallback(305, 0);
     EXPECT_EQ(steps(rec), (Lines{"money gm", "set money/uid/gm", "sound eff_coin.mp3", "update largeorderlist/uid"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ManagementSteps, ATruckUpgradeStoresTheLevelBeforeItTakesTheGold) {
+    inventory->addMoney(MoneyType::Gold, 5000 - gold());
+    StepRecorder rec;
+    EXPECT_TRUE(truckRules::upgradeTruck());
+    EXPECT_EQ(steps(rec), (Lines{"set user/uid/truckLevel", "money gd", "set money/uid/gd"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ManagementSteps, ARecipeReachesItsLastGradeBeforeItIsPaidFor) {
+    gmFoodData* bread = data->getFoodRecipeData(ObjectId::StarterDish);
+    bread->grade = 4;
+    bread->masterRate = 1500;
+    inventory->addMoney(MoneyType::Gem, 100 - inventory->getUserMoney(MoneyType::Gem));
+    StepRecorder rec;
+    EXPECT_TRUE(recipeRules::upgradeRecipe(bread->foodId, [&] { rec.note(StepRecorder::Sound, "raised"); }));
+    EXPECT_EQ(steps(rec), (Lines{"set user/uid/av", "raised", "money gm", "set money/uid/gm",
+                                 "set recipeList/uid/" + std::to_string(ObjectId::StarterDish)}));
 }
 
 } // namespace
