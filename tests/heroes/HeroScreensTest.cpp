@@ -255,6 +255,16 @@ TEST_F(HeroScreensTest, TheBulkSaleOffersOnlyWhatItsKindSells) {
     }
 }
 
+TEST_F(HeroScreensTest, TheBulkSaleReportsItsClosingBeforeItGoes) {
+    ui::open<SellPopup>(screen, screen, 4)->setSellType(SellType::Totems);
+    hands::step();
+    StepRecorder rec;
+    hands::back();
+    tapPicture("button_close.png");
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"popupCallback 9003 0", "dismiss SellPopup", "remove SellPopup"}));
+}
+
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {
     openPanel(1)->addSelectButton(100);
     hands::back();
