@@ -4,6 +4,7 @@
 #include "platform/engine/Settings.h"
 #include "state/SettingKeys.h"
 #include "state/StateTest.h"
+#include "support/StepRecorder.h"
 
 #include <set>
 
@@ -105,6 +106,21 @@ TEST_F(GoalRules, OnlyTheQuestsOfHoldingsStartFromWhatThePlayerHas) {
     for (const auto& [number, start] : {std::pair{2, 2}, {58, 0}, {3, 0}, {65, 0}, {9, 1}})
         EXPECT_EQ(questStartCount(ObjectId::quest(number)), start) << "quest " << number;
     EXPECT_EQ(questProgress(ObjectId::quest(58)), 4);
+}
+
+TEST_F(GoalRules, OpeningTheAchievementsStoresTheFloorsAndTheDailyCountApart) {
+    data->setAchievementState(DailyCook, 1);
+    data->setUserListInt(UserDataKey::DungeonStage, 0, 5);
+    device.pump();
+    StepRecorder steps;
+    synchroniseAchievements();
+    EXPECT_EQ(steps.lines(StepRecorder::Write).size(), 2u);
+    EXPECT_EQ(data->getAchievementValue(dungeonFloor(1)), 5);
+    EXPECT_EQ(data->getAchievementValue(DailyAll), 1);
+
+    steps.clear();
+    synchroniseAchievements();
+    EXPECT_THAT(steps.lines(StepRecorder::Write), IsEmpty());
 }
 
 TEST_F(GoalRules, ADailyMissionPaysOnceAndCountsTowardsTheLastOne) {

@@ -5,6 +5,7 @@
 #include "village/BuildingPopup.h"
 #include "village/LotRules.h"
 #include "village/NpcListPopup.h"
+#include "village/SelectBuildingPopup.h"
 #include "village/ShopStock.h"
 #include "village/VillageCodes.h"
 #include "village/VillageLayer.h"
@@ -55,6 +56,27 @@ TEST_F(VillageScreensTest, TheMarksFollowTheFreeRecruitAndTheWaitingRecipes) {
     game->addFoodRecipe(catalog::npc(kGranny).recipe());
     village->popupCallback(VillagePopupCode::GiftGiven, 0);
     EXPECT_EQ(count("new_mark.png"), 1u);
+}
+
+TEST_F(VillageScreensTest, ThePickerShowsEachBuildingOnItsIconPlate) {
+    std::vector<const Sprite*> frames;
+    const std::function<void(const Node*)> findFrames = [&](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && sprite->getTexture() && sprite->getTexture()->name() == "icon_normal.png")
+            frames.push_back(sprite);
+        for (const Node* child : node->getChildren())
+            findFrames(child);
+    };
+    findFrames(ui::open<SelectBuildingPopup>(screen, screen, 1));
+    ASSERT_EQ(frames.size(), 8u); // some of them below the list's edge
+    for (const Sprite* frame : frames) {
+        ASSERT_EQ(frame->getChildrenCount(), 1);
+        const auto* plate = dynamic_cast<const Sprite*>(frame->getChildren()[0]);
+        ASSERT_TRUE(plate && plate->getTexture());
+        EXPECT_EQ(plate->getTexture()->name(), "icon_bg.png");
+        EXPECT_EQ(plate->getPosition(), frame->getContentSize().center());
+        EXPECT_EQ(plate->getChildrenCount(), 1);
+    }
 }
 
 TEST_F(VillageScreensTest, TheGridGrowsByARowForEveryThreeLotsAndEndsAtFourteen) {
