@@ -5,6 +5,7 @@
 #include "heroes/GameBottom_Inven.h"
 #include "heroes/GameTop_Hero.h"
 #include "heroes/HeroAddPopup.h"
+#include "heroes/HeroNicknamePopup.h"
 #include "heroes/HeroSelectPopup.h"
 #include "heroes/SellPopup.h"
 #include "heroes/TotemDetailPopup.h"
@@ -263,6 +264,19 @@ TEST_F(HeroScreensTest, TheBulkSaleReportsItsClosingBeforeItGoes) {
     tapPicture("button_close.png");
     EXPECT_EQ(rec.lines(StepRecorder::Popup),
               (Lines{"popupCallback 9003 0", "dismiss SellPopup", "remove SellPopup"}));
+}
+
+TEST_F(HeroScreensTest, ANicknameIsKeptOnTheDeviceAndReportedBeforeThePopupGoes) {
+    ui::open<HeroNicknamePopup>(screen, screen, 2)->setHero(game->getHero(1));
+    hands::step();
+    tapText("OK");
+    EXPECT_TRUE(shown<HeroNicknamePopup>()); // Nothing typed.
+    ASSERT_TRUE(hands::type("Rex the 2nd"));
+    StepRecorder rec;
+    tapText("OK");
+    EXPECT_EQ(Settings::getInstance()->getString("heronick1"), "Rex the 2nd");
+    EXPECT_EQ(rec.lines(),
+              (Lines{"popupCallback 900 0", "dismiss HeroNicknamePopup", "remove HeroNicknamePopup"}));
 }
 
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {
