@@ -4,6 +4,7 @@
 #include "heroes/GameBottom_Hero.h"
 #include "heroes/GameBottom_Inven.h"
 #include "heroes/GameTop_Hero.h"
+#include "heroes/GameTop_Inven_TargetSelect.h"
 #include "heroes/HeroAddPopup.h"
 #include "heroes/HeroNicknamePopup.h"
 #include "heroes/HeroSelectPopup.h"
@@ -277,6 +278,26 @@ TEST_F(HeroScreensTest, ANicknameIsKeptOnTheDeviceAndReportedBeforeThePopupGoes)
     EXPECT_EQ(Settings::getInstance()->getString("heronick1"), "Rex the 2nd");
     EXPECT_EQ(rec.lines(),
               (Lines{"popupCallback 900 0", "dismiss HeroNicknamePopup", "remove HeroNicknamePopup"}));
+}
+
+TEST_F(HeroScreensTest, AWearerPickerClosesInTheOrderOfItsKind) {
+    const struct {
+        int type;
+        Lines steps;
+    } cases[] = {
+        {totemTarget::Hero, {"dismiss GameTop_Inven_TargetSelect", "popupCallback 0 0"}},
+        {totemTarget::Chef, {"popupCallback 0 0", "dismiss GameTop_Inven_TargetSelect"}},
+    };
+    for (const auto& [type, steps] : cases) {
+        ui::open<GameTop_Inven_TargetSelect>(screen, screen, 2)->setScrollType(type);
+        hands::step();
+        StepRecorder rec;
+        hands::tap(Vec2{320, 1100}); // Above the frame.
+        EXPECT_EQ(rec.lines(StepRecorder::Popup),
+                  (Lines{steps[0], steps[1], "remove GameTop_Inven_TargetSelect"}))
+            << type;
+        screen->removeAllChildren();
+    }
 }
 
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {
