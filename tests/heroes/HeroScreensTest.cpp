@@ -11,6 +11,7 @@
 #include "heroes/SellPopup.h"
 #include "heroes/TotemDetailPopup.h"
 #include "heroes/TotemSelectPopup.h"
+#include "heroes/UpgradeSelectPopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScreenTest.h"
@@ -297,6 +298,27 @@ TEST_F(HeroScreensTest, AWearerPickerClosesInTheOrderOfItsKind) {
                   (Lines{steps[0], steps[1], "remove GameTop_Inven_TargetSelect"}))
             << type;
         screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, TheWeaponChoiceGoesBeforeItTellsWhatWasChosen) {
+    const struct {
+        int tag;
+        Lines steps;
+    } cases[] = {
+        {101, {"dismiss UpgradeSelectPopup", "popupCallback 1 10020024", "remove UpgradeSelectPopup"}},
+        {102, {"dismiss UpgradeSelectPopup", "remove UpgradeSelectPopup"}},
+    };
+    for (const auto& [tag, steps] : cases) {
+        auto* choice = ui::open<UpgradeSelectPopup>(screen, screen, 3);
+        choice->resultCode = HeroPopupCode::WeaponChosen;
+        choice->setItem(10020011, 10020024);
+        auto* item = create<MenuItem>("button_close.png", nullptr);
+        item->setTag(tag);
+        StepRecorder rec;
+        choice->menuButtonClicked(item);
+        hands::step();
+        EXPECT_EQ(rec.lines(StepRecorder::Popup), steps) << tag;
     }
 }
 
