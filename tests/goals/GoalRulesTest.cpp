@@ -187,6 +187,11 @@ TEST_F(GoalRules, TheWheelsChancesAreSharesOf315) {
     EXPECT_THAT(wins, ElementsAre(10, 10, 50, 30, 50, 30, 40, 10, 20, 20, 40, 5));
 }
 
+TEST(WheelRules, ALowDrawBrakesTheMarkerLongest) {
+    for (const auto& [draw, steps] : {std::pair{0.f, 9}, {0.33f, 9}, {0.34f, 8}, {0.99f, 7}})
+        EXPECT_EQ(wheelBrakingSteps(draw), steps) << draw;
+}
+
 TEST_F(GoalRules, EveryPrizeOfTheWheelIsStored) {
     data->wipeProgress(); // Which must not lengthen the wheel.
     signIn();
