@@ -84,7 +84,7 @@ void ContestHeroSelectPopup::checkNetworkData(float) {
     if (bossRead.status() == backend::kFutureStatusPending) return;
     if (!bossRead.result()) {
         unschedule(kBossPoll);
-        close();
+        reportAndClose();
         GameUtil::destroyProgress();
         return;
     }
@@ -196,6 +196,7 @@ bool ContestHeroSelectPopup::onBackKey() {
 
 void ContestHeroSelectPopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
+    case kCloseTag: return reportAndClose();
     case TagStart: return startMatch();
     case TagSkills: return openSkills();
     case TagTutorial: return openTutorial();

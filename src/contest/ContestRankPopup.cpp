@@ -124,5 +124,5 @@ void ContestRankPopup::addOwnFigure(int captionText, int64_t value, float x) {
 }
 
 void ContestRankPopup::menuButtonClicked(MenuItem*) {
-    close(kClosed);
+    reportAndClose(kClosed);
 }

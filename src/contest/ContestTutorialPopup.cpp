@@ -80,5 +80,5 @@ void ContestTutorialPopup::onTouchEnded(const Touch& touch) {
 }
 
 void ContestTutorialPopup::menuButtonClicked(MenuItem*) {
-    close();
+    reportAndClose();
 }

@@ -4,22 +4,27 @@
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 
-void deliverLoot(const std::vector<invenItem>& loot, RecipeCheck check,
-                 const std::function<void()>& onNewRecipes) {
-    GameData* game = GameData::getInstance();
+bool storeLoot(const invenItem& item) {
+    return UserInventory::getInstance()->insertItem(item, false);
+}
+
+void saveLoot(const std::vector<invenItem>& loot) {
     std::vector<int> ids;
-    int total = 0;
-    bool discovered = false;
-    for (const invenItem& item : loot) {
-        discovered |= UserInventory::getInstance()->insertItem(item, false);
+    for (const invenItem& item : loot)
         ids.push_back(item.id);
-        total += item.cnt;
-        if (!discovered || (check == RecipeCheck::AtTheEnd && &item != &loot.back())) continue;
-        game->newRecipeIds.clear();
-        game->checkMakableFood();
-        if (!game->newRecipeIds.empty()) onNewRecipes();
-    }
     UserDatabase::getInstance()->updateIngredientData(ids);
-    if (discovered) UserDatabase::getInstance()->saveCollection();
-    game->countAchievement(AchievementIndex::DailyLoot, total);
+}
+
+void countLoot(const std::vector<invenItem>& loot) {
+    int total = 0;
+    for (const invenItem& item : loot)
+        total += item.cnt;
+    GameData::getInstance()->countAchievement(AchievementIndex::DailyLoot, total);
+}
+
+bool findNewRecipes() {
+    GameData* game = GameData::getInstance();
+    game->newRecipeIds.clear();
+    game->checkMakableFood();
+    return !game->newRecipeIds.empty();
 }

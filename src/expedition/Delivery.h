@@ -2,13 +2,16 @@
 
 #include "state/Records.h"
 
-#include <functional>
 #include <vector>
 
-/// When a delivery looks for the recipes that its new ingredients teach.
-enum class RecipeCheck { AtTheEnd, AfterEachItem };
+// The steps of bringing an expedition's loot home; the slot and the bring-all each take them in their own
+// order.
 
-/// Puts an expedition's loot into the inventory, counts it for the daily mission and saves all that.
-/// Each time recipes are found, `onNewRecipes` is called with them in GameData::newRecipeIds.
-void deliverLoot(const std::vector<invenItem>& loot, RecipeCheck check,
-                 const std::function<void()>& onNewRecipes);
+/// Puts one entry into the inventory without saving it; true when its id is new to the player.
+bool storeLoot(const invenItem& item);
+/// Writes the delivered ingredients' new totals in one update.
+void saveLoot(const std::vector<invenItem>& loot);
+/// Counts the delivered items for the daily mission, and saves that.
+void countLoot(const std::vector<invenItem>& loot);
+/// After new ingredients: whether they made recipes makable, which GameData::newRecipeIds then lists.
+bool findNewRecipes();

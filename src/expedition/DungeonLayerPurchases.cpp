@@ -10,6 +10,7 @@
 #include "framework/SoundManager.h"
 #include "state/GameData.h"
 #include "state/TextData.h"
+#include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/expedition.h"
@@ -116,6 +117,15 @@ void DungeonLayer::bringBagAll() {
         slot->emptyBag();
     }
     if (mDungeonInvenAll.empty()) return;
-    listLoot(mDungeonInvenAll);
-    deliverLoot(mDungeonInvenAll, RecipeCheck::AfterEachItem, [this] { revealRecipes(); });
+    bool discovered = false;
+    for (const invenItem& entry : mDungeonInvenAll) {
+        discovered |= storeLoot(entry);
+        listLoot({entry});
+        // From the first new ingredient on, each entry may teach recipes.
+        if (!discovered) continue;
+        if (findNewRecipes()) revealRecipes();
+        UserDatabase::getInstance()->saveCollection();
+    }
+    saveLoot(mDungeonInvenAll);
+    countLoot(mDungeonInvenAll);
 }

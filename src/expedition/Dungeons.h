@@ -102,6 +102,10 @@ private:
     int getDropItemCnt() const;
     void setDropItem(const Monsters* monster);
     void flyBagIcons();
+    /// The bag's count is stored as empty.
+    void clearBag();
+    /// A party that camped with a full bag moves on.
+    void breakCamp();
     void showChestOpening(const char* animation, GainKind kind, int amount);
 
     Sprite* world = nullptr; ///< The floor's scenery, and the parent of everything on it.

@@ -12,6 +12,7 @@
 #include "state/GameRandom.h"
 #include "state/StateUtil.h"
 #include "state/TextFormat.h"
+#include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 
 #include <algorithm>
@@ -79,26 +80,44 @@ void Dungeons::setInvenLabel() {
 }
 
 void Dungeons::bringBagItem(bool doubled) {
+    if (bag.empty()) return report(DungeonCallbackCode::BagDelivered, dungeonNum);
     if (doubled) {
         for (invenItem& entry : bag)
             entry.cnt *= 2;
     }
+    bool discovered = false;
+    for (const invenItem& entry : bag)
+        discovered |= storeLoot(entry);
+    saveLoot(bag);
+    // The screen lists the delivery from the bag, which is still filled.
     report(DungeonCallbackCode::BagDelivered, dungeonNum);
-    if (bag.empty()) return;
-    deliverLoot(bag, RecipeCheck::AtTheEnd, [this] { report(DungeonCallbackCode::NewRecipes); });
-    emptyBag();
+    countLoot(bag);
+    clearBag();
+    if (discovered) {
+        if (findNewRecipes()) report(DungeonCallbackCode::NewRecipes);
+        UserDatabase::getInstance()->saveCollection();
+    }
+    breakCamp();
 }
 
 void Dungeons::emptyBag() {
+    clearBag();
+    breakCamp();
+}
+
+void Dungeons::clearBag() {
     flyBagIcons();
     bag.clear();
     record().itemCnt = 0;
     record().targetSec = GameData::getInstance()->serverTime;
     setInvenLabel();
     saveRecord();
+}
+
+void Dungeons::breakCamp() {
     bagLabel->removeChildByTag(kNewMarkTag);
-    bagFull = false;
     if (state == ExpeditionSlotState::BagFull) setState(ExpeditionSlotState::Cleared);
+    bagFull = false;
 }
 
 void Dungeons::flyBagIcons() {
@@ -158,13 +177,16 @@ void Dungeons::openBox() {
     UserInventory::getInstance()->addMoney(isGold ? MoneyType::Gold : MoneyType::Gem, chestValue);
     SoundManager::getInstance()->playEffectCoin();
     report(DungeonCallbackCode::ChestOpened);
+    GameData::getInstance()->countQuest({kChestQuest});
 }
 
 void Dungeons::openAdBox() {
     SoundManager::getInstance()->playEffectCoin();
     // Floors go on behind the offer, so by now there may be another chest, or none.
-    if (chestKind == ExpeditionChestKind::Video && world->getChildByTag(kChestTag))
+    if (chestKind == ExpeditionChestKind::Video && world->getChildByTag(kChestTag)) {
         showChestOpening("animation6", GainKind::Gem, kVideoChestGems);
+        GameData::getInstance()->countQuest({kChestQuest});
+    }
 }
 
 void Dungeons::showChestOpening(const char* animation, GainKind kind, int amount) {
@@ -172,5 +194,4 @@ void Dungeons::showChestOpening(const char* animation, GainKind kind, int amount
     chest->setTag(kNoTag);
     chest->startAnimation(animation, false);
     ui::addGain(chest, kind, amount, {0, 50});
-    GameData::getInstance()->countQuest({kChestQuest});
 }

@@ -30,7 +30,8 @@ float Slider::getPercent() const {
 }
 
 bool Slider::reaches(Vec2 worldPoint) const {
-    return convertToNodeSpace(worldPoint).distance(knob->getPosition()) < kGripRadius;
+    const float distance = convertToNodeSpace(worldPoint).distance(knob->getPosition());
+    return distance < kGripRadius || (gripEdgeIncluded && distance == kGripRadius);
 }
 
 bool Slider::onTouchBegan(const Touch& touch) {

@@ -21,6 +21,8 @@ public:
     bool reaches(Vec2 worldPoint) const;
     /// A disabled knob cannot be picked up.
     void setEnabled(bool on) { enabled = on; }
+    /// A touch this far from the knob picks it up too; one nearer always does.
+    void setGripEdgeIncluded(bool on) { gripEdgeIncluded = on; }
 
     std::function<void(int percent)> onChange;  ///< At every step of a drag, the last included.
     std::function<void(int percent)> onRelease; ///< When the knob is let go.
@@ -40,4 +42,5 @@ private:
     Vec2 lastFinger; ///< Where the finger was when the knob last moved.
     bool dragging = false;
     bool enabled = true;
+    bool gripEdgeIncluded = false;
 };

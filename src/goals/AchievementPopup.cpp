@@ -133,6 +133,8 @@ bool AchievementPopup::init() {
     claimAllButton = addMenuButton("button_reward_take_all_2.png", TagClaimAll, {width - 80, height - 86},
                                    Text::CollectAll, ui::onPicture(claimAllSize()));
 
+    // The marks are those of the values as they were before the floors and the village are brought in.
+    checkNewmark();
     synchroniseAchievements();
     for (int tab = 0; tab < kTabCount; ++tab) {
         lists[tab] =
@@ -140,7 +142,6 @@ bool AchievementPopup::init() {
         tabs.setPage(tab, lists[tab]);
         setScroll(tab);
     }
-    checkNewmark();
     setState(TagDaily);
     return true;
 }
@@ -189,7 +190,7 @@ void AchievementPopup::checkNewmark() {
 
 void AchievementPopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
-    case TagClose: return close();
+    case TagClose: return reportAndClose();
     case TagClaimAll: return getAllContinueReward();
     case TagChallenges: return openChallenges();
     default: playSound(Sound::Button); return setState(item->getTag());

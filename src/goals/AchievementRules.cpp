@@ -123,12 +123,19 @@ void synchroniseAchievements() {
     for (int map = 1; map <= kDungeonMapCount; ++map)
         changed |= raiseValue(data, dungeonFloor(map), data.getDungeonStage(map));
 
-    if (const int buildings = countBuiltLots(); buildings >= kMaxLots)
-        changed |= raiseValue(data, VillageLots, buildings - kStartingLots);
+    // A full village is stored at once; otherwise whatever changed above is.
+    const int buildings = countBuiltLots();
+    if (data.getAchievementValue(VillageLots) < kMaxLots - kStartingLots && buildings >= kMaxLots) {
+        data.setAchievementValue(VillageLots, buildings - kStartingLots);
+        saveValues();
+    } else if (changed) {
+        saveValues();
+    }
 
-    if (!data.checkAchievementValueComplete(DailyAll))
-        changed |= raiseValue(data, DailyAll, claimedDailyMissions(data));
-    if (changed) saveValues();
+    // The count of claimed daily missions is stored on its own.
+    if (!data.checkAchievementValueComplete(DailyAll) &&
+        raiseValue(data, DailyAll, claimedDailyMissions(data)))
+        saveValues();
 }
 
 bool claimAchievement(int index) {

@@ -47,13 +47,15 @@ bool BoxOpenPopup::init() {
 void BoxOpenPopup::setBoxType(BoxType type, int count) {
     playSound(Sound::BoxOpen);
     const bool isContest = type == BoxType::Contest;
-    if (!isContest) grantTotems(count);
-
-    Spines* box = ui::add(this, Spines::createWithFile("eff_ui_boxopen"), ui::screenCenter());
+    Spines* box = Spines::createWithFile("eff_ui_boxopen");
     const int size = isContest ? count : 1;
     if (size >= 1 && size <= kBoxSizes) box->setSkin("box0" + std::to_string(size));
-    box->delegate = this;
+    // The totems are in the inventory and stored before the box is seen to open.
+    if (!isContest) grantTotems(count);
+
+    ui::add(this, box, ui::screenCenter());
     box->startAnimation("animation", false);
+    box->delegate = this;
 }
 
 void BoxOpenPopup::grantTotems(int count) {
@@ -90,5 +92,5 @@ void BoxOpenPopup::animationEnd(const char*) {
 }
 
 void BoxOpenPopup::moveEnd() {
-    close(resultCode);
+    reportAndClose(resultCode);
 }

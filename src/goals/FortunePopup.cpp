@@ -22,7 +22,6 @@ constexpr float kSideColumnX = 478;
 constexpr Color kSpinColor{53, 118, 26};
 constexpr Color kSpentColor{128, 128, 128};
 /// How many of its last steps the marker slows down over, both ends included.
-constexpr int kFewestBrakingSteps = 7, kMostBrakingSteps = 9;
 
 struct PrizeLook {
     const char* icon;
@@ -97,6 +96,7 @@ bool FortunePopup::onBackKey() {
 
 void FortunePopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
+    case kCloseTag: return reportAndClose();
     case TagSpin: return spin();
     case TagDailyGifts: ui::open<TodayRewardPopup>(this, this, 10); return; // No button has this tag.
     default: return LotPopup::menuButtonClicked(item);
@@ -127,8 +127,7 @@ void FortunePopup::moveNextAfter(float seconds) {
 void FortunePopup::moveNext() {
     if (stepsDone < stepsTotal) {
         marker->setPosition(getItemPosition(++stepsDone % kWheelSlots));
-        return moveNextAfter(wheelStepDelay(stepsDone, stepsTotal,
-                                            GameRandom::between(kFewestBrakingSteps, kMostBrakingSteps)));
+        return moveNextAfter(wheelStepDelay(stepsDone, stepsTotal, wheelBrakingSteps(GameRandom::unit())));
     }
     const gmTempleItem slot = *GameData::getInstance()->getTempleItem(targetSeq);
     showPrize(slot, payWheelPrize(slot));

@@ -45,6 +45,12 @@ float wheelStepDelay(int stepsDone, int stepsTotal, int brakingSteps) {
     return static_cast<float>(kStepSeconds * std::pow(kBraking, braked));
 }
 
+int wheelBrakingSteps(float draw) {
+    constexpr int kMostBrakingSteps = 9;
+    constexpr int kChoices = 3;
+    return kMostBrakingSteps - static_cast<int>(draw * kChoices);
+}
+
 bool hasFreeSpin() {
     return GameData::getInstance()->getUserInt(UserDataKey::FortuneCnt) > 0;
 }

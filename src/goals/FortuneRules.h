@@ -11,6 +11,9 @@ int wheelSlotFor(float draw);
 int wheelStepsTo(int slotSeq);
 /// Seconds that the marker rests after a step. It begins to slow down `brakingSteps` before the end.
 float wheelStepDelay(int stepsDone, int stepsTotal, int brakingSteps);
+/// How many steps before the end the marker slows down, from a draw in [0, 1): 9, 8 or 7, a low draw
+/// braking longest.
+int wheelBrakingSteps(float draw);
 
 bool hasFreeSpin();
 /// Uses up a spin and counts it for its quest. Saves.

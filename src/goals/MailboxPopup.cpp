@@ -116,7 +116,7 @@ void MailboxPopup::popupCallback(int, int) {}
 
 void MailboxPopup::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
-    case TagClose: return close();
+    case TagClose: return reportAndClose();
     case TagReload: return reload();
     }
 }
@@ -130,8 +130,9 @@ void MailboxPopup::reload() {
 void MailboxPopup::checkNetworkData(float) {
     UserDatabase::getInstance()->pollPendingReads();
     if (!GameData::getInstance()->pendingReads.empty()) return;
-    endReload();
+    unschedule(kReloadPoll);
     setScroll();
+    GameUtil::destroyProgress();
 }
 
 void MailboxPopup::endReload() {

@@ -107,7 +107,7 @@ void QuestBanner::claim() {
 
     const bool wasLast = claimed >= ObjectId::LastQuest;
     if (wasLast) {
-        close(GameLayerPopupCode::QuestChainFinished);
+        reportAndClose(GameLayerPopupCode::QuestChainFinished);
     } else {
         report(GameLayerPopupCode::QuestClaimed, claimed);
         startNextQuest();

@@ -153,14 +153,14 @@ void CollectionBook::setTouchPanel(Node* box, Vec2 point) {
 }
 
 void CollectionBook::takeReward(Node* box, Vec2 point) {
+    Node* content = box->getParent();
+    ui::addGain(content, GainKind::Gem, kRewardGems,
+                content->convertToNodeSpace(box->convertToWorldSpace(point)));
     GameData::getInstance()->removeNewItem(box->getTag());
     UserDatabase::getInstance()->saveData(RecordKind::NewIds);
     UserInventory::getInstance()->addMoney(MoneyType::Gem, kRewardGems);
     SoundManager::getInstance()->playEffectCoin();
     setPanel(box, true);
-    Node* content = box->getParent();
-    ui::addGain(content, GainKind::Gem, kRewardGems,
-                content->convertToNodeSpace(box->convertToWorldSpace(point)));
     report(HeroPopupCode::BookRewardTaken);
     checkNewmark();
 }
@@ -176,7 +176,7 @@ void CollectionBook::checkNewmark() {
 }
 
 void CollectionBook::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() == kCloseTag) return close();
+    if (item->getTag() == kCloseTag) return reportAndClose();
     playSound(Sound::Button);
     setState(item->getTag() - kFirstTabTag);
 }

@@ -73,7 +73,10 @@ void GameBottom_Inven::menuButtonClicked(MenuItem* item) {
     switch (item->getTag()) {
     case TagClose: return report(GameBottomCode::Closed);
     case TagSellTotems: return openTotemSale();
-    default: return setScrollContents(item->getTag());
+    case InvenCategory::Ingredients:
+    case InvenCategory::Dishes:
+    case InvenCategory::Totems:
+    case InvenCategory::Others: return setScrollContents(item->getTag());
     }
 }
 
@@ -134,15 +137,22 @@ void GameBottom_Inven::cellTapped(const Node* cell) {
 }
 
 void GameBottom_Inven::GameTopCallback(int code, Node* /*panel*/) {
-    if (code != InvenPanelCode::GoodsSold) setTopLayerShow(false);
-    if (code != InvenPanelCode::Closed) refill();
     switch (code) {
-    case InvenPanelCode::GoodsSold: return report(GameBottomCode::MoneyChanged);
+    case InvenPanelCode::GoodsSold: refill(); return report(GameBottomCode::MoneyChanged);
     case InvenPanelCode::TotemGone:
+        setTopLayerShow(false);
+        refill();
         report(GameBottomCode::HeroChanged); // Its new wearer may be out fighting.
         return report(GameBottomCode::MoneyChanged);
-    case InvenPanelCode::FeverTicketUsed: return report(GameBottomCode::FeverTicketUsed);
-    case InvenPanelCode::Combined: return showCombined(itemPanel->getEntry());
+    case InvenPanelCode::FeverTicketUsed:
+        setTopLayerShow(false);
+        refill();
+        return report(GameBottomCode::FeverTicketUsed);
+    case InvenPanelCode::Combined:
+        setTopLayerShow(false);
+        refill();
+        return showCombined(itemPanel->getEntry());
+    case InvenPanelCode::Closed: return setTopLayerShow(false);
     }
 }
 
@@ -150,8 +160,10 @@ void GameBottom_Inven::showCombined(int fragmentId) {
     InfomationPopup* message = ui::openDialog({getParent(), this, kPopupZ});
     if (const int statue = saleRules::statueOfFragment(fragmentId))
         message->setText(tr(statue) + tr(Text::StatueCombined), "");
-    else
+    else if (fragmentId == ObjectId::ContractFragment)
         message->setText(Text::ContractCombined, Text::ContractCombinedHint);
+    else
+        message->setText("", "");
     setModal(true);
 }
 

@@ -38,7 +38,8 @@ bool HeroAddPopup::checkTutorial() {
 
 void HeroAddPopup::continueTutorial(int code) {
     GameData* data = GameData::getInstance();
-    removeChildByTag(kSpotlightTag);
+    // Each spotlight reports its own code, and goes when it has been answered.
+    if (code >= SpotPlainContract && code <= SpotClose) removeChildByTag(kSpotlightTag);
     switch (code) {
     case PopupCallbackCode::TalkFinished:
         if (data->getTutoStep() == TutorialStep::FirstRecruit)

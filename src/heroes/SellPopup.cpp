@@ -81,7 +81,7 @@ void SellPopup::setSellPrice() {
 }
 
 void SellPopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() == HeroPopupCode::SaleClosed) return close(HeroPopupCode::SaleClosed);
+    if (item->getTag() == HeroPopupCode::SaleClosed) return reportAndClose(HeroPopupCode::SaleClosed);
     if (saleTotal <= 0) return;
     heroUi::askToSell({this, 2}, sellsHeroes() ? Text::FireTickedQuestion : Text::SellTickedQuestion,
                       saleTotal, sellsHeroes() ? Text::FireAnswer : Text::SellAnswer, HeroPopupCode::Sold);
@@ -95,8 +95,8 @@ void SellPopup::popupCallback(int code, int /*value*/) {
         saleRules::sellHeroes(saleSelection);
     else if (sellsTotems())
         saleRules::sellTotems(saleSelection);
-    saleSelection.clear();
     setScroll();
-    setSellPrice();
     report(HeroPopupCode::Sold);
+    saleSelection.clear();
+    setSellPrice();
 }

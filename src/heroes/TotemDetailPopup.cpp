@@ -54,5 +54,5 @@ void TotemDetailPopup::menuButtonClicked(MenuItem* item) {
             return messageBox(tr(Text::NotEnoughGems), "");
         SoundManager::getInstance()->playEffectCoin();
     }
-    close(item->getTag(), totemSeq);
+    reportAndClose(item->getTag(), totemSeq);
 }

@@ -57,6 +57,10 @@ std::string remainingTimeText(int64_t remainingMs) {
                                     : formatText("%d Sec", remainingMs / kSecondMs);
 }
 
+std::string batchTimeText(int64_t seconds) {
+    return formatText("%02d:%02d", seconds / 60, seconds % 60);
+}
+
 int maxBatchSize(const gmChefData& chef) {
     return kBaseBatchSize + chef.craft_level + chef.batchLimitBonus / 100;
 }

@@ -29,6 +29,8 @@ struct BatchProgress {
 BatchProgress catchUp(int portions, int64_t remainingMs, float portionSeconds, int gaugeSize);
 /// "%d Min", or under a minute "%d Sec".
 std::string remainingTimeText(int64_t remainingMs);
+/// "mm:ss", with no hours: the minutes go on past 59.
+std::string batchTimeText(int64_t seconds);
 
 int maxBatchSize(const gmChefData& chef);
 int nextBatchSize(int count, int maximum);

@@ -121,7 +121,7 @@ void GameTop_Cook::setMakeLabel(int count) {
 
     const int64_t seconds =
         (chef->getTargetSec(selectedFood, count) - GameData::getInstance()->serverTime) / kSecondMs;
-    timeLabel->setString(formatText("%02d:%02d", seconds / 60, seconds % 60));
+    timeLabel->setString(cooking::batchTimeText(seconds));
 }
 
 int GameTop_Cook::batchMaximum() const {

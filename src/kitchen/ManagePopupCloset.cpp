@@ -96,6 +96,7 @@ void ManagePopup::subMenuClicked(MenuItem* item) {
 }
 
 void ManagePopup::wearDress(int dressId) {
+    if (dressId <= 0) return;
     GameData::setSavedDress(dressId);
     reportAndClose(GameLayerPopupCode::ManageClosedWithDress, dressId);
     // The window leaves the tree at the next tick, so it may still count the quest.

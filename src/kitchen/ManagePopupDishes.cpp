@@ -146,12 +146,13 @@ void ManagePopup::fillRecipePage(Node* contents) {
 }
 
 void ManagePopup::upgradeRecipe() {
-    const bool upgraded = recipeRules::upgradeRecipe(recipePicker->selectedId);
+    const bool upgraded = recipeRules::upgradeRecipe(recipePicker->selectedId, [this] {
+        ui::addBurst(mainPopup, "eff_ui_foodup", "animation",
+                     ui::at(page(Tab::Recipes).sheet->getPosition() + Vec2{-215, -70}).z(1));
+        playSound(Sound::StarReveal);
+    });
     setContents(Tab::Recipes);
     if (!upgraded) return;
-    ui::addBurst(mainPopup, "eff_ui_foodup", "animation",
-                 ui::at(page(Tab::Recipes).sheet->getPosition() + Vec2{-215, -70}).z(1));
-    playSound(Sound::StarReveal);
     recipePicker->setScroll();
     setContents(Tab::Menu);
     menuPicker->setScroll();

@@ -66,18 +66,20 @@ bool isMastered(const gmFoodData& recipe) {
     return recipe.grade < kMaxGrade && recipe.masterRate >= GameData::getFoodUpgradeMax(recipe.grade);
 }
 
-bool upgradeRecipe(int dishId) {
+bool upgradeRecipe(int dishId, const std::function<void()>& raised) {
     GameData* data = GameData::getInstance();
     UserDatabase* database = UserDatabase::getInstance();
+    UserInventory* inventory = UserInventory::getInstance();
     gmFoodData* recipe = data->getFoodRecipeData(dishId);
-    if (!recipe || !isMastered(*recipe) ||
-        !UserInventory::getInstance()->spendMoney(MoneyType::Gem, data->getFoodUpgradeCost(dishId)))
-        return false;
+    const int cost = data->getFoodUpgradeCost(dishId);
+    if (!recipe || !isMastered(*recipe) || !inventory->canAfford(MoneyType::Gem, cost)) return false;
     if (++recipe->grade == kMaxGrade) {
         const auto perfected = std::ranges::count(data->recipes, kMaxGrade, &gmFoodData::grade);
         data->setAchievementValue(AchievementIndex::MasteredRecipes, static_cast<int>(perfected));
         database->saveUserData(UserDataKey::AchievementValues);
     }
+    if (raised) raised();
+    inventory->spendMoney(MoneyType::Gem, cost);
     database->saveRecipeData(dishId);
     data->checkFoodMasterMax();
     return true;

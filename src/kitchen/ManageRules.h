@@ -37,7 +37,8 @@ int masteryPercent(const gmFoodData& recipe);
 /// Has the mastery for a next grade.
 bool isMastered(const gmFoodData& recipe);
 
-bool upgradeRecipe(int dishId);
+/// `raised` runs once the grade has risen, before the gems are taken.
+bool upgradeRecipe(int dishId, const std::function<void()>& raised = {});
 
 } // namespace recipeRules
 

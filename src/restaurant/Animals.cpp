@@ -35,6 +35,8 @@ constexpr Species kSpecies[] = {
 };
 
 constexpr const char* kCaught = "animation2";
+/// A critter patrols for hours, then stands still.
+constexpr int kPatrolRounds = 10000;
 
 template <class Kind>
 Animals* makeAnimal() {
@@ -76,9 +78,10 @@ bool Animals::initAs(int ofKind) {
 }
 
 void Animals::patrol(float distance, float seconds) {
-    runAction(act::repeatForever(
+    runAction(act::repeat(
         act::sequence(act::call([this] { setDirection(1); }), act::moveBy(seconds, {distance, 0}),
-                      act::call([this] { setDirection(0); }), act::moveBy(seconds, {-distance, 0}))));
+                      act::call([this] { setDirection(0); }), act::moveBy(seconds, {-distance, 0})),
+        kPatrolRounds));
 }
 
 void Animals::setDirection(int facing) {

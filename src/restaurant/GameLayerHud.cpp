@@ -323,11 +323,13 @@ void GameLayer::setLevelLabel() {
 }
 
 void GameLayer::celebrateLevel(int level, Vec2 place) {
-    GameData::getInstance()->storeUserDataInt(UserDataKey::Level, level);
-    UserDatabase::getInstance()->saveUserData(UserDataKey::Exp);
+    GameData::getInstance()->setUserDataInt(UserDataKey::Level, level);
     if (level < kLastButtonLevel) checkTopMenuButtonShow();
     ui::addBurst(street, "eff_levelup", "animation", ui::at(place).z(StreetZ::Street));
     playSound(Sound::LevelUp);
+    // The level is stored with the experience that reached it.
+    UserDatabase::getInstance()->saveUserData(UserDataKey::Level);
+    UserDatabase::getInstance()->saveUserData(UserDataKey::Exp);
     if (level >= villageOf(VillageType::Dark).openLevel && isFirstVisit(VillageType::Dark))
         markAsNew(Tag::TownMap);
 }

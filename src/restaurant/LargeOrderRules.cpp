@@ -36,13 +36,11 @@ LargeOrderTerms largeOrderTerms(int dishGrade, int dishPrice, float roll) {
 
 void fillDueLargeOrders() {
     auto* data = GameData::getInstance();
-    bool filled = false;
     for (gmRequestData& order : data->largeOrders) {
         if (order.isArrived || order.targetTime - data->serverTime >= kSecondMs) continue;
         fill(order);
-        filled = true;
+        UserDatabase::getInstance()->saveData(RecordKind::LargeOrder);
     }
-    if (filled) UserDatabase::getInstance()->saveData(RecordKind::LargeOrder);
 }
 
 void countLargeOrderDelivery() {

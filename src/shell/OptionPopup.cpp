@@ -133,6 +133,7 @@ Slider* OptionPopup::addVolumeSlider(int volumeKind, const char* name, float y) 
     Slider* slider =
         addSlider(mainPopup, "gauge_sound.png", "gauge_button.png", kSliderTravel, {kSliderX, y});
     slider->setPercent(SoundManager::getInstance()->getSoundVolume(volumeKind));
+    slider->setGripEdgeIncluded(true); // a touch within 50 points of the knob takes it
     slider->onRelease = [volumeKind](int percent) {
         SoundManager::getInstance()->setVolume(volumeKind, percent);
         if (volumeKind == VolumeKind::Music) startMusicIfSilent();

@@ -60,9 +60,10 @@ void SelectBuildingPopup::initPanel(Node* card) {
     const catalog::Building building = catalog::building(type);
     const int owned = countBuildings(type);
 
+    card->removeAllChildren();
     ui::addSprite(card, "txtbox_atk_num.png", {52, 27});
     Sprite* frame = ui::addSprite(card, "icon_normal.png", {52, 76});
-    ui::addIcon(frame, type, ui::centerOf(frame));
+    ui::add(frame, GameUtil::getGameIcon(type, true), ui::centerOf(frame));
     ui::addLabel(card, type, ui::text(cardTextSize(), Colors::Mist).bold(), {275, 102});
     ui::addLabel(card, building.descriptionText(),
                  ui::text(village::sizeInGermanOrSpanish(16, 18), Colors::Mist).boxed(334, 68),

@@ -12,7 +12,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -30,13 +32,27 @@ double residentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// Keeps a frame from ending before its time, so that the display's workers read as much meanwhile as they
+/// would in the game.
+class RealTime {
+public:
+    RealTime()
+        : m_end(std::chrono::steady_clock::now() + std::chrono::microseconds(1'000'000 / kStepsPerSecond)) {}
+    ~RealTime() { std::this_thread::sleep_until(m_end); }
+
+private:
+    std::chrono::steady_clock::time_point m_end;
+};
+
 std::unique_ptr<Display> openDisplay() {
     std::string error;
     std::unique_ptr<Display> display = Display::openOffscreen(error);
     if (!display) throw std::runtime_error(error);
     // What the display reads ahead during the logo and the title.
-    for (int frame = 0; frame < 3 * kStepsPerSecond; ++frame)
+    for (int frame = 0; frame < 3 * kStepsPerSecond; ++frame) {
+        const RealTime pace;
         display->prepareFrame();
+    }
     return display;
 }
 
@@ -151,6 +167,7 @@ Figures tapAndWatch(Display& display, Vec2 place) {
     double longest = 0, calls = 0, start = threadMs();
     Director::getInstance()->input().touchEnded(kFinger, place);
     for (int frame = 0; frame < 4 * kStepsPerSecond; ++frame) {
+        const RealTime pace;
         hands::step();
         calls = std::max<double>(calls, display.prepareFrame());
         const double now = threadMs();
@@ -177,10 +194,13 @@ void BusiestOpening(benchmark::State& state, const Opening& opening) {
 }
 
 /// Frames as the game plays them, updated, batched and uploaded, until `done` holds after one: the time of
-/// each.
-std::vector<double> playUntil(Display& display, const std::function<bool()>& done, double seconds) {
+/// each. Unless `inRealTime`, the display's workers do less in each frame than they would in the game.
+std::vector<double> playUntil(Display& display, const std::function<bool()>& done, double seconds,
+                              bool inRealTime = true) {
     std::vector<double> times;
     while (times.size() < seconds * kStepsPerSecond) {
+        const std::optional<RealTime> pace =
+            inRealTime ? std::optional<RealTime>(std::in_place) : std::nullopt;
         const double start = threadMs();
         hands::step();
         display.prepareFrame();
@@ -230,12 +250,15 @@ void enterContestHall(Display& display) {
     tapOn(display, "lv.");
 }
 
-/// From the tap on Start to the frame that opens the match's result, whose own frames follow.
-void playContest(Display& display) {
+/// From the tap on Start to the frame that opens the match's result, whose own frames follow; the time of
+/// that frame.
+double playContest(Display& display) {
     enterContestHall(display);
     tapAndWatch(display, placeOf("Start"));
-    playUntil(
-        display, [] { return isOpen("ContestResultPopup"); }, 90);
+    constexpr bool kInRealTime = false; // a minute's wait
+    return playUntil(
+               display, [] { return isOpen("ContestResultPopup"); }, 90, kInRealTime)
+        .back();
 }
 
 Figures longestFrame(std::span<const double> times) {
@@ -274,11 +297,7 @@ const Effect kEffects[] = {
      }},
     {"ContestResult",
      [](Display& display, BusiestGame&) {
-         enterContestHall(display);
-         tapAndWatch(display, placeOf("Start"));
-         std::vector<double> times{playUntil(
-                                       display, [] { return isOpen("ContestResultPopup"); }, 90)
-                                       .back()};
+         std::vector<double> times{playContest(display)};
          std::ranges::copy(play(display, 1), std::back_inserter(times));
          return longestFrame(times);
      }},

@@ -3,6 +3,7 @@
 #include "state/SettingKeys.h"
 #include "state/StateTest.h"
 #include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
 #include "village/ContestTickets.h"
 
 namespace {
@@ -57,10 +58,12 @@ TEST_F(ContestEntryTest, WithoutThisPeriodsBossOnlyClosingWorks) {
     const auto popup = open();
     EXPECT_TRUE(popup->isScheduled("checkNetworkData"));
     EXPECT_TRUE(hands::findPictures("icon_ruins_slime01.png").empty());
+    StepRecorder steps;
     hands::back();
     hands::step();
     EXPECT_FALSE(popup);
-    EXPECT_EQ(hall->reports, (std::vector<RecordingLayer::Report>{{PopupCallbackCode::Closed, 0}}));
+    EXPECT_EQ(steps.lines(StepRecorder::Popup),
+              (Lines{"popupCallback 0 0", "dismiss ContestHeroSelectPopup", "remove ContestHeroSelectPopup"}));
 }
 
 } // namespace

@@ -25,6 +25,14 @@ TEST_F(WidgetsTest, ASliderFollowsOnlyAFingerOnItsKnob) {
     EXPECT_EQ(released, (std::vector{50, 100}));
 }
 
+TEST_F(WidgetsTest, AKnobIsTakenAtItsGripRadiusOnlyWhereItsOwnerSaysSo) {
+    Slider* slider = screen->addSlider(screen, "ui_hp_bar.png", "gauge_material_button.png", 300, {320, 500});
+    EXPECT_FALSE(slider->reaches({170, 550}));
+    slider->setGripEdgeIncluded(true);
+    EXPECT_TRUE(slider->reaches({170, 550}));
+    EXPECT_FALSE(slider->reaches({170, 550.5f}));
+}
+
 TEST_F(WidgetsTest, ASliderKnobMovesByTheFingersStepsInWholePoints) {
     struct Case {
         float travel;

@@ -4,6 +4,7 @@
 #include "platform/engine/Settings.h"
 #include "state/SettingKeys.h"
 #include "state/StateTest.h"
+#include "support/StepRecorder.h"
 
 #include <set>
 
@@ -107,6 +108,21 @@ TEST_F(GoalRules, OnlyTheQuestsOfHoldingsStartFromWhatThePlayerHas) {
     EXPECT_EQ(questProgress(ObjectId::quest(58)), 4);
 }
 
+TEST_F(GoalRules, OpeningTheAchievementsStoresTheFloorsAndTheDailyCountApart) {
+    data->setAchievementState(DailyCook, 1);
+    data->setUserListInt(UserDataKey::DungeonStage, 0, 5);
+    device.pump();
+    StepRecorder steps;
+    synchroniseAchievements();
+    EXPECT_EQ(steps.lines(StepRecorder::Write).size(), 2u);
+    EXPECT_EQ(data->getAchievementValue(dungeonFloor(1)), 5);
+    EXPECT_EQ(data->getAchievementValue(DailyAll), 1);
+
+    steps.clear();
+    synchroniseAchievements();
+    EXPECT_THAT(steps.lines(StepRecorder::Write), IsEmpty());
+}
+
 TEST_F(GoalRules, ADailyMissionPaysOnceAndCountsTowardsTheLastOne) {
     EXPECT_FALSE(claimAchievement(DailyCook));
     data->setAchievementValue(DailyCook, 27);
@@ -169,6 +185,11 @@ TEST_F(GoalRules, TheWheelsChancesAreSharesOf315) {
     for (int share = 0; share < 315; ++share)
         ++wins.at(wheelSlotFor((share + 0.5f) / 315) - 1);
     EXPECT_THAT(wins, ElementsAre(10, 10, 50, 30, 50, 30, 40, 10, 20, 20, 40, 5));
+}
+
+TEST(WheelRules, ALowDrawBrakesTheMarkerLongest) {
+    for (const auto& [draw, steps] : {std::pair{0.f, 9}, {0.33f, 9}, {0.34f, 8}, {0.99f, 7}})
+        EXPECT_EQ(wheelBrakingSteps(draw), steps) << draw;
 }
 
 TEST_F(GoalRules, EveryPrizeOfTheWheelIsStored) {

@@ -16,6 +16,12 @@
 
 namespace {
 
+/// What a bottom tab tells the restaurant.
+struct RecordingRestaurant : GameBottomDelegate {
+    void GameBottomCallback(int type, int) override { codes.push_back(type); }
+    std::vector<int> codes;
+};
+
 class HeroScreensTest : public ScreenTest, public GameTopDelegate {
 protected:
     HeroScreensTest() { game->addHero(RecruitKind::Normal); }
@@ -67,6 +73,17 @@ TEST_F(HeroScreensTest, TheLessonDrawsTwoHeroesAndLeavesTheTavern) {
     EXPECT_GE(game->heroes.back().grade, 4);
     EXPECT_EQ(game->getHeroCouponCnt(HeroCoupon::Normal), 0);
     EXPECT_EQ(game->getHeroCouponCnt(HeroCoupon::Premium), 0);
+}
+
+TEST_F(HeroScreensTest, ASpotlightStaysUntilItIsAnswered) {
+    game->setUserDataInt(UserDataKey::TutoStep, TutorialStep::SecondRecruit);
+    auto* tavern = ui::open<HeroAddPopup>(screen, screen, 10);
+    tavern->checkTutorial();
+    hands::step();
+    for (int code : {int{PopupCallbackCode::TalkFinished}, 999})
+        tavern->popupCallback(code, 0);
+    hands::step();
+    EXPECT_TRUE(shown<HightlightLayer>());
 }
 
 TEST_F(HeroScreensTest, ContractsAreDrawnOnlyWhileTheyCanBePaid) {
@@ -153,6 +170,12 @@ TEST_F(HeroScreensTest, ANewEntryPaysItsRewardOnceAndThenShowsItsCard) {
     tapText("Egg");
     EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem), 5);
     EXPECT_TRUE(shown<BookDetailPopup>());
+
+    hands::tap(Vec2{320, 100});
+    StepRecorder rec;
+    hands::back();
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"popupCallback 0 0", "dismiss CollectionBook", "remove CollectionBook"}));
 }
 
 TEST_F(HeroScreensTest, APickerTakesTheIconNearestTheTapEvenBesideItsFrame) {
@@ -187,6 +210,21 @@ TEST_F(HeroScreensTest, TheBooksCardNamesTheFloorInEachLanguagesOrder) {
     }
 }
 
+TEST_F(HeroScreensTest, AHerosCardDrawsNothingAboveItsSheetButTheHero) {
+    auto* card = ui::open<BookDetailPopup>(screen, screen, 2);
+    card->setItem(10050033); // Three stars and two skills.
+    hands::step();
+    EXPECT_EQ(hands::findPictures("rare_star_shadow.png").size(), 5u);
+    EXPECT_EQ(hands::findPictures("rare_star.png").size(), 3u);
+    EXPECT_EQ(hands::findPictures("icon_skill_bg_close.png").size(), 1u);
+    for (Node* child : card->mainPopup->getChildren()) {
+        if (dynamic_cast<Sprite*>(child)) {
+            EXPECT_LE(child->getBoundingBox().maxY(), card->mainPopup->getHeight())
+                << hands::className(*child);
+        }
+    }
+}
+
 TEST_F(HeroScreensTest, TheBulkSaleOffersOnlyWhatItsKindSells) {
     constexpr int kHeroTotem = 10170003;
     // 48 totems, 12 of them worn: the grid is as tall as all 48 would need, and shows the 36 free ones.
@@ -215,6 +253,16 @@ TEST_F(HeroScreensTest, TheBulkSaleOffersOnlyWhatItsKindSells) {
         EXPECT_EQ(!hands::findPictures("button_herosell.png").empty(), sells) << type;
         screen->removeAllChildren();
     }
+}
+
+TEST_F(HeroScreensTest, TheBulkSaleReportsItsClosingBeforeItGoes) {
+    ui::open<SellPopup>(screen, screen, 4)->setSellType(SellType::Totems);
+    hands::step();
+    StepRecorder rec;
+    hands::back();
+    tapPicture("button_close.png");
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"popupCallback 9003 0", "dismiss SellPopup", "remove SellPopup"}));
 }
 
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {
@@ -275,10 +323,7 @@ TEST_F(HeroScreensTest, TheSacrificeListAnswersOnlyItsDialogsCodes) {
 }
 
 TEST_F(HeroScreensTest, TheHeroTabReportsOnlyItsThreeButtons) {
-    struct : GameBottomDelegate {
-        void GameBottomCallback(int type, int) override { codes.push_back(type); }
-        std::vector<int> codes;
-    } restaurant;
+    RecordingRestaurant restaurant;
     auto* tab = create<GameBottom_Hero>();
     screen->addChild(tab);
     tab->delegate = &restaurant;
@@ -290,6 +335,37 @@ TEST_F(HeroScreensTest, TheHeroTabReportsOnlyItsThreeButtons) {
     }
     EXPECT_EQ(restaurant.codes, (std::vector{GameBottomCode::Closed, GameBottomCode::OpenHeroSort,
                                              GameBottomCode::OpenHeroSale}));
+}
+
+TEST_F(HeroScreensTest, TheItemsTabAnswersOnlyItsOwnCodes) {
+    RecordingRestaurant restaurant;
+    auto* tab = create<GameBottom_Inven>();
+    screen->addChild(tab);
+    tab->delegate = &restaurant;
+    tab->showLayer();
+    tab->setTopLayerShow(true);
+    tab->GameTopCallback(404, nullptr);
+    auto* item = create<MenuItem>("button_close.png", nullptr);
+    item->setTag(104);
+    tab->menuButtonClicked(item);
+    EXPECT_TRUE(tab->topLayerShown);
+    EXPECT_TRUE(restaurant.codes.empty());
+    tab->GameTopCallback(InvenPanelCode::FeverTicketUsed, nullptr);
+    EXPECT_FALSE(tab->topLayerShown);
+    EXPECT_EQ(restaurant.codes, std::vector{GameBottomCode::FeverTicketUsed});
+}
+
+TEST_F(HeroScreensTest, ACardTakesTheGemsAndReportsBeforeItGoes) {
+    const int totem = inventory->addTotem(10170001);
+    auto* card = ui::open<TotemDetailPopup>(screen, screen, 2);
+    card->setItem(totem);
+    card->addButton(HeroPopupCode::UnequipTotem);
+    setMoney(MoneyType::Gem, 5);
+    StepRecorder rec;
+    tapText("Take off");
+    EXPECT_EQ(rec.lines(),
+              (Lines{"money gm -5 spend", "sound eff_coin.mp3", "popupCallback 601 " + std::to_string(totem),
+                     "dismiss TotemDetailPopup", "remove TotemDetailPopup"}));
 }
 
 TEST_F(HeroScreensTest, TheSlotsAreLaidOnAWiderContentWithTheAddButtonAfterThem) {

@@ -40,6 +40,8 @@ TEST(CookingRules, CatchesUpOnFivePortionsOfAHundredSeconds) {
     }
     // A chef who has become faster keeps the end time.
     EXPECT_EQ(batchMs(5, -100, 100), 600'000);
+    EXPECT_EQ(batchTimeText(59), "00:59");
+    EXPECT_EQ(batchTimeText(3725), "62:05");
 }
 
 TEST(CookingRules, TheBatchSizeWrapsAround) {

@@ -67,6 +67,14 @@ TEST_F(Management, TheMenuHoldsFourDishesAndIsStoredOnClosing) {
               (Lines{"popupCallback " + std::to_string(GameLayerPopupCode::ManageClosed) + " 0", "dismiss ManagePopup", "remove ManagePopup"}));
 }
 
+TEST_F(Management, AWearAnswerWithoutADressChangesNothing) {
+    auto* window = ui::open<ManagePopup>(screen, screen, 1);
+    hands::step();
+    window->popupCallback(308, 0);
+    EXPECT_EQ(GameData::getSavedDress(), ObjectId::StarterDress);
+    EXPECT_TRUE(screen->reports.empty());
+}
+
 TEST_F(Management, AnOrderIsNotPaidWhenItsDishesWereSoldMeanwhile) {
     inventory->addItem(10010002, 5);
     game->largeOrders = {{.foodId = 10010002, .cnt = 5, .gold = 100, .faceId = 10050001, .isArrived = 1}};
@@ -206,6 +214,21 @@ TEST_F(ManagementSteps, ATruckUpgradeStoresTheLevelBeforeItTakesTheGold) {
     StepRecorder rec;
     EXPECT_TRUE(truckRules::upgradeTruck());
     EXPECT_EQ(steps(rec), (Lines{"set user/uid/truckLevel", "money gd", "set money/uid/gd"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ManagementSteps, ARecipeReachesItsLastGradeBeforeItIsPaidFor) {
+    gmFoodData* bread = data->getFoodRecipeData(ObjectId::StarterDish);
+    bread->grade = 4;
+    bread->masterRate = 1500;
+    inventory->addMoney(MoneyType::Gem, 100 - inventory->getUserMoney(MoneyType::Gem));
+    StepRecorder rec;
+    EXPECT_TRUE(recipeRules::upgradeRecipe(bread->foodId, [&] { rec.note(StepRecorder::Sound, "raised"); }));
+    EXPECT_EQ(steps(rec), (Lines{"set user/uid/av", "raised", "money gm", "set money/uid/gm",
+                                 "set recipeList/uid/" + std::to_string(ObjectId::StarterDish)}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "restaurant/Villages.h"
 #include "restaurant/VisitorRules.h"
 #include "state/StateTest.h"
+#include "support/StepRecorder.h"
 
 #include <set>
 
@@ -96,8 +97,13 @@ TEST_F(RestaurantRulesTest, LargeOrderTerms) {
 TEST_F(RestaurantRulesTest, OrdersArriveInTheirLastSecondAndAreStored) {
     data->addFoodRecipe(kTutorialDish);
     data->largeOrders = {{.seq = 0, .targetTime = data->serverTime + 999},
-                         {.seq = 1, .targetTime = data->serverTime + 1000}};
+                         {.seq = 1, .targetTime = data->serverTime + 1000},
+                         {.seq = 2, .targetTime = data->serverTime - 1500}};
+    StepRecorder rec;
     fillDueLargeOrders();
+    // The list is written as each order arrives.
+    EXPECT_EQ(rec.lines(StepRecorder::Write).size(), 2u);
+    EXPECT_EQ(data->getLargeOrder(2)->isArrived, 1);
     EXPECT_FALSE(hasDeliverableLargeOrder());
     inventory->addItem(kBread, data->largeOrders[0].cnt);
     EXPECT_TRUE(hasDeliverableLargeOrder());

@@ -523,4 +523,25 @@ TEST_F(RestaurantScreenTest, AnEventsCurrencyFollowsTheCoin) {
               (Lines{"money gd +10", "sound eff_coin.mp3", "money candy +2 event"}));
 }
 
+TEST_F(RestaurantScreenTest, APatrollingCritterStandsStillAfterTenThousandRounds) {
+    Animals* bat = Animals::createOfKind(CritterKind::Bat);
+    scene->addChild(bat);
+    hands::step();
+    // A round takes two seconds.
+    Director::getInstance()->step(19999);
+    EXPECT_EQ(bat->getNumberOfRunningActions(), 1);
+    Director::getInstance()->step(1);
+    EXPECT_EQ(bat->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(RestaurantScreenTest, ALevelUpIsCelebratedAndThenStored) {
+    setLevel(5);
+    enter();
+    data->setUserDataInt(UserDataKey::Exp, 100 * 5 * 5);
+    StepRecorder rec;
+    restaurant->setMoneyLabel();
+    EXPECT_EQ(rec.lines({StepRecorder::Write, StepRecorder::Sound}),
+              (Lines{"sound eff_levelup.mp3", "set user/uid/lv 6", "set user/uid/exp 2500"}));
+}
+
 } // namespace

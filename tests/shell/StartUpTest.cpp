@@ -201,6 +201,10 @@ TEST_F(StartUpTest, ATouchBetweenTheVolumeKnobsMovesOnlyTheMusic) {
     const Vec2 moved = knobs[1]->getWorldBox().center();
     hands::drag(moved, moved - Vec2{101, 0});
     EXPECT_EQ(sound->getSoundVolume(VolumeKind::Effects), 49) << "(379 - 180) * 100 / 400, cut";
+
+    const Vec2 edge = knobs[0]->getWorldBox().center() + Vec2{0, 50};
+    hands::drag(edge, edge + Vec2{40, 0});
+    EXPECT_EQ(sound->getSoundVolume(VolumeKind::Music), 60) << "a touch 50 points away takes the knob";
 }
 
 TEST(NicknameTest, RefusesWhatCannotBeAKey) {

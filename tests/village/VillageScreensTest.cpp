@@ -1,10 +1,12 @@
 #include "framework/Formatting.h"
 #include "state/JsonParser.h"
 #include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
 #include "village/Bounties.h"
 #include "village/BuildingPopup.h"
 #include "village/LotRules.h"
 #include "village/NpcListPopup.h"
+#include "village/SelectBuildingPopup.h"
 #include "village/ShopStock.h"
 #include "village/VillageCodes.h"
 #include "village/VillageLayer.h"
@@ -55,6 +57,49 @@ TEST_F(VillageScreensTest, TheMarksFollowTheFreeRecruitAndTheWaitingRecipes) {
     game->addFoodRecipe(catalog::npc(kGranny).recipe());
     village->popupCallback(VillagePopupCode::GiftGiven, 0);
     EXPECT_EQ(count("new_mark.png"), 1u);
+}
+
+TEST_F(VillageScreensTest, ThePickerShowsEachBuildingOnItsIconPlate) {
+    std::vector<const Sprite*> frames;
+    const std::function<void(const Node*)> findFrames = [&](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && sprite->getTexture() && sprite->getTexture()->name() == "icon_normal.png")
+            frames.push_back(sprite);
+        for (const Node* child : node->getChildren())
+            findFrames(child);
+    };
+    findFrames(ui::open<SelectBuildingPopup>(screen, screen, 1));
+    ASSERT_EQ(frames.size(), 8u); // some of them below the list's edge
+    for (const Sprite* frame : frames) {
+        ASSERT_EQ(frame->getChildrenCount(), 1);
+        const auto* plate = dynamic_cast<const Sprite*>(frame->getChildren()[0]);
+        ASSERT_TRUE(plate && plate->getTexture());
+        EXPECT_EQ(plate->getTexture()->name(), "icon_bg.png");
+        EXPECT_EQ(plate->getPosition(), frame->getContentSize().center());
+        EXPECT_EQ(plate->getChildrenCount(), 1);
+    }
+}
+
+TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
+    game->villageLots.push_back({.villageNum = 3, .type = BuildingId::IngredientProducer});
+    add<VillageLayer>();
+    const std::vector<Sprite*> badges = hands::findPictures("ui_itembook_reward.png");
+    ASSERT_EQ(badges.size(), 2u); // the cottage's and the farm's
+    const auto onPlate = [](const Sprite* badge) {
+        const auto* icon = dynamic_cast<const Sprite*>(badge->getChildren().at(0));
+        return icon && icon->getTexture() && icon->getTexture()->name() == "icon_bg.png";
+    };
+    EXPECT_EQ(std::ranges::count_if(badges, onPlate), 1);
+}
+
+TEST_F(VillageScreensTest, ALotIsStakedOutBeforeItIsPaidFor) {
+    UserInventory::getInstance()->addMoney(MoneyType::Gold, nextLotPrice(2));
+    add<VillageLayer>();
+    tapPicture("box_town_add.png");
+    StepRecorder rec;
+    tapText("Confirm");
+    EXPECT_EQ(rec.lines({StepRecorder::Sound, StepRecorder::Money}),
+              (Lines{"sound eff_stone.mp3", "money gd -500 spend", "sound eff_coin.mp3"}));
 }
 
 TEST_F(VillageScreensTest, TheGridGrowsByARowForEveryThreeLotsAndEndsAtFourteen) {

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -37,6 +38,53 @@ void setBlend(SDL_Renderer* renderer, SDL_Texture* texture, BlendFunc blend) {
     // SDL's software renderer knows only its standard modes.
     if (apply(exact) != 0)
         apply(blend.destination == BlendFactor::One ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
+/// The part of a quad that shows rows of this strip, with the strip's texture coordinates; false if there is
+/// none. A quad's first two corners lie on the edge that shows the picture's bottom, the other two on the
+/// top's.
+bool cutQuad(const Renderer::Vertex* quad, const Uploads::Strip& strip, int pictureHeight,
+             Renderer::Vertex* piece) {
+    const auto height = static_cast<float>(pictureHeight);
+    const float top = quad[3].uv.y, bottom = quad[0].uv.y;
+    const float low = std::max(std::min(top, bottom), static_cast<float>(strip.firstShown) / height);
+    const float high = std::min(std::max(top, bottom), static_cast<float>(strip.endShown) / height);
+    if (low >= high) return false;
+    const auto toStrip = [&](float v) {
+        return (v * height - static_cast<float>(strip.top)) / static_cast<float>(strip.rows);
+    };
+    if (low == std::min(top, bottom) && high == std::max(top, bottom)) { // all of it
+        for (int corner = 0; corner < 4; ++corner)
+            piece[corner] = {
+                quad[corner].position, quad[corner].color, {quad[corner].uv.x, toStrip(quad[corner].uv.y)}};
+        return true;
+    }
+    const auto across = [&](float v, const Renderer::Vertex& atTop, const Renderer::Vertex& atBottom) {
+        const float share = (v - top) / (bottom - top);
+        return Renderer::Vertex{atTop.position + (atBottom.position - atTop.position) * share,
+                                atTop.color,
+                                {atTop.uv.x, toStrip(v)}};
+    };
+    // It is the other way round in a flipped picture.
+    const float nearTop = top < bottom ? low : high, nearBottom = top < bottom ? high : low;
+    piece[0] = across(nearBottom, quad[3], quad[0]);
+    piece[1] = across(nearBottom, quad[2], quad[1]);
+    piece[2] = across(nearTop, quad[2], quad[1]);
+    piece[3] = across(nearTop, quad[3], quad[0]);
+    return true;
+}
+
+Rect boundsOf(const Renderer::Vertex* quad) {
+    float left = quad[0].position.x, right = left, bottom = quad[0].position.y, top = bottom;
+    for (int corner = 1; corner < 4; ++corner) {
+        left = std::min(left, quad[corner].position.x), right = std::max(right, quad[corner].position.x);
+        bottom = std::min(bottom, quad[corner].position.y), top = std::max(top, quad[corner].position.y);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
 }
 
 /// Whether OpenGL is drawn by a graphics card. On the processor, a canvas of twice the size is too slow.
@@ -155,6 +203,7 @@ int Display::prepareFrame() {
     m_uploads.beginFrame();
     for (const Renderer::Batch& batch : m_frame.calls)
         if (batch.texture) m_uploads.get(batch.texture);
+    m_uploads.endFrame();
     return static_cast<int>(m_frame.calls.size());
 }
 
@@ -171,7 +220,9 @@ void Display::present() {
 }
 
 bool Display::saveScreenshot(const std::string& path) {
+    m_uploads.setPatient(true);
     drawCanvas(kSharpMultiple);
+    m_uploads.setPatient(false);
     const int width = static_cast<int>(winSize().width), height = static_cast<int>(winSize().height);
     SDL_Texture* small =
         SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -207,23 +258,60 @@ void Display::drawCanvas(int multiple) {
 }
 
 void Display::drawBatch(const Renderer::Batch& batch, int multiple) {
-    SDL_Texture* texture = batch.texture ? m_uploads.get(batch.texture) : nullptr;
-    if (batch.texture && !texture) return;
-    const int indexCount = batch.vertexCount / 4 * 6;
-    for (int first = static_cast<int>(m_indices.size()) / 6 * 4; std::ssize(m_indices) < indexCount;
-         first += 4)
-        m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-
+    const Uploads::Picture* picture = batch.texture ? m_uploads.get(batch.texture) : nullptr;
+    if (batch.texture && !picture) return;
     const auto pixels = [multiple](float points) {
         return static_cast<int>(std::lround(points * static_cast<float>(multiple)));
     };
     const SDL_Rect clip{pixels(batch.clip.x), pixels(winSize().height - batch.clip.maxY()),
                         pixels(batch.clip.width), pixels(batch.clip.height)};
     SDL_RenderSetClipRect(m_sdl, &clip);
-    setBlend(m_sdl, texture, batch.blend);
-    const Renderer::Vertex& first = m_frame.vertices[batch.firstVertex];
+    const std::span quads(&m_frame.vertices[batch.firstVertex], batch.vertexCount);
+    if (!picture || picture->strips.size() == 1)
+        return drawQuads(picture ? picture->strips.front().texture : nullptr, quads, batch.blend);
+    drawStrips(*picture, quads, batch.blend);
+}
+
+/// A strip's quads are drawn in one call, unless one of them would then cover what another strip draws
+/// later.
+void Display::drawStrips(const Uploads::Picture& picture, std::span<const Renderer::Vertex> quads,
+                         BlendFunc blend) {
+    constexpr size_t kMostWaiting = 256; // the quads compared with each
+    const size_t strips = picture.strips.size();
+    m_waiting.resize(strips);
+    const auto drawWaiting = [&] {
+        for (size_t strip = 0; strip < strips; ++strip)
+            if (!m_waiting[strip].empty()) drawQuads(picture.strips[strip].texture, m_waiting[strip], blend);
+        for (std::vector<Renderer::Vertex>& waiting : m_waiting)
+            waiting.clear();
+        m_waitingBounds.clear();
+    };
+    for (size_t first = 0; first + 4 <= quads.size(); first += 4) {
+        for (size_t strip = 0; strip < strips; ++strip) {
+            Renderer::Vertex piece[4];
+            if (!cutQuad(&quads[first], picture.strips[strip], picture.height, piece)) continue;
+            const Rect bounds = boundsOf(piece);
+            if (m_waitingBounds.size() >= kMostWaiting ||
+                std::ranges::any_of(m_waitingBounds, [&](const auto& waiting) {
+                    return waiting.first != strip && overlap(waiting.second, bounds);
+                }))
+                drawWaiting();
+            m_waiting[strip].insert(m_waiting[strip].end(), piece, piece + 4);
+            m_waitingBounds.emplace_back(strip, bounds);
+        }
+    }
+    drawWaiting();
+}
+
+void Display::drawQuads(SDL_Texture* texture, std::span<const Renderer::Vertex> quads, BlendFunc blend) {
+    const int indexCount = static_cast<int>(quads.size()) / 4 * 6;
+    for (int first = static_cast<int>(m_indices.size()) / 6 * 4; std::ssize(m_indices) < indexCount;
+         first += 4)
+        m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    setBlend(m_sdl, texture, blend);
+    const Renderer::Vertex& first = quads.front();
     constexpr int kStride = sizeof(Renderer::Vertex);
     SDL_RenderGeometryRaw(m_sdl, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                          batch.vertexCount, m_indices.data(), indexCount, sizeof(int));
+                          static_cast<int>(quads.size()), m_indices.data(), indexCount, sizeof(int));
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 struct SDL_Renderer;
@@ -49,6 +50,9 @@ private:
     Rect viewport() const;
     void drawCanvas(int multiple);
     void drawBatch(const Renderer::Batch& batch, int multiple);
+    void drawStrips(const Uploads::Picture& picture, std::span<const Renderer::Vertex> quads,
+                    BlendFunc blend);
+    void drawQuads(SDL_Texture* texture, std::span<const Renderer::Vertex> quads, BlendFunc blend);
 
     SDL_Window* m_window;
     SDL_Renderer* m_sdl;
@@ -58,5 +62,7 @@ private:
     Renderer m_renderer;
     DrawCalls m_frame;
     std::vector<int> m_indices;
+    std::vector<std::vector<Renderer::Vertex>> m_waiting; // by strip
+    std::vector<std::pair<size_t, Rect>> m_waitingBounds;
     Uploads m_uploads;
 };

@@ -38,7 +38,8 @@ Texture::Texture(std::string name)
 
 Texture::Texture(int pixelWidth, int pixelHeight)
     : m_size(pixelWidth, pixelHeight), m_canvas{pixelWidth, pixelHeight,
-                                                std::vector<uint8_t>(size_t{4} * pixelWidth * pixelHeight)} {}
+                                                std::vector<uint8_t>(size_t{4} * pixelWidth * pixelHeight)},
+      m_rowRevisions(pixelHeight, 0) {}
 
 Texture* Texture::get(const std::string& name) {
     static auto* cache = new std::unordered_map<std::string, Texture*>;
@@ -60,8 +61,5 @@ void Texture::paste(const Bitmap& source, int x, int y) {
         std::memcpy(&m_canvas.pixels[size_t{4} * ((y + row) * m_canvas.width + x)],
                     &source.pixels[row * rowBytes], rowBytes);
     ++m_revision;
-}
-
-Bitmap Texture::loadPixels() const {
-    return m_canvas;
+    std::fill_n(m_rowRevisions.begin() + y, source.height, m_revision);
 }

@@ -32,7 +32,13 @@ public:
     void paste(const Bitmap& source, int x, int y);
     /// Rises with every `paste`.
     int revision() const { return m_revision; }
-    Bitmap loadPixels() const;
+    /// A blank texture's pixels, and the revision at which each of its rows last changed.
+    const Bitmap& canvas() const { return m_canvas; }
+    int rowRevision(int row) const { return m_rowRevisions[row]; }
+
+    /// While the display reads the picture over several frames: what shows it may wait for it.
+    bool isBeingRead() const { return m_beingRead; }
+    void setBeingRead(bool reading) { m_beingRead = reading; }
 
     /// Smooth unless switched off: a picture drawn pixel by pixel when it is scaled.
     void setSmooth(bool on) { m_smooth = on; }
@@ -45,6 +51,8 @@ private:
     std::string m_path;
     Size m_size;
     Bitmap m_canvas;
+    std::vector<int> m_rowRevisions;
     int m_revision = 0;
     bool m_smooth = true;
+    bool m_beingRead = false;
 };

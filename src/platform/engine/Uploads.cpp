@@ -2,23 +2,136 @@
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PictureReader.h"
 #include "platform/engine/Texture.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
 
-constexpr size_t kBandBytes = size_t{1} << 20; // A few milliseconds' worth.
+// Decoding takes 2 to 4 ms a megabyte of pixels, making a texture of them about 1 ms.
+constexpr size_t kReadHereBytes = size_t{1} << 20; // a picture this small is read in the frame that draws it
+constexpr size_t kFrameReadHereBytes = size_t{2} << 20; // while that frame has read no more
+constexpr size_t kStripBytes = size_t{4} << 20;
+constexpr size_t kFrameTextureBytes = size_t{8} << 20;
+constexpr size_t kDecodedBandBytes = size_t{256} << 10;
+constexpr int kDecoderThreads = 2;
 constexpr size_t kIdleBytesKept = size_t{96} << 20;
 constexpr uint64_t kIdleFrames = 1800;
 constexpr uint64_t kFramesBetweenDrops = 300;
 
 std::vector<Texture*> g_keptReady;
+std::unordered_map<const Texture*, std::vector<Texture*>> g_followers;
+
+bool isClear(const uint8_t* pixels, int width, int row) {
+    const uint8_t* start = pixels + size_t{4} * width * row;
+    for (const uint8_t* alpha = start + 3; alpha < start + size_t{4} * width; alpha += 4)
+        if (*alpha != 0) return false;
+    return true;
+}
+
+/// The row above which to cut a picture, no higher than `highest`: between two clear rows if it has them, as
+/// an atlas has between its drawings, so that what is cut shows the same however it is sampled.
+int cutRow(const uint8_t* pixels, int width, int highest, int end) {
+    for (int row = end; row > highest; --row)
+        if (isClear(pixels, width, row) && isClear(pixels, width, row - 1)) return row;
+    return end;
+}
 
 } // namespace
+
+/// A picture's pixels as they are decoded, on a worker or on the engine thread.
+struct PictureDecoding {
+    explicit PictureDecoding(const std::string& path)
+        : reader(std::make_unique<PictureReader>(path)), width(reader->width()), height(reader->height()) {}
+
+    /// Reads every row, unless the picture is abandoned first.
+    void decode(const std::atomic<bool>& stopping) {
+        const size_t rowBytes = size_t{4} * width;
+        pixels = std::make_unique_for_overwrite<uint8_t[]>(rowBytes * height);
+        const int bandRows = static_cast<int>(std::max<size_t>(1, kDecodedBandBytes / rowBytes));
+        for (int rows = 0; rows < height && !abandoned && !stopping;) {
+            const int band = std::min(bandRows, height - rows);
+            if (!reader->readRows({&pixels[rows * rowBytes], band * rowBytes})) {
+                damaged = true;
+                break;
+            }
+            rows = reader->rowsRead();
+            rowsRead.store(rows, std::memory_order_release);
+        }
+        reader.reset();
+        finished.store(true, std::memory_order_release);
+        finished.notify_all();
+    }
+
+    void waitUntilFinished() const {
+        while (!finished.load(std::memory_order_acquire))
+            finished.wait(false);
+    }
+
+    std::unique_ptr<PictureReader> reader;
+    const int width;
+    const int height;
+    std::unique_ptr<uint8_t[]> pixels;
+    std::atomic<int> rowsRead{0};
+    std::atomic<bool> finished{false};
+    std::atomic<bool> abandoned{false};
+    bool damaged = false; // told by `finished`
+};
+
+/// The worker threads that decode pictures, those that are drawn first.
+class PictureDecoders {
+public:
+    PictureDecoders() {
+        for (int i = 0; i < kDecoderThreads; ++i)
+            m_threads.emplace_back([this] { work(); });
+    }
+
+    ~PictureDecoders() {
+        {
+            const std::lock_guard guard(m_lock);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    void add(std::shared_ptr<PictureDecoding> picture, bool drawnNow) {
+        {
+            const std::lock_guard guard(m_lock);
+            drawnNow ? m_waiting.push_front(std::move(picture)) : m_waiting.push_back(std::move(picture));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::unique_lock guard(m_lock);
+            m_wake.wait(guard, [this] { return m_stopping || !m_waiting.empty(); });
+            if (m_stopping) return;
+            const std::shared_ptr<PictureDecoding> picture = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            guard.unlock();
+            picture->decode(m_stopping);
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<PictureDecoding>> m_waiting;
+    std::atomic<bool> m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
 
 void Uploads::keepReady(const std::vector<std::string>& pictures) {
     g_keptReady.clear();
@@ -26,77 +139,189 @@ void Uploads::keepReady(const std::vector<std::string>& pictures) {
         if (Texture* texture = Texture::get(name); !texture->isEmpty()) g_keptReady.push_back(texture);
 }
 
+void Uploads::readAlong(const std::vector<std::pair<std::string, std::vector<std::string>>>& screens) {
+    g_followers.clear();
+    for (const auto& [shown, needed] : screens)
+        for (const std::string& name : needed)
+            if (Texture* texture = Texture::get(name); !texture->isEmpty())
+                g_followers[Texture::get(shown)].push_back(texture);
+}
+
+Uploads::Uploads(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_decoders(std::make_unique<PictureDecoders>()) {}
+
+Uploads::~Uploads() {
+    for (auto& [texture, upload] : m_uploads)
+        texture->setBeingRead(false);
+}
+
 void Uploads::beginFrame() {
-    if (m_frame > 0) readAhead(); // Nothing delays the first frame.
+    m_bytesReadHere = m_bytesMadeTextures = 0;
     if (++m_frame % kFramesBetweenDrops == 0) dropIdle();
 }
 
-SDL_Texture* Uploads::get(Texture* texture) {
+void Uploads::endFrame() {
+    for (auto& [texture, upload] : m_uploads)
+        if (upload.decoding) makeStrips(upload, *texture);
+    if (m_frame > 1) readAhead(); // Nothing delays the first frame.
+}
+
+const Uploads::Picture* Uploads::get(Texture* texture) {
     Upload& upload = m_uploads[texture];
     upload.lastFrame = m_frame;
-    const bool isCanvas = texture->name().empty();
-    while (upload.revision != texture->revision())
-        isCanvas ? copyCanvas(upload, *texture) : readBand(upload, *texture);
-    if (upload.texture && upload.smooth != texture->isSmooth()) {
-        upload.smooth = texture->isSmooth();
-        SDL_SetTextureScaleMode(upload.texture, upload.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (upload.revision != texture->revision()) {
+        if (texture->name().empty())
+            copyCanvas(upload, *texture);
+        else if (!upload.decoding)
+            startReading(upload, *texture, true);
+        else
+            makeStrips(upload, *texture);
     }
-    return upload.texture;
+    readFollowers(texture);
+    if (upload.revision != texture->revision() || upload.picture.strips.empty()) return nullptr;
+    if (upload.smooth != texture->isSmooth()) {
+        upload.smooth = texture->isSmooth();
+        for (const Strip& strip : upload.picture.strips)
+            SDL_SetTextureScaleMode(strip.texture,
+                                    upload.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return &upload.picture;
 }
 
 SDL_Texture* Uploads::createTexture(int width, int height) {
     return SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
+/// Sends only the rows that have changed since the last time.
 void Uploads::copyCanvas(Upload& upload, const Texture& texture) {
-    const Bitmap& canvas = texture.loadPixels();
-    if (!upload.texture) upload.texture = createTexture(canvas.width, canvas.height);
-    if (upload.texture) SDL_UpdateTexture(upload.texture, nullptr, canvas.pixels.data(), 4 * canvas.width);
+    const Bitmap& canvas = texture.canvas();
+    Picture& picture = upload.picture;
+    const int since = picture.strips.empty() ? -1 : upload.revision;
+    if (picture.strips.empty())
+        if (SDL_Texture* made = createTexture(canvas.width, canvas.height))
+            picture = {canvas.width, canvas.height, {{made, 0, canvas.height, 0, canvas.height}}};
+    int first = 0, end = canvas.height;
+    while (first < end && texture.rowRevision(first) <= since)
+        ++first;
+    while (end > first && texture.rowRevision(end - 1) <= since)
+        --end;
+    if (!picture.strips.empty() && first < end) {
+        const SDL_Rect rows{0, first, canvas.width, end - first};
+        SDL_UpdateTexture(picture.strips.front().texture, &rows,
+                          &canvas.pixels[size_t{4} * first * canvas.width], 4 * canvas.width);
+    }
     upload.revision = texture.revision();
 }
 
-void Uploads::readBand(Upload& upload, const Texture& texture) {
-    if (!upload.reader) {
-        upload.reader = std::make_unique<PictureReader>(files::fullPath(texture.name()));
-        upload.texture = createTexture(upload.reader->width(), upload.reader->height());
+void Uploads::startReading(Upload& upload, Texture& texture, bool drawnNow) {
+    auto decoding = std::make_shared<PictureDecoding>(files::fullPath(texture.name()));
+    if (decoding->width == 0) return finishReading(upload, texture, true);
+    upload.decoding = decoding;
+    const size_t bytes = size_t{4} * decoding->width * decoding->height;
+    if (m_patient ||
+        (drawnNow && bytes <= kReadHereBytes && m_bytesReadHere + bytes <= kFrameReadHereBytes)) {
+        m_bytesReadHere += bytes;
+        decoding->decode(false);
+        return makeStrips(upload, texture, true);
     }
-    PictureReader& reader = *upload.reader;
-    const int top = reader.rowsRead();
-    m_band.resize(kBandBytes);
-    if (upload.texture && reader.readRows(m_band)) {
-        const SDL_Rect band{0, top, reader.width(), reader.rowsRead() - top};
-        SDL_UpdateTexture(upload.texture, &band, m_band.data(), 4 * band.w);
-        if (reader.rowsRead() < reader.height()) return;
-    } else {
+    texture.setBeingRead(true);
+    m_decoders->add(decoding, drawnNow);
+    makeStrips(upload, texture);
+}
+
+/// As many of the picture's textures as have been read and the frame allows, or else all of them.
+void Uploads::makeStrips(Upload& upload, Texture& texture, bool whole) {
+    PictureDecoding& decoding = *upload.decoding;
+    whole |= m_patient;
+    if (whole) decoding.waitUntilFinished();
+    const bool finished = decoding.finished.load(std::memory_order_acquire);
+    const int rowsRead = decoding.rowsRead.load(std::memory_order_acquire);
+    if (finished && decoding.damaged) return finishReading(upload, texture, true);
+
+    const int width = decoding.width, height = decoding.height;
+    const size_t rowBytes = size_t{4} * width;
+    // The sheets that are read ahead hold many figures, each of many overlapping parts that one call draws
+    // best; they are made whole in a frame of their own.
+    const bool isSheet = std::ranges::count(g_keptReady, &texture) > 0;
+    const int stripRows = isSheet ? height : static_cast<int>(std::max<size_t>(1, kStripBytes / rowBytes));
+    Picture& picture = upload.picture;
+    picture.width = width;
+    picture.height = height;
+    for (int first = 0; (first = picture.strips.empty() ? 0 : picture.strips.back().endShown) < height;) {
+        int end = std::min(height, first + stripRows);
+        if (end < height) {
+            if (end + 1 > rowsRead) return;
+            end = cutRow(decoding.pixels.get(), width, first + stripRows / 2, end);
+        }
+        const int top = std::max(0, first - 1), bottom = std::min(height, end + 1);
+        const size_t bytes = rowBytes * (bottom - top);
+        if (bottom > rowsRead) return;
+        if (!whole && m_bytesMadeTextures > 0 && m_bytesMadeTextures + bytes > kFrameTextureBytes) return;
+        m_bytesMadeTextures += bytes;
+        SDL_Texture* made = createTexture(width, bottom - top);
+        if (!made) return finishReading(upload, texture, true);
+        SDL_UpdateTexture(made, nullptr, &decoding.pixels[rowBytes * top], static_cast<int>(rowBytes));
+        if (!upload.smooth) SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
+        picture.strips.push_back({made, top, bottom - top, first, end});
+    }
+    finishReading(upload, texture, false);
+}
+
+void Uploads::finishReading(Upload& upload, Texture& texture, bool damaged) {
+    if (damaged) {
         reportMissing("picture", texture.name() + " (it is damaged)");
-        if (upload.texture) SDL_DestroyTexture(std::exchange(upload.texture, nullptr));
+        release(upload.picture);
     }
-    upload.reader.reset();
+    if (upload.decoding) upload.decoding->abandoned = true;
+    upload.decoding.reset();
     upload.revision = texture.revision();
+    texture.setBeingRead(false);
 }
 
+/// One sheet at a time, so that what is drawn comes first.
 void Uploads::readAhead() {
-    for (Texture* texture : g_keptReady)
-        if (Upload& upload = m_uploads[texture]; upload.revision != texture->revision())
-            return readBand(upload, *texture);
+    Texture* next = nullptr;
+    for (Texture* texture : g_keptReady) {
+        const Upload& upload = m_uploads[texture];
+        if (upload.decoding) return;
+        if (!next && upload.revision != texture->revision()) next = texture;
+    }
+    if (next) startReading(m_uploads[next], *next, false);
+}
+
+void Uploads::readFollowers(const Texture* texture) {
+    const auto found = g_followers.find(texture);
+    if (found == g_followers.end()) return;
+    for (Texture* follower : found->second) {
+        Upload& upload = m_uploads[follower];
+        upload.lastFrame = m_frame;
+        if (upload.revision != follower->revision() && !upload.decoding)
+            startReading(upload, *follower, false);
+    }
+}
+
+void Uploads::release(Picture& picture) {
+    for (const Strip& strip : picture.strips)
+        SDL_DestroyTexture(strip.texture);
+    picture = {};
 }
 
 void Uploads::dropIdle() {
     std::vector<Texture*> idle;
     for (const auto& [texture, upload] : m_uploads)
-        if (m_frame - upload.lastFrame > kIdleFrames && std::ranges::count(g_keptReady, texture) == 0)
+        if (m_frame - upload.lastFrame > kIdleFrames && !upload.decoding &&
+            std::ranges::count(g_keptReady, texture) == 0)
             idle.push_back(texture);
     std::ranges::sort(idle, std::greater{},
                       [this](Texture* texture) { return m_uploads[texture].lastFrame; });
 
     size_t bytes = 0;
     for (Texture* texture : idle) {
-        SDL_Texture* uploaded = m_uploads[texture].texture;
-        int width = 0, height = 0;
-        if (!uploaded || SDL_QueryTexture(uploaded, nullptr, nullptr, &width, &height) != 0) continue;
-        bytes += size_t{4} * width * height;
+        Picture& picture = m_uploads[texture].picture;
+        if (picture.strips.empty()) continue;
+        bytes += size_t{4} * picture.width * picture.height;
         if (bytes <= kIdleBytesKept) continue;
-        SDL_DestroyTexture(uploaded);
+        release(picture);
         m_uploads.erase(texture);
     }
 }

@@ -1,35 +1,60 @@
 #pragma once
 
-#include "platform/engine/PictureReader.h"
-
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+class PictureDecoders;
+struct PictureDecoding;
 class Texture;
 struct SDL_Renderer;
 struct SDL_Texture;
 
-/// The textures whose pixels the graphics driver holds. A picture is read when it is first drawn. Of those
-/// that have not been drawn for a while, only the latest are kept.
+/// The textures whose pixels the graphics driver holds. A picture is read when it is first drawn: a small
+/// one at once, a large one on a worker thread, from which a few of its textures are made in each frame.
+/// Of those that have not been drawn for a while, only the latest are kept.
 class Uploads {
 public:
-    /// Names the large sheets that are needed all the time. They are read ahead, a little in each frame,
-    /// and never dropped.
+    /// Some rows of a picture, which a large one is cut into so that no frame makes much texture. Each holds
+    /// a row more on either side than it shows, so that smooth drawing across the cut stays seamless.
+    struct Strip {
+        SDL_Texture* texture;
+        int top;  // the picture's first row that it holds
+        int rows; // how many it holds
+        int firstShown;
+        int endShown; // one past the last row that it shows
+    };
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<Strip> strips; // top first
+    };
+
+    /// Names the large sheets that are needed all the time. They are read ahead, one after the other, and
+    /// never dropped.
     static void keepReady(const std::vector<std::string>& pictures);
 
+    /// Pictures that a screen may soon need, keyed by one that only it shows: when that is drawn, they are
+    /// read too, in the background, and kept while it is shown.
+    static void readAlong(const std::vector<std::pair<std::string, std::vector<std::string>>>& screens);
+
     /// The textures are freed with the renderer.
-    explicit Uploads(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit Uploads(SDL_Renderer* renderer);
+    ~Uploads();
 
     void beginFrame();
-    /// Whole and up to date; null for a damaged picture.
-    SDL_Texture* get(Texture* texture);
+    /// Makes textures of what has been read meanwhile, as far as the frame allows.
+    void endFrame();
+    /// Whole and up to date; null while a large picture is still being read, and for a damaged one.
+    const Picture* get(Texture* texture);
+    /// While set, `get` reads everything at once, however long that takes: for a screenshot.
+    void setPatient(bool patient) { m_patient = patient; }
 
 private:
     struct Upload {
-        SDL_Texture* texture = nullptr;
-        std::unique_ptr<PictureReader> reader; // while rows are left
+        Picture picture;
+        std::shared_ptr<PictureDecoding> decoding; // while its rows are read
         int revision = -1;
         uint64_t lastFrame = 0;
         bool smooth = true; // as the renderer makes every texture
@@ -37,12 +62,19 @@ private:
 
     SDL_Texture* createTexture(int width, int height);
     void copyCanvas(Upload& upload, const Texture& texture);
-    void readBand(Upload& upload, const Texture& texture);
+    void startReading(Upload& upload, Texture& texture, bool drawnNow);
+    void makeStrips(Upload& upload, Texture& texture, bool whole = false);
+    void finishReading(Upload& upload, Texture& texture, bool damaged);
     void readAhead();
+    void readFollowers(const Texture* texture);
     void dropIdle();
+    static void release(Picture& picture);
 
     SDL_Renderer* m_renderer;
+    std::unique_ptr<PictureDecoders> m_decoders;
     std::unordered_map<Texture*, Upload> m_uploads;
-    std::vector<uint8_t> m_band;
     uint64_t m_frame = 0;
+    size_t m_bytesReadHere = 0;     // in this frame, on this thread
+    size_t m_bytesMadeTextures = 0; // in this frame
+    bool m_patient = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Texture.h"
 #include "platform/skeleton/Pose.h"
 
 #include <algorithm>
@@ -55,6 +56,9 @@ bool SkeletonAnimation::Track::advance(float seconds) {
 }
 
 void SkeletonAnimation::update(float dt) {
+    // It starts once its picture can be shown, so that none of it is missed.
+    if (!m_pageShown && m_page && m_page->isBeingRead()) return;
+    m_pageShown = m_page != nullptr;
     const float seconds = dt * m_timeScale;
     if (m_mixLeft > 0) {
         m_mixLeft -= seconds;
@@ -152,6 +156,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& toWorld, Color ti
 
         const Slot& slot = m_data.slots[i];
         const auto& [texture, source] = *attachment->region;
+        m_page = texture;
         renderer.drawQuad(texture, source, {Vec2{attachment->x, attachment->y}, source.size()},
                           boneToWorld[slot.bone], tinted(tint, shown), slot.additive ? kAdditive : m_blend);
     }

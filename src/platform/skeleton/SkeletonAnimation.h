@@ -84,4 +84,6 @@ private:
     float m_timeScale = 1;
     BlendFunc m_blend;
     std::function<void()> m_listener;
+    Texture* m_page = nullptr; // that it was last drawn from
+    bool m_pageShown = false;
 };

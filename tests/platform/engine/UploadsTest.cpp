@@ -1,0 +1,99 @@
+#include "platform/engine/Display.h"
+#include "platform/engine/PictureReader.h"
+#include "platform/engine/Texture.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "support/EngineTest.h"
+
+#include <chrono>
+#include <ranges>
+#include <thread>
+
+namespace {
+
+constexpr const char* kLargePicture = "eff_ui_boxopen.page.png"; // many strips, unless it is read ahead
+
+class UploadsTest : public EngineTest {
+protected:
+    ~UploadsTest() override {
+        Uploads::keepReady({});
+        Uploads::readAlong({});
+    }
+
+    static std::unique_ptr<Display> openDisplay() {
+        std::string error;
+        std::unique_ptr<Display> display = Display::openOffscreen(error);
+        if (!display) throw std::runtime_error(error);
+        return display;
+    }
+
+    std::vector<uint8_t> screenshot(const std::string& name) {
+        const std::string path = userDirectory.file(name);
+        EXPECT_TRUE(openDisplay()->saveScreenshot(path));
+        PictureReader reader(path);
+        std::vector<uint8_t> pixels(size_t{4} * reader.width() * reader.height());
+        EXPECT_TRUE(reader.readRows(pixels));
+        return pixels;
+    }
+};
+
+TEST_F(UploadsTest, APictureCutIntoStripsShowsWhatItShowsWhole) {
+    Sprite* sprite = nullptr;
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{20, -64}}) { // the second one over the first, a strip lower
+        sprite = add<Sprite>(kLargePicture);
+        sprite->setPosition(winSize().center() + offset);
+        sprite->setScale(0.45f, 0.3f);
+        sprite->setRotation(10);
+    }
+    for (const bool smooth : {true, false}) {
+        sprite->getTexture()->setSmooth(smooth);
+        Uploads::keepReady({});
+        const std::vector<uint8_t> cut = screenshot("cut.png");
+        Uploads::keepReady({kLargePicture});
+        const std::vector<uint8_t> whole = screenshot("whole.png");
+        ASSERT_EQ(cut.size(), whole.size());
+        // Rounding may tip a few pixels to the next texel when they are drawn pixel by pixel.
+        const auto apart = std::ranges::count_if(std::views::iota(size_t{0}, cut.size()), [&](size_t at) {
+            return std::abs(cut[at] - whole[at]) > 2;
+        });
+        EXPECT_LE(apart, smooth ? 0 : 20) << "smooth " << smooth;
+        EXPECT_GT(std::ranges::count_if(whole, [](uint8_t channel) { return channel > 100; }), 100'000);
+    }
+}
+
+TEST_F(UploadsTest, AFigureStartsOnlyWhenItsPictureCanBeShown) {
+    const std::unique_ptr<Display> display = openDisplay();
+    auto* box = add<SkeletonAnimation>("eff_ui_boxopen.json", "eff_ui_boxopen.atlas");
+    box->setPosition(winSize().center());
+    box->setAnimation("animation", false);
+    int ends = 0;
+    box->setCompleteListener([&] { ++ends; });
+    display->prepareFrame();
+
+    const Texture* page = Texture::get(kLargePicture);
+    ASSERT_TRUE(page->isBeingRead());
+    hands::wait(3); // and the display reads nothing meanwhile
+    EXPECT_EQ(ends, 0);
+    while (page->isBeingRead()) {
+        display->prepareFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const float seconds = box->getAnimationDuration("animation");
+    hands::wait(seconds - 0.1);
+    EXPECT_EQ(ends, 0);
+    hands::wait(0.2);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(UploadsTest, WhatAScreenMayPlayIsReadWhileItIsShown) {
+    Uploads::readAlong({{"button_close.png", {kLargePicture}}});
+    const std::unique_ptr<Display> display = openDisplay();
+    const Texture* effect = Texture::get(kLargePicture);
+    display->prepareFrame();
+    EXPECT_FALSE(effect->isBeingRead());
+
+    add<Sprite>("button_close.png")->setPosition(winSize().center());
+    display->prepareFrame();
+    EXPECT_TRUE(effect->isBeingRead());
+}
+
+} // namespace
