@@ -177,13 +177,16 @@ void Dungeons::openBox() {
     UserInventory::getInstance()->addMoney(isGold ? MoneyType::Gold : MoneyType::Gem, chestValue);
     SoundManager::getInstance()->playEffectCoin();
     report(DungeonCallbackCode::ChestOpened);
+    GameData::getInstance()->countQuest({kChestQuest});
 }
 
 void Dungeons::openAdBox() {
     SoundManager::getInstance()->playEffectCoin();
     // Floors go on behind the offer, so by now there may be another chest, or none.
-    if (chestKind == ExpeditionChestKind::Video && world->getChildByTag(kChestTag))
+    if (chestKind == ExpeditionChestKind::Video && world->getChildByTag(kChestTag)) {
         showChestOpening("animation6", GainKind::Gem, kVideoChestGems);
+        GameData::getInstance()->countQuest({kChestQuest});
+    }
 }
 
 void Dungeons::showChestOpening(const char* animation, GainKind kind, int amount) {
@@ -191,5 +194,4 @@ void Dungeons::showChestOpening(const char* animation, GainKind kind, int amount
     chest->setTag(kNoTag);
     chest->startAnimation(animation, false);
     ui::addGain(chest, kind, amount, {0, 50});
-    GameData::getInstance()->countQuest({kChestQuest});
 }

@@ -32,4 +32,15 @@ void addBuyButton(InfomationPopup* dialog, MoneyType money, int64_t amount, int 
         dialog->addButton(PopupCallbackCode::Closed, DialogButtonStyle::Dimmed, shortText);
 }
 
+void leave(CommonPopup& popup) {
+    popup.setTouchEnabled(false);
+    popup.removeFromParent();
+}
+
+void leaveAndReport(CommonPopup& popup, int code, int value) {
+    if (!popup.getParent()) return;
+    leave(popup);
+    popup.report(code, value);
+}
+
 } // namespace expeditionDialog

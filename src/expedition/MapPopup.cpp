@@ -1,6 +1,7 @@
 #include "expedition/MapPopup.h"
 
 #include "expedition/ExpeditionCodes.h"
+#include "expedition/ExpeditionDialogs.h"
 #include "expedition/ExpeditionRules.h"
 #include "expedition/MapSelectPopup.h"
 #include "framework/Dialogs.h"
@@ -118,12 +119,12 @@ MapSelectPopup* MapPopup::openStagePicker(int map) {
 }
 
 void MapPopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() == kCloseTag) close();
+    if (item->getTag() == kCloseTag) expeditionDialog::leaveAndReport(*this, PopupCallbackCode::Closed);
 }
 
 void MapPopup::popupCallback(int code, int) {
     switch (code) {
-    case DungeonPopupCode::StageChosen: return close(code, dungeonNum);
+    case DungeonPopupCode::StageChosen: return expeditionDialog::leaveAndReport(*this, code, dungeonNum);
     case PopupCallbackCode::SpotlightTapped:
         removeChildByTag(kSpotlightTag);
         return openStagePicker(kLessonMap)->checkTutorial();

@@ -1,6 +1,7 @@
 #include "expedition/MapSelectPopup.h"
 
 #include "expedition/ExpeditionCodes.h"
+#include "expedition/ExpeditionDialogs.h"
 #include "expedition/ExpeditionRules.h"
 #include "framework/Dialogs.h"
 #include "restaurant/RestaurantCodes.h"
@@ -107,7 +108,7 @@ void MapSelectPopup::selectStage(int stage) {
 }
 
 void MapSelectPopup::menuButtonClicked(MenuItem* item) {
-    item == confirmButton ? confirm() : close();
+    item == confirmButton ? confirm() : expeditionDialog::leaveAndReport(*this, PopupCallbackCode::Closed);
 }
 
 void MapSelectPopup::confirm() {
@@ -115,7 +116,7 @@ void MapSelectPopup::confirm() {
         record->dungeonType = map;
         record->floor = selectedStage - 1;
     }
-    close(DungeonPopupCode::StageChosen);
+    expeditionDialog::leaveAndReport(*this, DungeonPopupCode::StageChosen);
 }
 
 void MapSelectPopup::checkTutorial() {

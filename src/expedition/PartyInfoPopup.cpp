@@ -204,7 +204,10 @@ void PartyInfoPopup::banHero(int seq) {
 }
 
 void PartyInfoPopup::menuButtonClicked(MenuItem* item) {
-    close(item->getTag());
+    if (!getParent()) return;
+    // The screen hears of the button first, and of a changed party only once the popup is gone.
+    report(item->getTag());
+    expeditionDialog::leave(*this);
     setHeroParty(item == confirmButton);
 }
 

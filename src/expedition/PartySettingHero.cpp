@@ -1,5 +1,6 @@
 #include "expedition/PartySettingHero.h"
 
+#include "expedition/ExpeditionDialogs.h"
 #include "expedition/HeroCell.h"
 #include "framework/Dialogs.h"
 #include "framework/Icons.h"
@@ -45,7 +46,8 @@ void PartySettingHero::setScroll() {
 void PartySettingHero::onTouchEnded(const Touch& touch) {
     const bool dragged = heroScroll->touchEnded(touch.location, touch.previousLocation);
     if (heroScroll->touchedOutside) {
-        if (!mainPopup->containsWorldPoint(touch.location)) close();
+        if (!mainPopup->containsWorldPoint(touch.location))
+            expeditionDialog::leaveAndReport(*this, PopupCallbackCode::Closed);
         return;
     }
     if (dragged) return;
@@ -56,7 +58,7 @@ void PartySettingHero::onTouchEnded(const Touch& touch) {
 
 void PartySettingHero::choose(int heroSeq) {
     if (gmHeroData* hero = GameData::getInstance()->getHero(heroSeq)) hero->partyTmp = dungeonNum;
-    close(kHeroChosen, dungeonNum);
+    expeditionDialog::leaveAndReport(*this, kHeroChosen, dungeonNum);
 }
 
 void PartySettingHero::menuButtonClicked(MenuItem*) {

@@ -1,4 +1,5 @@
 #include "expedition/Dungeons.h"
+#include "expedition/ExpeditionRules.h"
 #include "state/StateTest.h"
 #include "support/StepRecorder.h"
 
@@ -58,6 +59,19 @@ TEST_F(BagDelivery, AnEmptyBagOnlyTellsTheScreen) {
     slot->bringBagItem(false);
     hands::step();
     EXPECT_EQ(rec.lines({StepRecorder::Write, StepRecorder::Popup}), (Lines{"slot 6 1"}));
+}
+
+TEST_F(BagDelivery, AChestPaysThenTellsTheScreenThenCountsTheQuest) {
+    data->setUserDataInt(UserDataKey::QuestStep, kChestQuest);
+    slot->setChest(ExpeditionChestKind::Gold, 14);
+    StepRecorder rec;
+    notes.rec = &rec;
+    slot->openBox();
+    hands::step();
+    const Lines steps = rec.lines({StepRecorder::Write, StepRecorder::Popup});
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_THAT(steps[0], testing::StartsWith("set money/uid/gd "));
+    EXPECT_EQ(Lines(steps.begin() + 1, steps.end()), (Lines{"slot 5 0", "set user/uid/questCnt 1"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "expedition/ExpeditionTest.h"
 #include "framework/HightlightLayer.h"
 #include "restaurant/RestaurantCodes.h"
+#include "support/StepRecorder.h"
 
 namespace {
 
@@ -91,6 +92,38 @@ TEST_F(DungeonScreen, StageOneChosenInCampWithRepeatOnIsFloorOne) {
     slot->bringBagItem(false);
     ASSERT_TRUE(hands::waitUntil([&] { return slot->getState() == ExpeditionSlotState::Battle; }, 5));
     EXPECT_EQ(record().floor, 1);
+}
+
+TEST_F(DungeonScreen, TheStagePickerAndTheMapAreGoneBeforeTheyReport) {
+    game->setDungeonStage(1, 120);
+    open();
+    layer->dungeonCallback(DungeonCallbackCode::MapButton, 1);
+    hands::tap(hands::findPictures("icon_stage_off.png").at(0));
+    StepRecorder rec;
+    hands::back();
+    EXPECT_EQ(rec.lines(StepRecorder::Popup), (Lines{"remove MapSelectPopup", "popupCallback 0 0"}));
+
+    hands::tap(hands::findPictures("icon_stage_off.png").at(0));
+    tapText("50");
+    rec.clear();
+    hands::tap(hands::findPictures("button_stage_confirm.png").at(0));
+    EXPECT_EQ(rec.lines(StepRecorder::Popup), (Lines{"remove MapSelectPopup", "popupCallback 200 0",
+                                                     "remove MapPopup", "popupCallback 200 1"}));
+}
+
+TEST_F(DungeonScreen, ThePartyPopupReportsItsButtonThenLeavesAndThenTellsOfTheNewParty) {
+    hire(0, 1);
+    open();
+    layer->dungeonCallback(DungeonCallbackCode::PartyButton, 1);
+    hands::tap(hands::findPictures("icon_partyset_add.png").at(0));
+    StepRecorder rec;
+    hands::tap(hands::findPictures("numbox_icon_normal_01.png").back());
+    EXPECT_EQ(rec.lines(StepRecorder::Popup), (Lines{"remove PartySettingHero", "popupCallback 100 1"}));
+
+    rec.clear();
+    tapText("Confirm party");
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"popupCallback 102 0", "remove PartyInfoPopup", "popupCallback 101 1"}));
 }
 
 TEST_F(DungeonScreen, TheTutorialGoesOnWhenTheFirstBagTeachesNothing) {
