@@ -131,6 +131,25 @@ TEST_F(VillageDeedsTest, AVillagerIsSavedOnceTheVillageHasHeardOfTheGift) {
     EXPECT_THAT(steps[5], testing::StartsWith("set npc/uid/10040001 "));
 }
 
+TEST_F(VillageDeedsTest, AStackIsTakenAndStoredBeforeItIsPaidForAndTheQuestCountsLast) {
+    build(BuildingId::Shop);
+    beginQuest(61);
+    hold(MoneyType::Gold, data->getShopData(3)->cost);
+    device.pump(3);
+    StepRecorder rec;
+    ASSERT_TRUE(buyShopSlot(3, [&] { rec.note(StepRecorder::Sound, "paid"); }));
+    const Lines steps = rec.lines();
+    const auto at = [&](const std::string& start) {
+        return std::ranges::find_if(steps, [&](const std::string& line) { return line.starts_with(start); }) -
+               steps.begin();
+    };
+    EXPECT_LT(at("set ingredientlist/"), at("update villageShopList/"));
+    EXPECT_LT(at("update villageShopList/"), at("money gd -"));
+    EXPECT_LT(at("money gd -"), at("paid"));
+    EXPECT_LT(at("paid"), at("set user/uid/questCnt 1"));
+    EXPECT_LT(at("set user/uid/questCnt 1"), std::ssize(steps));
+}
+
 TEST_F(VillageDeedsTest, EachProducerCountsForItsOwnQuest) {
     const int cottage = 2, mine = build(BuildingId::GemProducer);
     for (auto [quest, counted] : {std::pair{17, 2}, {27, 1}}) {

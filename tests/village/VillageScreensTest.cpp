@@ -174,6 +174,18 @@ TEST_F(VillageScreensTest, ARestockThatFallsDueDuringTheQuestionIsFree) {
     EXPECT_EQ(UserInventory::getInstance()->getUserMoney(MoneyType::Gem), 10);
 }
 
+TEST_F(VillageScreensTest, APaidRestockStartsTheHourBeforeTheGemsAreTaken) {
+    restockShop(kFirstStockFactor);
+    UserInventory::getInstance()->addMoney(MoneyType::Gem, kRestockGems);
+    ui::open<VillageShopPopup>(screen, screen, 1)->setBuildingId(2);
+    tapPicture("button_town_shop_reset.png");
+    StepRecorder rec;
+    tapText("Confirm");
+    EXPECT_EQ(rec.lines({StepRecorder::Timer, StepRecorder::Money}),
+              (Lines{"timer VillageShopRestock +3600000", "money gm -10"}));
+    EXPECT_EQ(screen->reports, (Reports{{VillagePopupCode::ShopPaid, 0}}));
+}
+
 TEST_F(VillageScreensTest, AVillagerWithNothingToSayStillGivesTheRecipeOnce) {
     ASSERT_TRUE(JsonParser::createJsonWithText("[]", &game->document(StaticDataDocument::Talk)));
     const gmNpcData& granny = befriendGranny();
