@@ -3,6 +3,7 @@
 #include "village/Bounties.h"
 #include "village/LotRules.h"
 #include "village/Lots.h"
+#include "village/NpcListPopup.h"
 #include "village/ShopStock.h"
 
 #include <set>
@@ -106,6 +107,28 @@ TEST_F(VillageDeedsTest, RentIsPaidBeforeTheCottageStartsAgainAndACropGoesOutInO
                                                std::string::npos;
                                     }),
               1);
+}
+
+TEST_F(VillageDeedsTest, AVillagerIsSavedOnceTheVillageHasHeardOfTheGift) {
+    constexpr int kGranny = 10040001;
+    gmNpcData& granny = *data->getNpc(kGranny);
+    granny.active = true;
+    granny.likability = granny.max_like;
+    struct : CommonPopupDelegate {
+        void popupCallback(int, int) override {}
+    } village;
+    auto* residents = create<NpcListPopup>();
+    residents->delegate = &village;
+    scene->addChild(residents);
+    device.pump(3);
+    StepRecorder rec;
+    residents->popupCallback(PopupCallbackCode::TalkFinished, kGranny);
+    const Lines steps = rec.lines({StepRecorder::Write, StepRecorder::Popup, StepRecorder::Sound});
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[1], "sound eff_new_recipe.mp3");
+    EXPECT_THAT(steps[2], testing::StartsWith("set recipeList/uid/"));
+    EXPECT_EQ(steps[4], "popupCallback 2 0");
+    EXPECT_THAT(steps[5], testing::StartsWith("set npc/uid/10040001 "));
 }
 
 TEST_F(VillageDeedsTest, EachProducerCountsForItsOwnQuest) {

@@ -92,6 +92,28 @@ TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
     EXPECT_EQ(std::ranges::count_if(badges, onPlate), 1);
 }
 
+TEST_F(VillageScreensTest, TheResidentsAndTheShopReportTheirCloseFirstAndABuildingAfterwards) {
+    restockShop(kFirstStockFactor);
+    const auto closing = [&](CommonPopup* popup) {
+        StepRecorder rec;
+        tapPicture("button_close.png");
+        return rec.lines(StepRecorder::Popup);
+    };
+    const auto reportFirst = [](const std::string& name) {
+        return Lines{"popupCallback 0 0", "dismiss " + name, "remove " + name};
+    };
+    const auto removalFirst = [](const std::string& name) {
+        return Lines{"dismiss " + name, "popupCallback 0 0", "remove " + name};
+    };
+    EXPECT_EQ(closing(ui::open<NpcListPopup>(screen, screen, 1)), reportFirst("NpcListPopup"));
+    auto* shop = ui::open<VillageShopPopup>(screen, screen, 1);
+    shop->setBuildingId(2);
+    EXPECT_EQ(closing(shop), reportFirst("VillageShopPopup"));
+    auto* cottage = ui::open<BuildingPopup>(screen, screen, 1);
+    cottage->setBuildingId(2);
+    EXPECT_EQ(closing(cottage), removalFirst("BuildingPopup"));
+}
+
 TEST_F(VillageScreensTest, ALotIsStakedOutBeforeItIsPaidFor) {
     UserInventory::getInstance()->addMoney(MoneyType::Gold, nextLotPrice(2));
     add<VillageLayer>();
