@@ -55,7 +55,6 @@ bool DialogueLayer::init() {
 
 void DialogueLayer::hideBox() {
     talkBox->setOpacity(0);
-    textLabel->setPositionY(kTextMargin - kSpeakerInset.y);
 }
 
 void DialogueLayer::startTalk() {

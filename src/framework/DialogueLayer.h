@@ -20,7 +20,7 @@ public:
 
     /// The middle of the box's lower edge.
     void setBoxPostion(Vec2 position) { talkBox->setPosition(position); }
-    /// Leaves only the words and the speaker, with the words moved clear of the speaker's feet.
+    /// Leaves only the words and the speaker, both where a framed talk has them.
     void hideBox();
     void addTalk(int speaker, int textId) { lines.push_back({speaker, textId}); }
     /// Shows the next line. Without one the talk ends at the next tick.

@@ -191,9 +191,9 @@ void GameTop_Inven::chooseWearer() {
 
 void GameTop_Inven::useFeverTicket() {
     UserInventory* inventory = UserInventory::getInstance();
+    if (inventory->getItemCnt(ObjectId::FeverTicket) < 1) return;
     // A fever may have begun since the button was drawn.
-    if (GameData::getInstance()->feverActive || inventory->getItemCnt(ObjectId::FeverTicket) < 1)
-        return setInfo(entry, category);
+    if (GameData::getInstance()->feverActive) return setInfo(entry, category);
     inventory->removeItem(ObjectId::FeverTicket, 1);
     finish(InvenPanelCode::FeverTicketUsed);
 }

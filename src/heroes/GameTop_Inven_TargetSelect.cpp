@@ -61,7 +61,8 @@ void GameTop_Inven_TargetSelect::onTouchEnded(const Touch& touch) {
     CommonPopup::onTouchEnded(touch);
     if (const Node* chef = ui::childAt(chefSpots, chefSpots->convertToNodeSpace(touch.location)))
         report(HeroPopupCode::ChefChosen, chef->getTag());
-    else if (choices == mainPopup ? !mainPopup->containsWorldPoint(touch.location)
-                                  : !choices->containsWorldPoint(touch.startLocation))
-        close(); // Beside the chefs' floor, or from beside the list of heroes.
+    else if (choices == mainPopup && !mainPopup->containsWorldPoint(touch.location))
+        reportAndClose(); // Beside the chefs' floor: told before the picker goes.
+    else if (choices != mainPopup && !choices->containsWorldPoint(touch.startLocation))
+        close(); // From beside the list of heroes: the picker goes first.
 }

@@ -26,5 +26,5 @@ void HeroNicknamePopup::setHero(const gmHeroData* hero) {
 void HeroNicknamePopup::submit(const std::string& nickname) {
     Settings::getInstance()->setString(GameUtil::getHeroNicknameKey(heroSeq), nickname);
     Settings::getInstance()->flush();
-    close(HeroPopupCode::Renamed);
+    reportAndClose(HeroPopupCode::Renamed);
 }

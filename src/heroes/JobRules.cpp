@@ -41,12 +41,13 @@ int changeCost(int weaponId) {
     return (catalog::weapon(weaponId).grade() - 1) * kGemsPerGrade;
 }
 
-bool change(int heroSeq, int weaponId) {
+bool change(int heroSeq, int weaponId, const std::function<void()>& paid) {
     GameData* data = GameData::getInstance();
     gmHeroData* hero = data->getHero(heroSeq);
     if (!hero || !UserInventory::getInstance()->spendMoney(MoneyType::Gem, changeCost(weaponId)))
         return false;
     hero->weapon_id = weaponId;
+    if (paid) paid();
     data->setHeroStat(heroSeq);
     UserDatabase::getInstance()->saveHeroData(heroSeq);
     return true;

@@ -1,6 +1,8 @@
 // A hero's job is its weapon. Within a tier of the weapon tree, it can be changed for gems.
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 namespace jobRules {
@@ -20,7 +22,8 @@ int descriptionText(int weaponId);
 
 /// Gems for changing to that weapon.
 int changeCost(int weaponId);
-/// Pays and saves; the weapon's level stays. False when the player is short of gems.
-bool change(int heroSeq, int weaponId);
+/// Pays and saves; the weapon's level stays. `paid` runs once the new weapon is in the hero's hands. False
+/// when the player is short of gems.
+bool change(int heroSeq, int weaponId, const std::function<void()>& paid = {});
 
 } // namespace jobRules

@@ -61,5 +61,6 @@ void UpgradeSelectPopup::menuButtonClicked(MenuItem* item) {
     case TagCancel: return close();
     case TagFirst: return close(resultCode, firstWeapon);
     case TagSecond: return close(resultCode, secondWeapon);
+    default: return dismiss(); // Goes, and tells nobody.
     }
 }

@@ -69,7 +69,7 @@ void WeaponChangePopup::setWeaponId(const gmHeroData* hero, int newWeaponId) {
 
 void WeaponChangePopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() != kChangeTag) return close();
-    if (!jobRules::change(heroSeq, weaponId)) return messageBox(tr(Text::NotEnoughGems), "");
-    SoundManager::getInstance()->playEffectCoin();
+    if (!jobRules::change(heroSeq, weaponId, [] { SoundManager::getInstance()->playEffectCoin(); }))
+        return messageBox(tr(Text::NotEnoughGems), "");
     close(HeroPopupCode::JobChanged);
 }

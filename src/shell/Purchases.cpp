@@ -38,7 +38,8 @@ constexpr std::array<Product, InappProduct::Count> inappProductIds{{
       .medals = 300,
       .fiveStarContracts = 1,
       .coinSound = true,
-      .removesBanner = true}},
+      .removesBanner = true,
+      .contractsAfterMoney = true}},
     {"starter1200", kStarterPack},
     {"starter2500", kStarterPack},
     {"darkvilpack", {.package = PackageIndex::DarkVillage, .heroId = 10050094}},
@@ -59,7 +60,8 @@ constexpr std::array<Product, InappProduct::Count> inappProductIds{{
       .gold = 3000,
       .medals = 100,
       .premiumContracts = 3,
-      .coinSound = true}},
+      .coinSound = true,
+      .contractsAfterMoney = true}},
     {"summervil", {.package = PackageIndex::SummerVillage, .heroId = 10050102}},
 }};
 
@@ -70,16 +72,22 @@ bool isProduct(int index) {
     return index >= 0 && index < InappProduct::Count;
 }
 
+void addContracts(const InappGrant& goods) {
+    GameData* data = GameData::getInstance();
+    if (goods.fiveStarContracts) data->addHeroCoupon(HeroCoupon::FiveStar, goods.fiveStarContracts);
+    if (goods.fourStarContracts) data->addHeroCoupon(HeroCoupon::FourStarOrBetter, goods.fourStarContracts);
+    if (goods.premiumContracts) data->addHeroCoupon(HeroCoupon::Premium, goods.premiumContracts);
+}
+
 void grant(const InappGrant& goods) {
     GameData* data = GameData::getInstance();
     UserInventory* inventory = UserInventory::getInstance();
     if (goods.package >= 0) data->setBuyPackage(goods.package, true);
-    if (goods.fiveStarContracts) data->addHeroCoupon(HeroCoupon::FiveStar, goods.fiveStarContracts);
-    if (goods.fourStarContracts) data->addHeroCoupon(HeroCoupon::FourStarOrBetter, goods.fourStarContracts);
+    if (!goods.contractsAfterMoney) addContracts(goods);
     if (goods.gems) inventory->addMoney(MoneyType::Gem, goods.gems);
     if (goods.gold) inventory->addMoney(MoneyType::Gold, goods.gold);
     if (goods.medals) inventory->addMoney(MoneyType::Medal, goods.medals);
-    if (goods.premiumContracts) data->addHeroCoupon(HeroCoupon::Premium, goods.premiumContracts);
+    if (goods.contractsAfterMoney) addContracts(goods);
     if (goods.heroId) data->addHeroById(goods.heroId);
     if (goods.itemId) inventory->insertItem({.id = goods.itemId, .cnt = goods.itemCount}, true);
     if (goods.coinSound) SoundManager::getInstance()->playEffectCoin();

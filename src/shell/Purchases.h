@@ -37,6 +37,7 @@ struct InappGrant {
     int itemCount = 0;
     bool coinSound = false;
     bool removesBanner = false;
+    bool contractsAfterMoney = false; ///< Otherwise the contracts are counted, and saved, before the money.
 };
 
 namespace GameUtil {

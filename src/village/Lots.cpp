@@ -25,23 +25,33 @@ void moveResidentsIn(gmVillageData& lot, int type) {
         *rooms[i] = residents[i];
 }
 
-Harvest earn(MoneyType money, int amount, int quest) {
-    UserInventory::getInstance()->addMoney(money, amount);
-    GameData::getInstance()->countQuest({quest});
-    return {.amount = amount, .money = money};
-}
-
-Harvest harvestOf(int type) {
+/// Draws what a producer yields; pays nothing yet.
+Harvest rollHarvest(int type) {
     auto* data = GameData::getInstance();
     if (type == BuildingId::GoldProducer)
-        return earn(MoneyType::Gold, goldYield(data->getUserInt(UserDataKey::Level)), kRentQuest);
+        return {.amount = goldYield(data->getUserInt(UserDataKey::Level)), .money = MoneyType::Gold};
     if (type == BuildingId::GemProducer)
-        return earn(MoneyType::Gem, gemYield(GameRandom::unit()), kMineQuest);
-
+        return {.amount = gemYield(GameRandom::unit()), .money = MoneyType::Gem};
     const int id = data->getRandomIngredient(false);
-    const int count = ingredientYield(catalog::ingredient(id).grade());
-    UserInventory::getInstance()->addItem(id, count);
-    return {.amount = count, .ingredientId = id};
+    return {.amount = ingredientYield(catalog::ingredient(id).grade()), .ingredientId = id};
+}
+
+/// The ingredient, its count and the lot's next due time go out as one update.
+void storeIngredientHarvest(gmVillageData& lot, const Harvest& harvest) {
+    auto* database = UserDatabase::getInstance();
+    auto* inventory = UserInventory::getInstance();
+    const int id = harvest.ingredientId;
+    database->initUpdateData();
+    const bool discovered = inventory->insertItem({.id = id, .cnt = harvest.amount, .grade = 1}, true);
+    database->addUpdateData("id", int64_t{id}, RecordKind::Ingredient, id, false);
+    database->addUpdateData("cnt", int64_t{inventory->getItemCnt(id)}, RecordKind::Ingredient, id, false);
+    startProduction(lot);
+    database->addUpdateData("targetSec", lot.targetSec, RecordKind::Village, lot.villageNum, false);
+    if (discovered) {
+        database->addUpdateData("", {}, RecordKind::OpenedIds, 0, false);
+        database->addUpdateData("", {}, RecordKind::NewIds, 0, false);
+    }
+    database->sendUpdateData();
 }
 } // namespace
 
@@ -54,11 +64,12 @@ int countBuiltLots() {
     return static_cast<int>(GameData::getInstance()->villageLots.size()) - countBuildings(BuildingId::None);
 }
 
-bool buyLot() {
+bool buyLot(const std::function<void()>& paid) {
     auto& lots = GameData::getInstance()->villageLots;
     const int owned = static_cast<int>(lots.size());
     if (owned >= kMaxLots || !UserInventory::getInstance()->spendMoney(MoneyType::Gold, nextLotPrice(owned)))
         return false;
+    if (paid) paid();
     lots.push_back({.villageNum = owned + 1});
     UserDatabase::getInstance()->saveVillageData(owned + 1);
     return true;
@@ -81,11 +92,20 @@ void buildOnLot(int villageNum, int type) {
     database->saveData(RecordKind::Timer);
 }
 
-Harvest collectProduction(int villageNum) {
+Harvest collectProduction(int villageNum, const std::function<void(const Harvest&)>& shown) {
     gmVillageData* lot = GameData::getInstance()->getVillageData(villageNum);
     if (!lot || !isProducer(lot->type)) return {};
     lot->rewardShow = false;
+    const Harvest harvest = rollHarvest(lot->type);
+    if (harvest.ingredientId != 0) {
+        if (shown) shown(harvest);
+        storeIngredientHarvest(*lot, harvest);
+        return harvest;
+    }
+    UserInventory::getInstance()->addMoney(harvest.money, harvest.amount);
+    if (shown) shown(harvest);
+    GameData::getInstance()->countQuest({harvest.money == MoneyType::Gem ? kMineQuest : kRentQuest});
     startProduction(*lot);
     UserDatabase::getInstance()->saveVillageData(villageNum);
-    return harvestOf(lot->type);
+    return harvest;
 }

@@ -3,12 +3,15 @@
 
 #include "state/Codes.h"
 
+#include <functional>
+
 /// How many lots hold that BuildingId.
 int countBuildings(int type);
 int countBuiltLots();
 
-/// Pays for one more lot; false when there is no room or not enough gold.
-bool buyLot();
+/// Pays for one more lot; false when there is no room or not enough gold. `paid` runs between the payment
+/// and the new lot.
+bool buyLot(const std::function<void()>& paid = {});
 /// Puts a building on an empty lot, moves its residents in and opens its business.
 void buildOnLot(int villageNum, int type);
 
@@ -18,5 +21,6 @@ struct Harvest {
     MoneyType money = MoneyType::Gold;
 };
 
-/// Takes what a producer has made and starts its next production.
-Harvest collectProduction(int villageNum);
+/// Takes what a producer has made and starts its next production. `shown` runs once the harvest is known
+/// (after money is paid, before a money harvest's quest count and saves).
+Harvest collectProduction(int villageNum, const std::function<void(const Harvest&)>& shown = {});

@@ -54,7 +54,7 @@ void welcomeResident(Node* card, int npcId, Vec2 position) {
 }
 
 Sprite* productIcon(int type) {
-    if (type == BuildingId::IngredientProducer) return GameUtil::getGameIcon(ObjectId::BasicIngredient);
+    if (type == BuildingId::IngredientProducer) return GameUtil::getGameIcon(ObjectId::BasicIngredient, true);
     return create<Sprite>(type == BuildingId::GoldProducer ? "icon_achive_01.png" : "icon_achive_03.png");
 }
 } // namespace
@@ -153,22 +153,22 @@ void VillageLayer::lotTapped(Node* card, const gmVillageData& lot) {
 
 void VillageLayer::collect(Node* card) {
     card->removeChildByTag(TagBadge);
-    const Harvest harvest = collectProduction(card->getTag());
-    if (harvest.ingredientId != 0) {
-        ui::addItemGain(card, harvest.ingredientId, harvest.amount, ui::centerOf(card));
-        return;
-    }
-    const GainKind kind = harvest.money == MoneyType::Gem ? GainKind::Gem : GainKind::Gold;
-    ui::addGain(card, kind, harvest.amount, ui::centerOf(card));
-    SoundManager::getInstance()->playEffectCoin();
-    setMoneyLabel();
+    collectProduction(card->getTag(), [this, card](const Harvest& harvest) {
+        if (harvest.ingredientId != 0) {
+            ui::addItemGain(card, harvest.ingredientId, harvest.amount, ui::centerOf(card));
+            return;
+        }
+        const GainKind kind = harvest.money == MoneyType::Gem ? GainKind::Gem : GainKind::Gold;
+        ui::addGain(card, kind, harvest.amount, ui::centerOf(card));
+        SoundManager::getInstance()->playEffectCoin();
+        setMoneyLabel();
+    });
 }
 
 void VillageLayer::buyNextLot() {
-    setTouchEnabled(true);
-    if (!buyLot()) return;
     playSound(Sound::Stone);
-    SoundManager::getInstance()->playEffectCoin();
+    setTouchEnabled(true);
+    if (!buyLot([] { SoundManager::getInstance()->playEffectCoin(); })) return;
     setMoneyLabel();
     setBuilding(true);
 }

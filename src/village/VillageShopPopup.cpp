@@ -37,6 +37,7 @@ constexpr float kRestockReach = 50;
 
 bool VillageShopPopup::init() {
     if (!LotPopup::init()) return false;
+    reportsBeforeClosing = true;
     addLotWindow(Text::VillageShopTitle, Text::Shop, TagStockTab,
                  {village::sizeInLanguage(16, 20, 20), village::sizeInLanguage(13, 20, 20)});
     setUI();

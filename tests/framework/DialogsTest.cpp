@@ -160,6 +160,14 @@ TEST_F(DialogsTest, EveryTalkLineFitsItsBoxAtFullSizeInEveryLanguage) {
     }
 }
 
+TEST_F(DialogsTest, AnUnframedTalkKeepsItsWordsWhereAFramedOneHasThem) {
+    auto* talk = ui::open<DialogueLayer>(screen, screen, 1);
+    talk->hideBox();
+    const auto* label = dynamic_cast<Label*>(talk->talkBox->getChildren().front());
+    EXPECT_EQ(label->getPosition(), (Vec2{30, 30}));
+    EXPECT_EQ(talk->talkBox->getOpacity(), 0);
+}
+
 TEST_F(DialogsTest, TheTypewriterShowsWholeCharactersAndSurvivesACutOne) {
     auto* talk = ui::open<DialogueLayer>(screen, screen, 1);
     const auto* label = dynamic_cast<Label*>(talk->talkBox->getChildren().front());

@@ -107,6 +107,17 @@ TEST_F(HeroRulesTest, EachUpgradeSavesInItsOwnOrder) {
     }
 }
 
+TEST_F(HeroRulesTest, ANewJobRingsBeforeItIsSaved) {
+    setMoney(MoneyType::Gem, 100);
+    StepRecorder rec;
+    ASSERT_TRUE(jobRules::change(seq, 10020021, [&] { rec.note(StepRecorder::Sound, "paid"); }));
+    Lines steps;
+    for (const std::string& line : rec.lines({StepRecorder::Write, StepRecorder::Money, StepRecorder::Sound}))
+        steps.push_back(line.substr(0, line.find(' ', line.starts_with("set") ? 4 : 0)));
+    EXPECT_EQ(steps, (Lines{"money", "set money/uid/gm", "paid", "set hero/uid/" + std::to_string(seq)}));
+    EXPECT_EQ(hero().weapon_id, 10020021);
+}
+
 TEST_F(HeroRulesTest, NothingIsBoughtWithoutTheMoneyOrPastTheCap) {
     setMoney(MoneyType::Gold, 9);
     setMoney(MoneyType::Gem, 49);

@@ -4,11 +4,14 @@
 #include "heroes/GameBottom_Hero.h"
 #include "heroes/GameBottom_Inven.h"
 #include "heroes/GameTop_Hero.h"
+#include "heroes/GameTop_Inven_TargetSelect.h"
 #include "heroes/HeroAddPopup.h"
+#include "heroes/HeroNicknamePopup.h"
 #include "heroes/HeroSelectPopup.h"
 #include "heroes/SellPopup.h"
 #include "heroes/TotemDetailPopup.h"
 #include "heroes/TotemSelectPopup.h"
+#include "heroes/UpgradeSelectPopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScreenTest.h"
@@ -263,6 +266,60 @@ TEST_F(HeroScreensTest, TheBulkSaleReportsItsClosingBeforeItGoes) {
     tapPicture("button_close.png");
     EXPECT_EQ(rec.lines(StepRecorder::Popup),
               (Lines{"popupCallback 9003 0", "dismiss SellPopup", "remove SellPopup"}));
+}
+
+TEST_F(HeroScreensTest, ANicknameIsKeptOnTheDeviceAndReportedBeforeThePopupGoes) {
+    ui::open<HeroNicknamePopup>(screen, screen, 2)->setHero(game->getHero(1));
+    hands::step();
+    tapText("OK");
+    EXPECT_TRUE(shown<HeroNicknamePopup>()); // Nothing typed.
+    ASSERT_TRUE(hands::type("Rex the 2nd"));
+    StepRecorder rec;
+    tapText("OK");
+    EXPECT_EQ(Settings::getInstance()->getString("heronick1"), "Rex the 2nd");
+    EXPECT_EQ(rec.lines(),
+              (Lines{"popupCallback 900 0", "dismiss HeroNicknamePopup", "remove HeroNicknamePopup"}));
+}
+
+TEST_F(HeroScreensTest, AWearerPickerClosesInTheOrderOfItsKind) {
+    const struct {
+        int type;
+        Lines steps;
+    } cases[] = {
+        {totemTarget::Hero, {"dismiss GameTop_Inven_TargetSelect", "popupCallback 0 0"}},
+        {totemTarget::Chef, {"popupCallback 0 0", "dismiss GameTop_Inven_TargetSelect"}},
+    };
+    for (const auto& [type, steps] : cases) {
+        ui::open<GameTop_Inven_TargetSelect>(screen, screen, 2)->setScrollType(type);
+        hands::step();
+        StepRecorder rec;
+        hands::tap(Vec2{320, 1100}); // Above the frame.
+        EXPECT_EQ(rec.lines(StepRecorder::Popup),
+                  (Lines{steps[0], steps[1], "remove GameTop_Inven_TargetSelect"}))
+            << type;
+        screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, TheWeaponChoiceGoesBeforeItTellsWhatWasChosen) {
+    const struct {
+        int tag;
+        Lines steps;
+    } cases[] = {
+        {101, {"dismiss UpgradeSelectPopup", "popupCallback 1 10020024", "remove UpgradeSelectPopup"}},
+        {102, {"dismiss UpgradeSelectPopup", "remove UpgradeSelectPopup"}},
+    };
+    for (const auto& [tag, steps] : cases) {
+        auto* choice = ui::open<UpgradeSelectPopup>(screen, screen, 3);
+        choice->resultCode = HeroPopupCode::WeaponChosen;
+        choice->setItem(10020011, 10020024);
+        auto* item = create<MenuItem>("button_close.png", nullptr);
+        item->setTag(tag);
+        StepRecorder rec;
+        choice->menuButtonClicked(item);
+        hands::step();
+        EXPECT_EQ(rec.lines(StepRecorder::Popup), steps) << tag;
+    }
 }
 
 TEST_F(HeroScreensTest, APanelWithASelectButtonLeavesWhenClosed) {

@@ -11,6 +11,7 @@
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "support/EngineTest.h"
+#include "support/StepRecorder.h"
 #include "support/StoreDamage.h"
 
 namespace {
@@ -172,6 +173,25 @@ TEST_F(AppTest, PurchasesGoThroughServerAndStoreIntoTheLog) {
     EXPECT_EQ(log["bCnt"].int_value(), 2);
     EXPECT_EQ(log["0"]["pId"].string_value(), "com.pelmor.stovewise.gem03");
     EXPECT_EQ(log["1"]["os"].string_value(), "and");
+}
+
+TEST_F(AppTest, APackageSavesItsContractsBeforeOrAfterItsMoneyAsItsTableSays) {
+    signInAsGuest();
+    const auto recordsSavedFor = [](int product) {
+        StepRecorder rec;
+        java::natives().nativeBillingReponse(GameUtil::getInappProductId(product), "", "");
+        hands::step();
+        Lines records;
+        for (const std::string& line : rec.lines(StepRecorder::Write))
+            records.push_back(line.substr(0, line.find(' ', 4))); // the record, without its value
+        return records;
+    };
+    EXPECT_EQ(recordsSavedFor(InappProduct::FiveHeroPack),
+              (Lines{"set user/uid/pack", "set money/uid/gm", "set money/uid/md", "set user/uid/heroCouponCnt",
+                     "set user/uid/bannerFlag"}));
+    EXPECT_EQ(recordsSavedFor(InappProduct::PremiumPack),
+              (Lines{"set user/uid/pack", "set user/uid/heroCouponCnt", "set user/uid/heroCouponCnt",
+                     "set money/uid/gm", "set etcitem/uid/etcitem/10220004", "set user/uid/bannerFlag"}));
 }
 
 TEST_F(AppTest, TheServerTakesACouponOnce) {

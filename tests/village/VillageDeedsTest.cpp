@@ -1,7 +1,9 @@
 #include "state/StateTest.h"
+#include "support/StepRecorder.h"
 #include "village/Bounties.h"
 #include "village/LotRules.h"
 #include "village/Lots.h"
+#include "village/NpcListPopup.h"
 #include "village/ShopStock.h"
 
 #include <set>
@@ -78,6 +80,55 @@ TEST_F(VillageDeedsTest, TheFarmsFirstCropIsStoredAsDiscovered) {
     EXPECT_TRUE(data->isExistOpenedItem(ObjectId::FallbackIngredient));
     EXPECT_EQ(inventory->getItemCnt(ObjectId::FallbackIngredient), 19);
     EXPECT_EQ(data->getVillageData(farm)->targetSec, nextCrop);
+}
+
+TEST_F(VillageDeedsTest, RentIsPaidBeforeTheCottageStartsAgainAndACropGoesOutInOneUpdate) {
+    const int farm = build(BuildingId::IngredientProducer);
+    beginQuest(17);
+    device.pump(3);
+    StepRecorder rec;
+    collectProduction(2, [&](const Harvest&) { rec.note(StepRecorder::Sound, "shown"); });
+    const Lines rent = rec.take();
+    ASSERT_EQ(rent.size(), 5u);
+    EXPECT_EQ(rent[0], "money gd +" + std::to_string(goldYield(data->getLevel())));
+    EXPECT_THAT(rent[2], testing::StartsWith("shown"));
+    EXPECT_THAT(rent[3], testing::StartsWith("set user/uid/questCnt"));
+    EXPECT_THAT(rent[4], testing::StartsWith("set villagelist/uid/2 "));
+
+    collectProduction(farm);
+    const Lines crop = rec.lines(StepRecorder::Write);
+    EXPECT_EQ(std::ranges::count_if(
+                  crop, [](const std::string& line) { return line.starts_with("set villagelist"); }),
+              0);
+    EXPECT_EQ(std::ranges::count_if(crop,
+                                    [&](const std::string& line) {
+                                        return line.find("villagelist/" + database->getUid() + "/" +
+                                                         std::to_string(farm) + "/targetSec") !=
+                                               std::string::npos;
+                                    }),
+              1);
+}
+
+TEST_F(VillageDeedsTest, AVillagerIsSavedOnceTheVillageHasHeardOfTheGift) {
+    constexpr int kGranny = 10040001;
+    gmNpcData& granny = *data->getNpc(kGranny);
+    granny.active = true;
+    granny.likability = granny.max_like;
+    struct : CommonPopupDelegate {
+        void popupCallback(int, int) override {}
+    } village;
+    auto* residents = create<NpcListPopup>();
+    residents->delegate = &village;
+    scene->addChild(residents);
+    device.pump(3);
+    StepRecorder rec;
+    residents->popupCallback(PopupCallbackCode::TalkFinished, kGranny);
+    const Lines steps = rec.lines({StepRecorder::Write, StepRecorder::Popup, StepRecorder::Sound});
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[1], "sound eff_new_recipe.mp3");
+    EXPECT_THAT(steps[2], testing::StartsWith("set recipeList/uid/"));
+    EXPECT_EQ(steps[4], "popupCallback 2 0");
+    EXPECT_THAT(steps[5], testing::StartsWith("set npc/uid/10040001 "));
 }
 
 TEST_F(VillageDeedsTest, EachProducerCountsForItsOwnQuest) {

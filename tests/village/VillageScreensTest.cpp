@@ -1,6 +1,7 @@
 #include "framework/Formatting.h"
 #include "state/JsonParser.h"
 #include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
 #include "village/Bounties.h"
 #include "village/BuildingPopup.h"
 #include "village/LotRules.h"
@@ -77,6 +78,50 @@ TEST_F(VillageScreensTest, ThePickerShowsEachBuildingOnItsIconPlate) {
         EXPECT_EQ(plate->getPosition(), frame->getContentSize().center());
         EXPECT_EQ(plate->getChildrenCount(), 1);
     }
+}
+
+TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
+    game->villageLots.push_back({.villageNum = 3, .type = BuildingId::IngredientProducer});
+    add<VillageLayer>();
+    const std::vector<Sprite*> badges = hands::findPictures("ui_itembook_reward.png");
+    ASSERT_EQ(badges.size(), 2u); // the cottage's and the farm's
+    const auto onPlate = [](const Sprite* badge) {
+        const auto* icon = dynamic_cast<const Sprite*>(badge->getChildren().at(0));
+        return icon && icon->getTexture() && icon->getTexture()->name() == "icon_bg.png";
+    };
+    EXPECT_EQ(std::ranges::count_if(badges, onPlate), 1);
+}
+
+TEST_F(VillageScreensTest, TheResidentsAndTheShopReportTheirCloseFirstAndABuildingAfterwards) {
+    restockShop(kFirstStockFactor);
+    const auto closing = [&](CommonPopup* popup) {
+        StepRecorder rec;
+        tapPicture("button_close.png");
+        return rec.lines(StepRecorder::Popup);
+    };
+    const auto reportFirst = [](const std::string& name) {
+        return Lines{"popupCallback 0 0", "dismiss " + name, "remove " + name};
+    };
+    const auto removalFirst = [](const std::string& name) {
+        return Lines{"dismiss " + name, "popupCallback 0 0", "remove " + name};
+    };
+    EXPECT_EQ(closing(ui::open<NpcListPopup>(screen, screen, 1)), reportFirst("NpcListPopup"));
+    auto* shop = ui::open<VillageShopPopup>(screen, screen, 1);
+    shop->setBuildingId(2);
+    EXPECT_EQ(closing(shop), reportFirst("VillageShopPopup"));
+    auto* cottage = ui::open<BuildingPopup>(screen, screen, 1);
+    cottage->setBuildingId(2);
+    EXPECT_EQ(closing(cottage), removalFirst("BuildingPopup"));
+}
+
+TEST_F(VillageScreensTest, ALotIsStakedOutBeforeItIsPaidFor) {
+    UserInventory::getInstance()->addMoney(MoneyType::Gold, nextLotPrice(2));
+    add<VillageLayer>();
+    tapPicture("box_town_add.png");
+    StepRecorder rec;
+    tapText("Confirm");
+    EXPECT_EQ(rec.lines({StepRecorder::Sound, StepRecorder::Money}),
+              (Lines{"sound eff_stone.mp3", "money gd -500 spend", "sound eff_coin.mp3"}));
 }
 
 TEST_F(VillageScreensTest, TheGridGrowsByARowForEveryThreeLotsAndEndsAtFourteen) {

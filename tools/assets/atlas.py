@@ -28,9 +28,18 @@ def write_atlas(out, path, drawings):
 
 
 def pack(sizes):
-    """Shelves, tallest first. Returns the page's size and each rectangle's top left corner."""
+    """Shelves, tallest first, on the page of least area that is at most twice as long as it is wide. Returns
+    the page's size and each rectangle's top left corner."""
     area = sum((width + PADDING) * (height + PADDING) for width, height in sizes)
-    page_width = max(math.ceil(math.sqrt(area) * 1.05), *(width + 2 * PADDING for width, _ in sizes))
+    narrowest = max(width + 2 * PADDING for width, _ in sizes)
+    widest = max(narrowest, math.ceil(math.sqrt(area) * 2))
+    step = max(1, (widest - narrowest) // 400)
+    layouts = [_shelves(sizes, width) for width in range(narrowest, widest + 1, step)]
+    shapely = [layout for layout in layouts if max(layout[0]) <= 2 * min(layout[0])] or layouts
+    return min(shapely, key=lambda layout: layout[0][0] * layout[0][1])
+
+
+def _shelves(sizes, page_width):
     places = [None] * len(sizes)
     x = y = bottom = PADDING
     for index in sorted(range(len(sizes)), key=lambda index: -sizes[index][1]):

@@ -43,7 +43,7 @@ def _attachments(skin):
 
 def _page(rig, drawings):
     """{drawing: (region's name, its place on the page, the box that it shows of the drawing)}, and the PNG."""
-    from . import raster
+    from . import atlas, raster
     from .atlas import pack, page_png
 
     def make():
@@ -55,7 +55,7 @@ def _page(rig, drawings):
         images = [image for image, _ in parts.values()]
         return json.dumps(layout).encode() + b"\n" + page_png(size, places, images, rig.density)
 
-    key = ["rig", Path(raster.__file__).read_bytes(), rig.density, *drawings]
+    key = ["rig", Path(raster.__file__).read_bytes(), Path(atlas.__file__).read_bytes(), rig.density, *drawings]
     layout, _, page = cached(key, make).partition(b"\n")
     return {drawings[i]: (f"part{i}", place, box) for i, place, box in json.loads(layout)}, page
 

@@ -29,6 +29,7 @@ constexpr uint64_t kIdleFrames = 1800;
 constexpr uint64_t kFramesBetweenDrops = 300;
 
 std::vector<Texture*> g_keptReady;
+std::unordered_map<const Texture*, std::vector<Texture*>> g_followers;
 
 bool isClear(const uint8_t* pixels, int width, int row) {
     const uint8_t* start = pixels + size_t{4} * width * row;
@@ -138,10 +139,21 @@ void Uploads::keepReady(const std::vector<std::string>& pictures) {
         if (Texture* texture = Texture::get(name); !texture->isEmpty()) g_keptReady.push_back(texture);
 }
 
+void Uploads::readAlong(const std::vector<std::pair<std::string, std::vector<std::string>>>& screens) {
+    g_followers.clear();
+    for (const auto& [shown, needed] : screens)
+        for (const std::string& name : needed)
+            if (Texture* texture = Texture::get(name); !texture->isEmpty())
+                g_followers[Texture::get(shown)].push_back(texture);
+}
+
 Uploads::Uploads(SDL_Renderer* renderer)
     : m_renderer(renderer), m_decoders(std::make_unique<PictureDecoders>()) {}
 
-Uploads::~Uploads() = default;
+Uploads::~Uploads() {
+    for (auto& [texture, upload] : m_uploads)
+        texture->setBeingRead(false);
+}
 
 void Uploads::beginFrame() {
     m_bytesReadHere = m_bytesMadeTextures = 0;
@@ -165,6 +177,7 @@ const Uploads::Picture* Uploads::get(Texture* texture) {
         else
             makeStrips(upload, *texture);
     }
+    readFollowers(texture);
     if (upload.revision != texture->revision() || upload.picture.strips.empty()) return nullptr;
     if (upload.smooth != texture->isSmooth()) {
         upload.smooth = texture->isSmooth();
@@ -274,6 +287,17 @@ void Uploads::readAhead() {
         if (!next && upload.revision != texture->revision()) next = texture;
     }
     if (next) startReading(m_uploads[next], *next, false);
+}
+
+void Uploads::readFollowers(const Texture* texture) {
+    const auto found = g_followers.find(texture);
+    if (found == g_followers.end()) return;
+    for (Texture* follower : found->second) {
+        Upload& upload = m_uploads[follower];
+        upload.lastFrame = m_frame;
+        if (upload.revision != follower->revision() && !upload.decoding)
+            startReading(upload, *follower, false);
+    }
 }
 
 void Uploads::release(Picture& picture) {

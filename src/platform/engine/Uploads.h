@@ -35,6 +35,10 @@ public:
     /// never dropped.
     static void keepReady(const std::vector<std::string>& pictures);
 
+    /// Pictures that a screen may soon need, keyed by one that only it shows: when that is drawn, they are
+    /// read too, in the background, and kept while it is shown.
+    static void readAlong(const std::vector<std::pair<std::string, std::vector<std::string>>>& screens);
+
     /// The textures are freed with the renderer.
     explicit Uploads(SDL_Renderer* renderer);
     ~Uploads();
@@ -62,6 +66,7 @@ private:
     void makeStrips(Upload& upload, Texture& texture, bool whole = false);
     void finishReading(Upload& upload, Texture& texture, bool damaged);
     void readAhead();
+    void readFollowers(const Texture* texture);
     void dropIdle();
     static void release(Picture& picture);
 

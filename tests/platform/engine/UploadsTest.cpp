@@ -14,7 +14,10 @@ constexpr const char* kLargePicture = "eff_ui_boxopen.page.png"; // many strips,
 
 class UploadsTest : public EngineTest {
 protected:
-    ~UploadsTest() override { Uploads::keepReady({}); }
+    ~UploadsTest() override {
+        Uploads::keepReady({});
+        Uploads::readAlong({});
+    }
 
     static std::unique_ptr<Display> openDisplay() {
         std::string error;
@@ -79,6 +82,18 @@ TEST_F(UploadsTest, AFigureStartsOnlyWhenItsPictureCanBeShown) {
     EXPECT_EQ(ends, 0);
     hands::wait(0.2);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(UploadsTest, WhatAScreenMayPlayIsReadWhileItIsShown) {
+    Uploads::readAlong({{"button_close.png", {kLargePicture}}});
+    const std::unique_ptr<Display> display = openDisplay();
+    const Texture* effect = Texture::get(kLargePicture);
+    display->prepareFrame();
+    EXPECT_FALSE(effect->isBeingRead());
+
+    add<Sprite>("button_close.png")->setPosition(winSize().center());
+    display->prepareFrame();
+    EXPECT_TRUE(effect->isBeingRead());
 }
 
 } // namespace
