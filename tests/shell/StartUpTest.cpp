@@ -141,6 +141,18 @@ TEST_F(StartUpTest, TheReasonForReEntryStaysForTwoSecondsAndIsToldOnce) {
     EXPECT_TRUE(shows(Text::OtherDevice));
 }
 
+TEST_F(StartUpTest, TheReEntryTakesTapsOnlyAfterMoreThanTwoSeconds) {
+    auto* layer = add<TitleTempLayer>();
+    const auto hintShown = [] { return !hands::findPictures("ui_title_txt_start.png").empty(); };
+    for (int frame = 0; frame < 4; ++frame)
+        layer->update(0.5f);
+    EXPECT_FALSE(hintShown()) << "two seconds are not yet more than two";
+    EXPECT_FALSE(layer->isTouchListening());
+    layer->update(0.5f);
+    EXPECT_TRUE(hintShown());
+    EXPECT_TRUE(layer->isTouchListening());
+}
+
 TEST_F(StartUpTest, ASecondPrologueOnlyTopsUpTheDishes) {
     UserInventory* inventory = UserInventory::getInstance();
     grantStartingStock();

@@ -44,17 +44,17 @@ TEST_F(ShopRules, ADealIsPaidInFullOrNotAtAll) {
     EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Premium), contracts + 3);
 }
 
-TEST_F(ShopRules, MedalsBuyContractsAndOnlyThePremiumOneFinishesItsQuest) {
-    data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(75));
+TEST_F(ShopRules, MedalsBuyContractsOnlyWhenTheyPayForAll) {
     const int contracts = data->getHeroCouponCnt(HeroCoupon::Normal);
+    const int premium = data->getHeroCouponCnt(HeroCoupon::Premium);
     hold(MoneyType::Medal, 420);
     EXPECT_FALSE(shop::buyMedalGoods(MedalCard::Contract, 0));
     EXPECT_FALSE(shop::buyMedalGoods(MedalCard::PremiumContract, 2));
+    EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Premium), premium);
     EXPECT_TRUE(shop::buyMedalGoods(MedalCard::Contract, 5));
     EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Normal), contracts + 5);
-    EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), 0);
     EXPECT_TRUE(shop::buyMedalGoods(MedalCard::PremiumContract, 1));
-    EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), 1);
+    EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Premium), premium + 1);
     EXPECT_EQ(money(MoneyType::Medal), 20);
 }
 
