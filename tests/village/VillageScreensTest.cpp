@@ -92,7 +92,7 @@ TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
     EXPECT_EQ(std::ranges::count_if(badges, onPlate), 1);
 }
 
-TEST_F(VillageScreensTest, TheResidentsAndTheShopReportTheirCloseFirstAndABuildingAfterwards) {
+TEST_F(VillageScreensTest, TheResidentsTheShopAndTheBoardReportTheirCloseFirstAndABuildingAfterwards) {
     restockShop(kFirstStockFactor);
     const auto closing = [&](CommonPopup* popup) {
         StepRecorder rec;
@@ -106,6 +106,7 @@ TEST_F(VillageScreensTest, TheResidentsAndTheShopReportTheirCloseFirstAndABuildi
         return Lines{"dismiss " + name, "popupCallback 0 0", "remove " + name};
     };
     EXPECT_EQ(closing(ui::open<NpcListPopup>(screen, screen, 1)), reportFirst("NpcListPopup"));
+    EXPECT_EQ(closing(ui::open<WantedPopup>(screen, screen, 1)), reportFirst("WantedPopup"));
     auto* shop = ui::open<VillageShopPopup>(screen, screen, 1);
     shop->setBuildingId(2);
     EXPECT_EQ(closing(shop), reportFirst("VillageShopPopup"));
