@@ -6,6 +6,7 @@
 #include "shop/EventStalls.h"
 #include "shop/Rewards.h"
 #include "state/StateTest.h"
+#include "support/StepRecorder.h"
 #include "state/TextData.h"
 #include "text/common.h"
 #include "text/shop.h"
@@ -130,6 +131,16 @@ TEST_F(ShopRules, ACouponGrantsOnlyWhatTheServerAcceptedAndTheGameKnows) {
     EXPECT_EQ(inventory->getItemCnt(ObjectId::ContractFragment), 0);
     EXPECT_EQ(inventory->getItemCnt(ObjectId::FeverTicket), 2);
     EXPECT_EQ(inventory->getItemCnt(ObjectId::Pumpkin), 3);
+}
+
+TEST_F(ShopRules, CouponPumpkinsStoreTheCollectionOnce) {
+    StepRecorder rec;
+    shop::redeemCoupon(0, RewardType::Pumpkin, 3);
+    Lines collection;
+    for (const std::string& line : rec.lines(StepRecorder::Write))
+        if (line.starts_with("set opendlist") || line.starts_with("set newitemlist"))
+            collection.push_back(line.substr(0, line.find(' ', 4)));
+    EXPECT_EQ(collection, (Lines{"set opendlist/uid/opendlist", "set newitemlist/uid/newitemlist"}));
 }
 
 TEST_F(ShopRules, AnOfferNeedsItsFestivalItsStockAndItsPrice) {
