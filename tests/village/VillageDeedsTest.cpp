@@ -38,6 +38,12 @@ protected:
         data->setUserDataInt(UserDataKey::QuestCnt, 0);
     }
     int questCount() const { return data->getUserInt(UserDataKey::QuestCnt); }
+
+    /// Where the first line that begins so stands; the count of lines when none does.
+    static std::ptrdiff_t firstLine(const Lines& lines, const std::string& start) {
+        return std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); }) -
+               lines.begin();
+    }
 };
 
 TEST_F(VillageDeedsTest, AFullVillageHousesEverybodyAndOutlastsARestart) {
@@ -140,10 +146,7 @@ TEST_F(VillageDeedsTest, AStackIsTakenAndStoredBeforeItIsPaidForAndTheQuestCount
     StepRecorder rec;
     ASSERT_TRUE(buyShopSlot(3, [&] { rec.note(StepRecorder::Sound, "paid"); }));
     const Lines steps = rec.lines();
-    const auto at = [&](const std::string& start) {
-        return std::ranges::find_if(steps, [&](const std::string& line) { return line.starts_with(start); }) -
-               steps.begin();
-    };
+    const auto at = [&](const std::string& start) { return firstLine(steps, start); };
     EXPECT_LT(at("set ingredientlist/"), at("update villageShopList/"));
     EXPECT_LT(at("update villageShopList/"), at("money gd -"));
     EXPECT_LT(at("money gd -"), at("paid"));
@@ -228,10 +231,7 @@ TEST_F(VillageDeedsTest, AClaimPaysFreesRewardsAndOnlyThenStoresTheNextBounty) {
     claimBounty(1, {.paid = step("paid"), .rewarded = step("rewarded"), .cooled = step("cooled")});
     ASSERT_TRUE(buyBountySlot(step("bought")));
     const Lines steps = rec.lines();
-    const auto at = [&](const std::string& start) {
-        return std::ranges::find_if(steps, [&](const std::string& line) { return line.starts_with(start); }) -
-               steps.begin();
-    };
+    const auto at = [&](const std::string& start) { return firstLine(steps, start); };
     EXPECT_LT(at("money md +"), at("paid"));
     EXPECT_LT(at("paid"), at("set hero/uid/"));
     EXPECT_LT(at("set hero/uid/"), at("set ingredientlist/"));
