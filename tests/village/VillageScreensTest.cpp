@@ -115,6 +115,34 @@ TEST_F(VillageScreensTest, TheResidentsTheShopAndTheBoardReportTheirCloseFirstAn
     EXPECT_EQ(closing(cottage), removalFirst("BuildingPopup"));
 }
 
+TEST_F(VillageScreensTest, TheHuntAndTheClaimAreReportedBeforeTheirPopupsGo) {
+    const int hero = game->addHero(RecruitKind::Normal);
+    gmWantedData& bounty = openBoard();
+    const auto popupSteps = [](const Lines& lines) {
+        Lines steps;
+        for (const std::string& line : lines)
+            if (line.find("Wanted") != std::string::npos || line.starts_with("popupCallback 5") ||
+                line.starts_with("popupCallback 6"))
+                steps.push_back(line);
+        return steps;
+    };
+    tapPicture("box_town_wanted.png");
+    tapText(formatText("lv.%d", game->getHero(hero)->lv));
+    StepRecorder rec;
+    tapText("Start");
+    EXPECT_EQ(popupSteps(rec.take()),
+              (Lines{"popupCallback 500 1", "dismiss WantedDetailPopup", "remove WantedDetailPopup"}));
+
+    bounty.targetTime = 0;
+    hands::wait(1.1);
+    tapPicture(bounty.state == WantedState::Won ? "box_town_wanted_complete.png"
+                                                : "box_town_wanted_fail.png");
+    rec.clear();
+    tapText("OK");
+    EXPECT_EQ(popupSteps(rec.take()),
+              (Lines{"popupCallback 600 1", "dismiss WantedRewardPopup", "remove WantedRewardPopup"}));
+}
+
 TEST_F(VillageScreensTest, ALotIsStakedOutBeforeItIsPaidFor) {
     UserInventory::getInstance()->addMoney(MoneyType::Gold, nextLotPrice(2));
     add<VillageLayer>();
