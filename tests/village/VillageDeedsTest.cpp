@@ -1,6 +1,7 @@
 #include "state/StateTest.h"
 #include "support/StepRecorder.h"
 #include "village/Bounties.h"
+#include "village/BountyRules.h"
 #include "village/LotRules.h"
 #include "village/Lots.h"
 #include "village/NpcListPopup.h"
@@ -131,6 +132,25 @@ TEST_F(VillageDeedsTest, AVillagerIsSavedOnceTheVillageHasHeardOfTheGift) {
     EXPECT_THAT(steps[5], testing::StartsWith("set npc/uid/10040001 "));
 }
 
+TEST_F(VillageDeedsTest, AStackIsTakenAndStoredBeforeItIsPaidForAndTheQuestCountsLast) {
+    build(BuildingId::Shop);
+    beginQuest(61);
+    hold(MoneyType::Gold, data->getShopData(3)->cost);
+    device.pump(3);
+    StepRecorder rec;
+    ASSERT_TRUE(buyShopSlot(3, [&] { rec.note(StepRecorder::Sound, "paid"); }));
+    const Lines steps = rec.lines();
+    const auto at = [&](const std::string& start) {
+        return std::ranges::find_if(steps, [&](const std::string& line) { return line.starts_with(start); }) -
+               steps.begin();
+    };
+    EXPECT_LT(at("set ingredientlist/"), at("update villageShopList/"));
+    EXPECT_LT(at("update villageShopList/"), at("money gd -"));
+    EXPECT_LT(at("money gd -"), at("paid"));
+    EXPECT_LT(at("paid"), at("set user/uid/questCnt 1"));
+    EXPECT_LT(at("set user/uid/questCnt 1"), std::ssize(steps));
+}
+
 TEST_F(VillageDeedsTest, EachProducerCountsForItsOwnQuest) {
     const int cottage = 2, mine = build(BuildingId::GemProducer);
     for (auto [quest, counted] : {std::pair{17, 2}, {27, 1}}) {
@@ -192,6 +212,35 @@ TEST_F(VillageDeedsTest, OnlyAWinWithEnoughStarsCountsForTheBountyQuests) {
     }
     storeAndRestart();
     EXPECT_EQ(data->getAchievementValue(AchievementIndex::RepeatBounty), claims);
+}
+
+TEST_F(VillageDeedsTest, AClaimPaysFreesRewardsAndOnlyThenStoresTheNextBounty) {
+    build(BuildingId::BountyBoard);
+    const int hero = data->addHero(RecruitKind::Normal);
+    startHunt(1, {hero});
+    data->getWantedData(1)->state = WantedState::Won;
+    hold(MoneyType::Gem, bountySlotPrice(2));
+    device.pump(3);
+    StepRecorder rec;
+    const auto step = [&](const std::string& name) {
+        return [&rec, name] { rec.note(StepRecorder::Sound, name); };
+    };
+    claimBounty(1, {.paid = step("paid"), .rewarded = step("rewarded"), .cooled = step("cooled")});
+    ASSERT_TRUE(buyBountySlot(step("bought")));
+    const Lines steps = rec.lines();
+    const auto at = [&](const std::string& start) {
+        return std::ranges::find_if(steps, [&](const std::string& line) { return line.starts_with(start); }) -
+               steps.begin();
+    };
+    EXPECT_LT(at("money md +"), at("paid"));
+    EXPECT_LT(at("paid"), at("set hero/uid/"));
+    EXPECT_LT(at("set hero/uid/"), at("set ingredientlist/"));
+    EXPECT_LT(at("set ingredientlist/"), at("rewarded"));
+    EXPECT_LT(at("rewarded"), at("cooled"));
+    EXPECT_LT(at("cooled"), at("update wantedList/"));
+    EXPECT_LT(at("update wantedList/"), at("money gm -"));
+    EXPECT_LT(at("money gm -"), at("bought"));
+    EXPECT_EQ(steps.back().substr(0, 18), "update wantedList/");
 }
 
 TEST_F(VillageDeedsTest, AHuntOutlastsARestart) {

@@ -92,7 +92,7 @@ TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
     EXPECT_EQ(std::ranges::count_if(badges, onPlate), 1);
 }
 
-TEST_F(VillageScreensTest, TheResidentsAndTheShopReportTheirCloseFirstAndABuildingAfterwards) {
+TEST_F(VillageScreensTest, TheResidentsTheShopAndTheBoardReportTheirCloseFirstAndABuildingAfterwards) {
     restockShop(kFirstStockFactor);
     const auto closing = [&](CommonPopup* popup) {
         StepRecorder rec;
@@ -106,6 +106,7 @@ TEST_F(VillageScreensTest, TheResidentsAndTheShopReportTheirCloseFirstAndABuildi
         return Lines{"dismiss " + name, "popupCallback 0 0", "remove " + name};
     };
     EXPECT_EQ(closing(ui::open<NpcListPopup>(screen, screen, 1)), reportFirst("NpcListPopup"));
+    EXPECT_EQ(closing(ui::open<WantedPopup>(screen, screen, 1)), reportFirst("WantedPopup"));
     auto* shop = ui::open<VillageShopPopup>(screen, screen, 1);
     shop->setBuildingId(2);
     EXPECT_EQ(closing(shop), reportFirst("VillageShopPopup"));
@@ -172,6 +173,18 @@ TEST_F(VillageScreensTest, ARestockThatFallsDueDuringTheQuestionIsFree) {
     tapText("Confirm");
     EXPECT_EQ(game->getShopData(0)->state, ShopSlotState::OnOffer);
     EXPECT_EQ(UserInventory::getInstance()->getUserMoney(MoneyType::Gem), 10);
+}
+
+TEST_F(VillageScreensTest, APaidRestockStartsTheHourBeforeTheGemsAreTaken) {
+    restockShop(kFirstStockFactor);
+    UserInventory::getInstance()->addMoney(MoneyType::Gem, kRestockGems);
+    ui::open<VillageShopPopup>(screen, screen, 1)->setBuildingId(2);
+    tapPicture("button_town_shop_reset.png");
+    StepRecorder rec;
+    tapText("Confirm");
+    EXPECT_EQ(rec.lines({StepRecorder::Timer, StepRecorder::Money}),
+              (Lines{"timer VillageShopRestock +3600000", "money gm -10"}));
+    EXPECT_EQ(screen->reports, (Reports{{VillagePopupCode::ShopPaid, 0}}));
 }
 
 TEST_F(VillageScreensTest, AVillagerWithNothingToSayStillGivesTheRecipeOnce) {
