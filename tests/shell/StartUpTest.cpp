@@ -37,8 +37,9 @@ TEST_F(StartUpTest, RecordsThatComeAfterALostNetworkStillLeadToTheTitle) {
     EXPECT_EQ(hands::sceneName(), "CommonScene") << "the logo does not ask again";
     scene->walk([](Node& node) {
         const auto* picture = dynamic_cast<Sprite*>(&node);
-        if (picture && picture->getTexture()->name() == "pelmor_logo.png")
+        if (picture && picture->getTexture()->name() == "pelmor_logo.png") {
             EXPECT_EQ(picture->getOpacity(), 0) << "the logo has faded and stays so";
+        }
     });
     logo->userDataComplete();
     hands::wait(0.1);

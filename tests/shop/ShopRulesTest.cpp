@@ -161,6 +161,23 @@ TEST_F(ShopRules, AnOfferNeedsItsFestivalItsStockAndItsPrice) {
     EXPECT_EQ(database->getEventLog(event, EventLogKey::Spent), 80);
 }
 
+TEST_F(ShopRules, AStallStoresItsWholeShopAfterASaleAndHandsOutOnlyWhatStallsSell) {
+    constexpr int event = SeasonalEvent::Cherry;
+    startFestival(event);
+    hold(MoneyType::Petal, 100);
+    const int64_t goldBefore = gold();
+    stock(event, {.itemType = RewardType::Gold, .itemValue = 500, .buyMax = 1, .cost = 10});
+    StepRecorder rec;
+    EXPECT_TRUE(shop::buyOffer(event, data->getEventShopData(event, 1)));
+    Lines shopWrites;
+    for (const std::string& line : rec.lines(StepRecorder::Write))
+        if (line.starts_with("set eventshop") || line.starts_with("update eventshop"))
+            shopWrites.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    EXPECT_EQ(shopWrites, (Lines{"set eventshop/uid/shopcherryvil/key1", "set eventshop/uid/shopcherryvil"}));
+    EXPECT_EQ(gold(), goldBefore) << "gold is no stall's offer";
+    EXPECT_EQ(money(MoneyType::Petal), 90);
+}
+
 TEST_F(ShopRules, OnlyShortSpanishOfferNamesTakeTheMiddleSize) {
     const std::string shortName(25, 'a');
     const std::string longName(26, 'a');

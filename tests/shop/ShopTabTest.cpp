@@ -1,4 +1,6 @@
 #include "framework/Ui.h"
+#include "heroes/BookDetailPopup.h"
+#include "shop/DarkVilEventPopup.h"
 #include "shop/GameBottom_Shop.h"
 #include "state/StateTest.h"
 #include "support/Hands.h"
@@ -18,12 +20,19 @@ struct NotingOwner : GameBottomDelegate {
     StepRecorder* rec = nullptr;
 };
 
-class ShopTab : public StateTest {
+/// A signed-in player, in English, whose writes are noted.
+class SignedInScreen : public StateTest {
 protected:
-    ShopTab() {
+    SignedInScreen() {
         TextData::getInstance()->setCurrentLang(languageType::English);
         signIn();
         run(create<CommonScene>());
+    }
+};
+
+class ShopTab : public SignedInScreen {
+protected:
+    ShopTab() {
         shop = add<GameBottom_Shop>();
         shop->delegate = &owner;
         shop->showLayer();
@@ -97,6 +106,57 @@ TEST_F(ShopTab, AFreeGemStartsItsWaitBeforeTheRestaurantHearsAndCountsDownFromTh
     owner.rec = nullptr;
     hands::wait(1.1);
     EXPECT_TRUE(hands::findLabel("09:59") || hands::findLabel("09:58"));
+}
+
+class StallWrites : public SignedInScreen {
+protected:
+    StallWrites() {
+        screen = add<RecordingLayer>();
+        data->startTimer(SeasonalEvent::runningTimer(SeasonalEvent::Dark), kDayMs);
+        GameData::setVillageType(SeasonalEvent::Dark);
+        stall = ui::open<DarkVilEventPopup>(screen, screen, 10);
+        hands::step();
+    }
+    RecordingLayer* screen;
+    DarkVilEventPopup* stall;
+};
+
+TEST_F(StallWrites, ACostumeRingsUpBeforeItIsStored) {
+    const int dress = 10190003;
+    inventory->addMoney(MoneyType::Gem, data->getDressPrice(dress));
+    StepRecorder rec;
+    stall->popupCallback(6, dress);
+    Lines steps;
+    for (const std::string& line : rec.lines())
+        steps.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    EXPECT_EQ(steps, (Lines{"money gm", "set money/uid/gm", "sound eff_coin.mp3", "set dresslist/uid/dresslist",
+                            "popupCallback 0"}));
+}
+
+TEST_F(StallWrites, AGoalOpensItsDishWithinFiftyPointsOfItsMiddle) {
+    data->eventGoals[0] = {{.max = 10, .seq = 10010003, .unit = 5}};
+    stall->dismiss();
+    hands::wait(0.1);
+    stall = ui::open<DarkVilEventPopup>(screen, screen, 10);
+    hands::step();
+    hands::tap(hands::findLabel(tr(Text::StallGoalsTab)));
+    const Node* frame = hands::findPictures("icon_normal.png").at(0);
+    const Vec2 middle = frame->getWorldBox().center();
+    struct Case {
+        Vec2 offset;
+        bool opens;
+    };
+    for (const Case& test : {Case{{49, 0}, true}, Case{{0, -50}, true}, Case{{40, 40}, false}}) {
+        hands::tap(middle + test.offset);
+        BookDetailPopup* detail = nullptr;
+        for (Node* child : stall->getChildren())
+            if (auto* popup = dynamic_cast<BookDetailPopup*>(child)) detail = popup;
+        EXPECT_EQ(detail != nullptr, test.opens) << test.offset.x << "," << test.offset.y;
+        if (detail) {
+            detail->removeFromParent();
+            stall->popupCallback(PopupCallbackCode::Closed, 0);
+        }
+    }
 }
 
 } // namespace
