@@ -51,6 +51,14 @@ TEST_F(DropBoardTest, EachHalfOfTheScreenWorksItsFlipper) {
     }
 }
 
+TEST_F(DropBoardTest, TheFlippersCannotBeSwitchedOff) {
+    board->setTouchEnabled(false);
+    hands::press(kLeftHalf);
+    hands::wait(0.2);
+    EXPECT_GT(lift(BoardSide::Left), 0);
+    hands::release();
+}
+
 TEST_F(DropBoardTest, BallsRollIntoThePotRightPipeFirst) {
     queues = {.left = {{DropKind::Bad, 1}}, .right = {{DropKind::Ingredient, 2}, {DropKind::Bonus, 1}}};
     hands::wait(1);
