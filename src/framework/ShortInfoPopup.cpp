@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.1f;
-constexpr float kFingerClearance = 50;
 constexpr float kSteadyFinger = 20; // a finger that wanders less than this is still holding
 constexpr int kPassiveInHundredths = 10130004;
 constexpr int kPassiveInSeconds = 10130010;
@@ -72,13 +71,6 @@ void ShortInfoPopup::skillOption(int passiveId, int level) {
         extraLabel->setString(formatText("%dsec", value));
     else
         extraLabel->setString(formatText("%d%%", value));
-}
-
-void ShortInfoPopup::placeAbove(Vec2 location) {
-    const Vec2 half = box->getContentSize().center();
-    const Vec2 middle{std::clamp(location.x, half.x, winSize().width - half.x),
-                      std::min(location.y + kFingerClearance + half.y, winSize().height - half.y)};
-    setPosition(getParent()->convertToNodeSpace(middle));
 }
 
 void ShortInfoPopup::show() {

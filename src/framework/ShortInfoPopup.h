@@ -21,8 +21,6 @@ public:
     void setGainWorld(int ingredientId);
     /// Extra line: a passive's value at a level.
     void skillOption(int passiveId, int level);
-    /// Puts the box clear of a finger at that screen point, and wholly on the screen.
-    void placeAbove(Vec2 location);
 
     void show();
     void hide();

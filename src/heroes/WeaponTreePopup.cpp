@@ -88,7 +88,6 @@ void WeaponTreePopup::setWeaponTreeContent() {
                 ui::addSprite(backdrop, connectorAfter(tier), position + Vec2{kColumnPitch / 2, 0});
         }
     }
-    tree->setScrollOffset(content->getWidth()); // The hero's tier is at the far end.
 }
 
 void WeaponTreePopup::weaponTapped(int weaponId) {

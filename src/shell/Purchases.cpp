@@ -51,7 +51,8 @@ constexpr std::array<Product, InappProduct::Count> inappProductIds{{
       .fourStarContracts = 3,
       .itemId = ObjectId::statue(5),
       .itemCount = 3,
-      .removesBanner = true}},
+      .removesBanner = true,
+      .contractsStoredAgain = true}},
     {"cherryvilpack", {.package = PackageIndex::CherryVillage, .heroId = 10050099}},
     {"fevercoupon", {.itemId = ObjectId::FeverTicket, .itemCount = 5}},
     {"beginnerpack",
@@ -77,6 +78,7 @@ void addContracts(const InappGrant& goods) {
     if (goods.fiveStarContracts) data->addHeroCoupon(HeroCoupon::FiveStar, goods.fiveStarContracts);
     if (goods.fourStarContracts) data->addHeroCoupon(HeroCoupon::FourStarOrBetter, goods.fourStarContracts);
     if (goods.premiumContracts) data->addHeroCoupon(HeroCoupon::Premium, goods.premiumContracts);
+    if (goods.contractsStoredAgain) UserDatabase::getInstance()->saveUserData(UserDataKey::HeroCouponCnt);
 }
 
 void grant(const InappGrant& goods) {

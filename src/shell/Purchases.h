@@ -38,6 +38,7 @@ struct InappGrant {
     bool coinSound = false;
     bool removesBanner = false;
     bool contractsAfterMoney = false; ///< Otherwise the contracts are counted, and saved, before the money.
+    bool contractsStoredAgain = false; ///< The pack's table stores the counted contracts once more.
 };
 
 namespace GameUtil {

@@ -40,7 +40,7 @@ bool TitleTempLayer::init() {
     setTouchEnabled(false);
     addUpdatePopupIfDue();
     addOtherDeviceExitPopup();
-    runAction(act::sequence(act::delay(kReadingSeconds), act::call([this] { allowTaps(); })));
+    scheduleUpdate();
     return true;
 }
 
@@ -85,10 +85,15 @@ void TitleTempLayer::onTouchEnded(const Touch&) {
 void TitleTempLayer::userDataComplete() {
     if (!std::exchange(reLoginRequested, false)) return;
     GameData::getInstance()->setAchievementValueTemp();
-    scheduleUpdate();
+    recordsBack = true;
 }
 
-void TitleTempLayer::update(float) {
+void TitleTempLayer::update(float dt) {
+    if (!startHint->isVisible()) {
+        elapsed += dt;
+        if (elapsed > kReadingSeconds) allowTaps();
+    }
+    if (!recordsBack) return;
     UserDatabase::getInstance()->pollPendingReads();
     if (GameData::getInstance()->pendingReads.empty()) replaceGame();
 }

@@ -9,7 +9,8 @@ class ConfirmPopup;
 class TitleTempLayer : public TitleStage {
 public:
     bool init() override;
-    /// Runs once the records are back: applies the shared ones, then leaves.
+    /// Holds taps back for the first two seconds. Once the records are back, applies the shared ones and
+    /// leaves.
     void update(float dt) override;
     void onTouchEnded(const Touch& touch) override;
     void popupCallback(int code, int value) override;
@@ -27,6 +28,8 @@ private:
     int layerState = 0;
     bool tapsBlocked = true;
     bool reLoginRequested = false;
+    bool recordsBack = false;
+    float elapsed = 0; ///< Seconds, until the start hint shows.
 };
 
 /// The re-entry scene: after a sign-in on another device, a ban, or a wipe of the player's progress.

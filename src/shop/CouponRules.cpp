@@ -35,7 +35,9 @@ constexpr PlainReward kPlainRewards[] = {
 };
 
 CouponOutcome givePumpkins(int count) {
-    if (count > 0 && UserInventory::getInstance()->addItem(ObjectId::Pumpkin, count)) {
+    // The collection is stored once, after the dishes that pumpkins make possible are known.
+    if (count > 0 &&
+        UserInventory::getInstance()->insertItem({.id = ObjectId::Pumpkin, .cnt = count, .grade = 1}, true)) {
         GameData* data = GameData::getInstance();
         data->newRecipeIds.clear();
         data->checkMakableFood();

@@ -24,6 +24,7 @@ bool DarkVilBuyPopup::init() {
     addCloseButton(22, 10);
     setSwallowTouches(true);
     ui::addSprite(mainPopup, "frame_eventshop_info.png", {305, 236});
+    addStock();
     shop::addEventPurse(mainPopup, event, ui::at(frameSize().width / 2, frameSize().height + 60).z(1));
     return true;
 }
@@ -37,7 +38,7 @@ void DarkVilBuyPopup::setItemShopData(int index, Vec2 position) {
                  ui::onPicture(22, Colors::White), {305, 256});
     ui::addLabel(mainPopup, GameUtil::getEventItemDesc(offer), ui::caption(18).boxed(440, 80).spaced(8),
                  {frameSize().width / 2, 150});
-    addStock();
+    stockLabel->setString(std::to_string(offer.buyCur) + "/" + std::to_string(offer.buyMax));
     addCost();
     addMenuButton(shop::canBuyOffer(event, offer) ? "button_eventshop_info_buy.png"
                                                   : "button_eventshop_info_buy_off.png",
@@ -48,8 +49,8 @@ void DarkVilBuyPopup::addStock() {
     Sprite* box = ui::addSprite(mainPopup, "txtbox_eventshop_info_stock.png", {305, 206});
     const float middle = box->getHeight() / 2;
     ui::addLabel(box, Text::OfferBought, ui::caption(18), ui::at(10, middle).anchor(Anchor::Left));
-    ui::addLabel(box, std::to_string(offer.buyCur) + "/" + std::to_string(offer.buyMax), ui::caption(18),
-                 ui::at(box->getWidth() - 10, middle).anchor(Anchor::Right));
+    stockLabel =
+        ui::addLabel(box, "1/5", ui::caption(18), ui::at(box->getWidth() - 10, middle).anchor(Anchor::Right));
 }
 
 void DarkVilBuyPopup::addCost() {
@@ -64,7 +65,7 @@ void DarkVilBuyPopup::addCost() {
 
 void DarkVilBuyPopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() == TagClose) return close();
-    if (!shop::buyOffer(event, offer)) return;
+    if (item->getTag() != TagBuy || !shop::buyOffer(event, offer)) return;
     showGain();
     close(kBought);
 }
@@ -86,7 +87,9 @@ void DarkVilBuyPopup::showGain() {
         break;
     case RewardType::EtcItem:
     case RewardType::Ingredient:
-    case RewardType::FeverTicket:
-    case RewardType::ContractFragment: ui::addItemGain(stall, offer.itemId, offer.itemValue, place); break;
+    case RewardType::FeverTicket: ui::addItemGain(stall, offer.itemId, offer.itemValue, place); break;
+    case RewardType::ContractFragment:
+        ui::addItemGain(stall, ObjectId::ContractFragment, offer.itemValue, place);
+        break;
     }
 }

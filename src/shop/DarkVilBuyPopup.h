@@ -22,5 +22,6 @@ private:
 
     const int event;
     gmEventShopData offer;
+    Label* stockLabel = nullptr; ///< "1/5" until the offer is set.
     Vec2 effectPosition;
 };

@@ -248,8 +248,8 @@ void DarkVilEventPopup::addBuyCostumePopup(int index) {
 void DarkVilEventPopup::buyCostume(int dressId) {
     GameData* data = GameData::getInstance();
     if (!UserInventory::getInstance()->spendMoney(MoneyType::Gem, data->getDressPrice(dressId))) return;
-    data->addDress(dressId, true);
     SoundManager::getInstance()->playEffectCoin();
+    data->addDress(dressId, true);
     report(PopupCallbackCode::Closed); // The restaurant shows the new balance.
     refreshGoods();
 }

@@ -140,9 +140,12 @@ void DarkVilEventPopup::refreshRewardArea() {
 }
 
 void DarkVilEventPopup::goalsPageTapped(Vec2 point) {
-    if (const Node* frame = ui::taggedChildAt(pages[GoalsTab], point)) {
-        ui::open<BookDetailPopup>(this, this, kDetailZ)->setItem(frame->getTag());
-        setTouchEnabled(false);
+    constexpr float kReach = 50; // from the middle of a goal's frame
+    for (const eventGoalData& goal : GameData::getInstance()->getEventGoals(village)) {
+        const Node* frame = pages[GoalsTab]->getChildByTag(goal.seq);
+        if (!frame || frame->getPosition().distance(point) > kReach) continue;
+        ui::open<BookDetailPopup>(this, this, kDetailZ)->setItem(goal.seq);
+        return setTouchEnabled(false);
     }
 }
 

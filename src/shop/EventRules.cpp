@@ -30,13 +30,18 @@ int spentFor(int event, int claimed) {
     return claimed > 0 ? GameUtil::getEventRewardItem(event, claimed - 1).need : 0;
 }
 
-/// Some offers give a fixed number, whatever they show.
+/// Some offers give a fixed number, whatever they show; 0 for a type that a stall does not hand out (a box
+/// is opened by the popup).
 int grantedCount(const gmEventShopData& offer) {
     switch (offer.itemType) {
     case RewardType::EtcItem:
     case RewardType::FeverTicket: return 1;
     case RewardType::ContractFragment: return kFragmentsPerOffer;
-    default: return offer.itemValue;
+    case RewardType::Gem:
+    case RewardType::Contract:
+    case RewardType::PremiumContract:
+    case RewardType::Ingredient: return offer.itemValue;
+    default: return 0;
     }
 }
 
@@ -96,7 +101,9 @@ bool buyOffer(int event, const gmEventShopData& offer) {
     database->saveEventLog(event, 0, offer.cost, 0);
     UserInventory::getInstance()->addMoney(SeasonalEvent::currency(event), -offer.cost);
     database->saveEventShopBuyCnt(event, offer.seq, 1);
-    GameData::getInstance()->grantReward(offer.itemType, offer.itemId, grantedCount(offer));
+    database->saveDataDb2(SharedRecord::EventShop, event);
+    if (const int count = grantedCount(offer); count > 0)
+        GameData::getInstance()->grantReward(offer.itemType, offer.itemId, count);
     return true;
 }
 

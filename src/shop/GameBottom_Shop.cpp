@@ -30,6 +30,7 @@ void GameBottom_Shop::setUI() {
         pageScroll[index] = addList(
             listBox, kListView, [this](Node* card, Vec2) { cardTapped(card->getTag()); },
             ScrollDirection::Horizontal);
+        pageScroll[index]->setVisible(false); // until its tab is chosen
         tabs.setPage(index, pageScroll[index]);
     }
 }

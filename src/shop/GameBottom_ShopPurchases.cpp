@@ -187,9 +187,10 @@ void GameBottom_Shop::takeCrossPromoGems() {
     GameData* data = GameData::getInstance();
     if (!GameUtil::isInstallPelmorGame() || data->getDataFlag(DataFlag::CrossPromoGems))
         return GameUtil::openPelmorGame();
-    data->setDataFlag(DataFlag::CrossPromoGems);
     giveGems(GemCard::CrossPromo, shop::kCrossPromoGems);
+    data->setDataFlag(DataFlag::CrossPromoGems);
     shop::showCrossPromoTaken(cardOf(ShopPage::Gems, GemCard::CrossPromo));
+    report(GameBottomCode::MoneyChanged);
 }
 
 void GameBottom_Shop::startVideo() {
@@ -223,30 +224,34 @@ void GameBottom_Shop::buyBundle(int card) {
 }
 
 void GameBottom_Shop::medalGoodsBought(int count) {
-    if (buyItemType == MedalCard::TotemBox) {
+    switch (buyItemType) {
+    case MedalCard::TotemBox:
         // The box holds the touches itself until its reveal is over.
         ui::open<BoxOpenPopup>(this, this, kBoxZ)->setBoxType(BoxType::Shop, shop::kTotemsPerBox * count);
         resumeTouches();
         return report(GameBottomCode::MoneyChanged);
+    case MedalCard::Contract:
+    case MedalCard::PremiumContract:
+        showGain(ShopPage::Medals, buyItemType,
+                 buyItemType == MedalCard::Contract ? GainKind::Contract : GainKind::PremiumContract, count);
+        report(GameBottomCode::MoneyChanged);
+        resumeTouches();
+        if (buyItemType == MedalCard::PremiumContract) shop::countMedalContractQuest();
     }
-    showGain(ShopPage::Medals, buyItemType,
-             buyItemType == MedalCard::Contract ? GainKind::Contract : GainKind::PremiumContract, count);
-    report(GameBottomCode::MoneyChanged);
-    resumeTouches();
 }
 
 void GameBottom_Shop::giveGems(int card, int gems) {
-    UserInventory::getInstance()->addMoney(MoneyType::Gem, gems);
     showGain(ShopPage::Gems, card, GainKind::Gem, gems);
+    UserInventory::getInstance()->addMoney(MoneyType::Gem, gems);
     SoundManager::getInstance()->playEffectCoin();
-    report(GameBottomCode::MoneyChanged);
 }
 
 void GameBottom_Shop::startGiftWait(int card) {
     const shop::TimedGift& gift = shop::kTimedGifts[card];
     GameData::getInstance()->startTimer(gift.timer, gift.waitMs);
+    report(GameBottomCode::MoneyChanged);
+    // The countdown shows from the next second's refresh.
     shop::removeCardMark(cardOf(ShopPage::Gems, card));
-    updateSec();
 }
 
 void GameBottom_Shop::showGain(int page, int card, GainKind kind, int amount) {

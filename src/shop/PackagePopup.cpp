@@ -1,5 +1,6 @@
 #include "shop/PackagePopup.h"
 
+#include "platform/engine/Log.h"
 #include "shell/NetworkModule.h"
 #include "shell/Purchases.h"
 #include "shop/EventStalls.h"
@@ -218,6 +219,7 @@ Node* PackageListPopup::rowAt(int tag) const {
 void PackageListPopup::buy(int tag) {
     for (int index = 0; index < std::ssize(rowProducts); ++index) {
         if (rowTag(index, rowProducts[index]) != tag) continue;
+        if (logsPurchases) logInfo("%d", tag);
         NetworkModule::getInstance()->delegate = this;
         return GameUtil::buyInapp(rowProducts[index]);
     }
@@ -236,6 +238,7 @@ void PackageListPopup::menuButtonClicked(MenuItem*) {
 bool PackagePopup::init() {
     if (!CommonPopup::init()) return false;
     addPackageList(120, PopupCallbackCode::Closed);
+    logsPurchases = true;
     setPackage();
     if (shop::isStarterSaleOn()) {
         schedule(kSaleClock, 1, [this](float) { updateSec(); });

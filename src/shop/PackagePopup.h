@@ -18,6 +18,8 @@ protected:
     virtual int rowTag(int index, int product) const = 0;
     /// Null when no row has the tag.
     Node* rowAt(int tag) const;
+    /// Whether the log hears of the row that is bought.
+    bool logsPurchases = false;
 
 private:
     void buy(int tag);

@@ -91,7 +91,9 @@ Sprite* getMailItemIcon(int rewardType, int id, int count, bool withBackground) 
 }
 
 Sprite* getEventItemIcon(const gmEventShopData& offer) {
-    const RewardLook look = lookOf(offer.itemType);
+    RewardLook look = lookOf(offer.itemType);
+    // A stall's ticket offer shows the object that it names, where a mail shows the fever ticket.
+    if (offer.itemType == RewardType::FeverTicket) look.object = kItsId;
     Sprite* icon = look.offerText != 0 ? makeIcon(look, offer.itemId) : nullptr;
     if (icon && look.offerShowsCount) ui::addCountBadge(icon, offer.itemValue);
     return icon;

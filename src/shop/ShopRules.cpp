@@ -26,22 +26,31 @@ const std::array<MedalGoods, 3> kMedalGoods{{
 
 bool buyGemDeal(const GemDeal& deal) {
     UserInventory* inventory = UserInventory::getInstance();
-    if (!inventory->spendMoney(MoneyType::Gem, deal.price)) return false;
+    if (!inventory->canAfford(MoneyType::Gem, deal.price)) return false;
+    // Gold alone is handed over before the gems are taken; a bundle takes the gems first.
+    const bool bundle = deal.contracts > 0;
+    if (!bundle) inventory->addMoney(MoneyType::Gold, deal.gold);
+    inventory->spendMoney(MoneyType::Gem, deal.price);
+    if (!bundle) return true;
     inventory->addMoney(MoneyType::Gold, deal.gold);
-    if (deal.contracts > 0) GameData::getInstance()->addHeroCoupon(HeroCoupon::Premium, deal.contracts);
+    GameData::getInstance()->addHeroCoupon(HeroCoupon::Premium, deal.contracts);
     return true;
 }
 
 bool buyMedalGoods(int card, int count) {
     const int64_t total = int64_t{count} * kMedalGoods.at(card).price;
-    if (count < 1 || !UserInventory::getInstance()->spendMoney(MoneyType::Medal, total)) return false;
+    UserInventory* inventory = UserInventory::getInstance();
+    if (count < 1 || !inventory->canAfford(MoneyType::Medal, total)) return false;
+    // The contracts are stored before the medals are taken.
     GameData* data = GameData::getInstance();
     if (card == MedalCard::Contract) data->addHeroCoupon(HeroCoupon::Normal, count);
-    if (card == MedalCard::PremiumContract) {
-        data->addHeroCoupon(HeroCoupon::Premium, count);
-        data->completeQuest({kMedalContractQuest});
-    }
+    if (card == MedalCard::PremiumContract) data->addHeroCoupon(HeroCoupon::Premium, count);
+    inventory->spendMoney(MoneyType::Medal, total);
     return true;
+}
+
+void countMedalContractQuest() {
+    GameData::getInstance()->completeQuest({kMedalContractQuest});
 }
 
 int stepQuantity(int count, int step, int maxCount) {

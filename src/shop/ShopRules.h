@@ -71,6 +71,8 @@ constexpr int kCrossPromoGems = 1000;
 bool buyGemDeal(const GemDeal& deal);
 /// Boxes are only paid for here: the popup that opens them draws their totems.
 bool buyMedalGoods(int card, int count);
+/// For premium contracts bought with medals.
+void countMedalContractQuest();
 
 /// One more or one fewer, wrapping round between 0 and `maxCount`.
 int stepQuantity(int count, int step, int maxCount);

@@ -57,21 +57,26 @@ void postFirstBounties() {
     saveBounties();
 }
 
-bool buyBountySlot() {
-    if (bountyCount() >= kMaxBounties ||
-        !UserInventory::getInstance()->spendMoney(MoneyType::Gem, bountySlotPrice(bountyCount())))
-        return false;
+bool buyBountySlot(const std::function<void()>& paid) {
+    auto* inventory = UserInventory::getInstance();
+    const int price = bountySlotPrice(bountyCount());
+    if (bountyCount() >= kMaxBounties || !inventory->canAfford(MoneyType::Gem, price)) return false;
+    inventory->addMoney(MoneyType::Gem, -price);
+    if (paid) paid();
     postBounty();
     saveBounties();
     return true;
 }
 
-bool skipBountyCooldown(int seq) {
+bool skipBountyCooldown(int seq, const std::function<void()>& paid) {
     // The cooling down may have run out while the player was making up their mind.
+    auto* inventory = UserInventory::getInstance();
     gmWantedData* bounty = GameData::getInstance()->getWantedData(seq);
     if (!bounty || bounty->state != WantedState::CoolingDown ||
-        !UserInventory::getInstance()->spendMoney(MoneyType::Gem, kSkipCooldownGems))
+        !inventory->canAfford(MoneyType::Gem, kSkipCooldownGems))
         return false;
+    inventory->addMoney(MoneyType::Gem, -kSkipCooldownGems);
+    if (paid) paid();
     bounty->state = WantedState::Open;
     saveBounties();
     return true;
@@ -97,7 +102,7 @@ void settleHunt(gmWantedData& bounty) {
     }
 }
 
-void claimBounty(int seq) {
+void claimBounty(int seq, const ClaimSteps& steps) {
     auto* data = GameData::getInstance();
     auto* inventory = UserInventory::getInstance();
     gmWantedData* bounty = data->getWantedData(seq);
@@ -105,7 +110,7 @@ void claimBounty(int seq) {
 
     data->countAchievement(AchievementIndex::RepeatBounty);
     inventory->addMoney(MoneyType::Medal, bounty->medal);
-    if (bounty->rewardCnt > 0) inventory->addItem(bounty->rewardId, bounty->rewardCnt);
+    if (steps.paid) steps.paid();
     for (int hunter : huntersOf(seq)) {
         gmHeroData* hero = data->getHero(hunter);
         hero->wantedParty = hero->wantedPartyTmp = 0;
@@ -114,10 +119,13 @@ void claimBounty(int seq) {
     for (const VictoryQuest& quest : kVictoryQuests)
         if (bounty->state == WantedState::Won && bounty->starCnt >= quest.minStars)
             data->completeQuest({quest.id});
+    if (bounty->rewardCnt > 0) inventory->addItem(bounty->rewardId, bounty->rewardCnt);
+    if (steps.rewarded) steps.rewarded();
 
     data->setWantedMonster(seq);
     bounty->state = WantedState::CoolingDown;
     bounty->targetTime = secondsFromNow(kBountyCooldownSeconds);
+    if (steps.cooled) steps.cooled();
     saveBounties();
 }
 

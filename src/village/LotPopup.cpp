@@ -33,7 +33,7 @@ void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int
         tabs.setPage(tab, tabBoxes[tab]);
     setState(OwnTab);
 
-    addResidentList(tabBoxes[ResidentsTab], kResidentsView);
+    addResidentList(tabBoxes[ResidentsTab], residentsView());
     shortInfo = addTooltip(mainPopup, ui::at(middle, 330).z(kTooltipZ),
                            [this](ShortInfoPopup&, Vec2 location) { return explainDishAt(location); });
 }

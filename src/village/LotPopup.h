@@ -26,6 +26,8 @@ protected:
     void setState(int tab) { tabs.select(tab); }
     /// How far below the top of the residents' list the first card's middle stands.
     virtual float firstResidentFromTop() const { return 110; }
+    /// Where the residents' list stands on its page.
+    virtual Rect residentsView() const { return kResidentsView; }
     int tabState() const { return tabs.selected(); }
 
     /// Where the residents' list stands on its tab.

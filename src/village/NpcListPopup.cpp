@@ -11,6 +11,7 @@ constexpr int kMenuOnFrameZ = 1;
 
 bool NpcListPopup::init() {
     if (!ResidentPopup::init()) return false;
+    reportsBeforeClosing = true;
     addWindow("popup_todaymenu.png", Text::ResidentsTitle, belowBanner(), kMenuOnFrameZ);
     const Size frame = frameSize();
     ui::addSprite(mainPopup, "frame_terms.png", {frame.width / 2, frame.height - 108});

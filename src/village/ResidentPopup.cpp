@@ -3,6 +3,7 @@
 #include "framework/Dialogs.h"
 #include "framework/SoundManager.h"
 #include "state/GameData.h"
+#include "state/UserDatabase.h"
 #include "village/NpcPanel.h"
 #include "village/Residents.h"
 #include "village/VillageCodes.h"
@@ -14,7 +15,11 @@ constexpr int kRevealZ = 2;
 } // namespace
 
 void ResidentPopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() == kCloseTag) close();
+    if (item->getTag() != kCloseTag) return;
+    if (reportsBeforeClosing)
+        reportAndClose();
+    else
+        close();
 }
 
 void ResidentPopup::popupCallback(int code, int value) {
@@ -53,11 +58,14 @@ void ResidentPopup::residentTapped(int npcId) {
 
 void ResidentPopup::giveRecipe(int npcId) {
     // Other talks end with the same code, but not with a listed villager.
-    if (std::erase(giftNpcs, npcId) == 0) return;
-    const int recipe = acceptGift(*GameData::getInstance()->getNpc(npcId));
+    if (std::ranges::find(giftNpcs, npcId) == giftNpcs.end()) return;
+    const int recipe = catalog::npc(npcId).recipe();
     logInfo("recipe : %d", recipe);
     ui::reveal({this, kRevealZ}, {recipe});
     playSound(Sound::SomethingNew);
+    acceptGift(*GameData::getInstance()->getNpc(npcId));
     setPanel(npcScroll->contentLayer->getChildByTag(npcId));
+    giftNpcs.erase(std::ranges::find(giftNpcs, npcId));
     report(VillagePopupCode::GiftGiven);
+    UserDatabase::getInstance()->saveNpcData(npcId);
 }

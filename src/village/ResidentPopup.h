@@ -20,6 +20,8 @@ protected:
     void childClosed();
 
     ScrollLayer* npcScroll = nullptr;
+    /// The close button tells the delegate first, while the popup still takes input.
+    bool reportsBeforeClosing = false;
 
 private:
     void setPanel(Node* card);

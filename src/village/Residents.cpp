@@ -1,7 +1,6 @@
 #include "village/Residents.h"
 
 #include "state/GameData.h"
-#include "state/UserDatabase.h"
 
 bool isGiftReady(const gmNpcData& npc) {
     return npc.likability >= npc.max_like && !npc.isRecipe;
@@ -22,6 +21,5 @@ int acceptGift(gmNpcData& npc) {
     data->addFoodRecipe(recipe);
     npc.isRecipe = true;
     data->checkNpcLikableValue();
-    UserDatabase::getInstance()->saveNpcData(npc.npcId);
     return recipe;
 }

@@ -10,5 +10,6 @@ bool isRecipeWaiting(const gmNpcData& npc);
 /// The hearts that a card promises for a favourite dish.
 int heartsShownFor(int dishId);
 
-/// Teaches the player the villager's recipe, and returns it. Saves.
+/// Teaches the player the villager's recipe, and returns it. Saves the recipe and the count of full hearts,
+/// but not the villager.
 int acceptGift(gmNpcData& npc);

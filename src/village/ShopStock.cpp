@@ -37,15 +37,17 @@ void restockShop(float factor) {
     UserDatabase::getInstance()->saveData(RecordKind::VillageShop);
 }
 
-bool buyShopSlot(int seq) {
+bool buyShopSlot(int seq, const std::function<void()>& paid) {
     auto* data = GameData::getInstance();
     auto* inventory = UserInventory::getInstance();
     gmShopData* slot = data->getShopData(seq);
-    if (!slot || slot->state != ShopSlotState::OnOffer || !inventory->spendMoney(MoneyType::Gold, slot->cost))
+    if (!slot || slot->state != ShopSlotState::OnOffer || !inventory->canAfford(MoneyType::Gold, slot->cost))
         return false;
     slot->state = ShopSlotState::Sold;
     inventory->addItem(slot->itemId, slot->itemCnt);
     UserDatabase::getInstance()->saveData(RecordKind::VillageShop);
+    inventory->addMoney(MoneyType::Gold, -int64_t{slot->cost});
+    if (paid) paid();
     data->completeQuest({kShoppingQuest});
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include "state/Codes.h"
 
+#include <functional>
+
 constexpr int64_t kRestockPeriodMs = kHourMs;
 constexpr int kRestockGems = 10;
 /// A new shop opens with plain stacks, whatever the player's level.
@@ -19,5 +21,6 @@ int shopStackSize(int grade, float factor, float draw);
 bool isRestockFree();
 /// Fills every slot anew and starts the wait for the next free restock. Saves.
 void restockShop(float factor);
-/// Pays for a slot's stack and takes it; false when it is sold or too dear. Saves.
-bool buyShopSlot(int seq);
+/// Takes a slot's stack and pays for it; false when it is sold or too dear. Saves. `paid` runs after the
+/// payment, before the shopping quest is counted.
+bool buyShopSlot(int seq, const std::function<void()>& paid = {});

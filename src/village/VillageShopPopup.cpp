@@ -6,6 +6,7 @@
 #include "framework/SoundManager.h"
 #include "state/GameData.h"
 #include "state/TextData.h"
+#include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/village.h"
@@ -37,6 +38,7 @@ constexpr float kRestockReach = 50;
 
 bool VillageShopPopup::init() {
     if (!LotPopup::init()) return false;
+    reportsBeforeClosing = true;
     addLotWindow(Text::VillageShopTitle, Text::Shop, TagStockTab,
                  {village::sizeInLanguage(16, 20, 20), village::sizeInLanguage(13, 20, 20)});
     setUI();
@@ -86,6 +88,13 @@ void VillageShopPopup::setPanel(Node* panel) {
         ui::addSprite(panel, "box_soldout.png", ui::centerOf(panel));
 }
 
+Rect VillageShopPopup::residentsView() const {
+    // The cards stand in the middle of their page.
+    Rect view = kResidentsView;
+    view.x = tabBoxes[ResidentsTab]->getWidth() / 2 - view.width / 2;
+    return view;
+}
+
 float VillageShopPopup::firstResidentFromTop() const {
     return kResidentsView.origin().y + kResidentsView.height - kResidentY;
 }
@@ -118,9 +127,10 @@ void VillageShopPopup::touchPanel(const Node* panel) {
 }
 
 void VillageShopPopup::buy(int seq) {
-    if (!buyShopSlot(seq)) return;
-    setPanel(stockScroll->contentLayer->getChildByTag(seq));
-    paid();
+    buyShopSlot(seq, [this, seq] {
+        paid();
+        setPanel(stockScroll->contentLayer->getChildByTag(seq));
+    });
 }
 
 void VillageShopPopup::restockTapped() {
@@ -132,8 +142,12 @@ void VillageShopPopup::restockTapped() {
 void VillageShopPopup::payRestock() {
     // The hour may have run out while the player was making up their mind.
     if (isRestockFree()) return refreshItem();
-    if (!UserInventory::getInstance()->spendMoney(MoneyType::Gem, kRestockGems)) return;
+    auto* inventory = UserInventory::getInstance();
+    if (!inventory->canAfford(MoneyType::Gem, kRestockGems)) return;
     refreshItem();
+    // Stored once more with the payment, as a paid restock always has been.
+    UserDatabase::getInstance()->saveTimerData(TimerId::VillageShopRestock);
+    inventory->addMoney(MoneyType::Gem, -kRestockGems);
     paid();
 }
 

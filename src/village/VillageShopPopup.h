@@ -13,6 +13,7 @@ private:
     void setUI();
     void setContents(const gmVillageData&) override { listStock(); }
     float firstResidentFromTop() const override;
+    Rect residentsView() const override;
     void listStock();
     void setPanel(Node* panel);
     void updateSec(float);

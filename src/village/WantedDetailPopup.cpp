@@ -134,7 +134,7 @@ void WantedDetailPopup::menuButtonClicked(MenuItem* item) {
     case TagStart: return start();
     case TagFewerStars: return stepGrade(-1);
     case TagMoreStars: return stepGrade(+1);
-    case kCloseTag: dropSelection(); return close();
+    case kCloseTag: reportAndClose(); return dropSelection();
     default: return HeroPickerPopup::menuButtonClicked(item);
     }
 }
@@ -147,5 +147,5 @@ void WantedDetailPopup::stepGrade(int step) {
 void WantedDetailPopup::start() {
     if (partyList.empty()) return;
     startHunt(wantedSeq, partyList);
-    close(WantedPopupCode::HuntStarted, wantedSeq);
+    reportAndClose(WantedPopupCode::HuntStarted, wantedSeq);
 }

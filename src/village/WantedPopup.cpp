@@ -203,33 +203,36 @@ void WantedPopup::askToPayGems(int question, int gems, int code, int value) {
 }
 
 void WantedPopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() == kCloseTag) close();
+    if (item->getTag() == kCloseTag) reportAndClose();
 }
 
 void WantedPopup::popupCallback(int code, int value) {
     switch (code) {
     case PopupCallbackCode::Closed: playSound(Sound::PopupClose); break;
     case WantedPopupCode::BuySlot:
-        if (buyBountySlot()) moneyChanged();
+        if (buyBountySlot(coinSound)) setScroll();
         break;
     case WantedPopupCode::SkipCooldown:
-        if (skipBountyCooldown(value)) moneyChanged();
+        if (skipBountyCooldown(value, coinSound)) setScroll();
         break;
     case WantedPopupCode::HuntStarted:
         saveHunt(value);
         setPanel(cardOf(value));
         break;
     case WantedPopupCode::Claim:
-        claimBounty(value);
-        moneyChanged();
-        report(VillagePopupCode::BountyClaimed);
+        claimBounty(value, {.paid = coinSound,
+                            .rewarded = [this] { report(VillagePopupCode::BountyClaimed); },
+                            .cooled =
+                                [this] {
+                                    setScroll();
+                                    setTouchEnabled(true);
+                                }});
         break;
     default: return;
     }
     setTouchEnabled(true);
 }
 
-void WantedPopup::moneyChanged() {
+void WantedPopup::coinSound() {
     SoundManager::getInstance()->playEffectCoin();
-    setScroll();
 }

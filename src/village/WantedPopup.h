@@ -20,7 +20,7 @@ private:
 
     void cardTapped(int tag);
     void askToPayGems(int question, int gems, int code, int value = 0);
-    void moneyChanged();
+    static void coinSound();
 
     ScrollLayer* scrollLayer = nullptr;
 };

@@ -32,5 +32,5 @@ void WantedRewardPopup::setWantedSeq(int seq) {
 }
 
 void WantedRewardPopup::menuButtonClicked(MenuItem*) {
-    close(WantedPopupCode::Claim, wantedSeq);
+    reportAndClose(WantedPopupCode::Claim, wantedSeq);
 }

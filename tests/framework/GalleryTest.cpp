@@ -50,7 +50,7 @@ void showEffects(RecordingLayer* screen) {
     ShortInfoPopup* tooltip = screen->addTooltip(screen, {}, {});
     tooltip->setContents(ingredient);
     tooltip->setGainWorld(ingredient);
-    tooltip->placeAbove({630, 480});
+    tooltip->setPosition({480, 580});
     tooltip->show();
     for (int kind = 0; kind < 5; ++kind)
         ui::add(screen, create<ActionNumber>(), {70 + 120 * kind, 420})

@@ -338,16 +338,24 @@ TEST_F(HeroScreensTest, ATapOnThePriceBarTicksNoHiddenHero) {
     EXPECT_TRUE(hands::findPictures("icon_check_s.png").empty());
 }
 
-TEST_F(HeroScreensTest, TheTreeOffersTheOtherWeaponsOfTheTierInView) {
+TEST_F(HeroScreensTest, TheTreeOffersTheOtherWeaponsOfTheTierFromItsFirstEnd) {
     const struct {
         int weapon;
-        size_t choices;
+        int choices;
     } cases[] = {{10020001, 0}, {10020023, 3}, {10020038, 7}, {10020020, 0}};
     for (const auto& [weapon, choices] : cases) {
         game->getHero(1)->weapon_id = weapon;
         ui::open<WeaponTreePopup>(screen, screen, 2)->setHero(game->getHero(1));
         hands::step();
-        EXPECT_EQ(hands::findPictures("icon_bg_skillselect_off.png").size(), choices) << weapon;
+        const ScrollLayer* tree = nullptr;
+        for (Node* node : hands::visibleNodes())
+            if (auto* list = dynamic_cast<ScrollLayer*>(node)) tree = list;
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(tree->getScrollOffset(), 0) << weapon;
+        int offered = 0;
+        for (const Node* weaponIcon : tree->contentLayer->getChildren())
+            offered += weaponIcon->getTag() > 0;
+        EXPECT_EQ(offered, choices) << weapon;
         screen->removeAllChildren();
     }
 }

@@ -191,7 +191,8 @@ TEST_F(AppTest, APackageSavesItsContractsBeforeOrAfterItsMoneyAsItsTableSays) {
                      "set user/uid/bannerFlag"}));
     EXPECT_EQ(recordsSavedFor(InappProduct::PremiumPack),
               (Lines{"set user/uid/pack", "set user/uid/heroCouponCnt", "set user/uid/heroCouponCnt",
-                     "set money/uid/gm", "set etcitem/uid/etcitem/10220004", "set user/uid/bannerFlag"}));
+                     "set user/uid/heroCouponCnt", "set money/uid/gm", "set etcitem/uid/etcitem/10220004",
+                     "set user/uid/bannerFlag"}));
 }
 
 TEST_F(AppTest, TheServerTakesACouponOnce) {

@@ -37,8 +37,9 @@ TEST_F(StartUpTest, RecordsThatComeAfterALostNetworkStillLeadToTheTitle) {
     EXPECT_EQ(hands::sceneName(), "CommonScene") << "the logo does not ask again";
     scene->walk([](Node& node) {
         const auto* picture = dynamic_cast<Sprite*>(&node);
-        if (picture && picture->getTexture()->name() == "pelmor_logo.png")
+        if (picture && picture->getTexture()->name() == "pelmor_logo.png") {
             EXPECT_EQ(picture->getOpacity(), 0) << "the logo has faded and stays so";
+        }
     });
     logo->userDataComplete();
     hands::wait(0.1);
@@ -139,6 +140,18 @@ TEST_F(StartUpTest, TheReasonForReEntryStaysForTwoSecondsAndIsToldOnce) {
 
     run(create<TitleTempScene>());
     EXPECT_TRUE(shows(Text::OtherDevice));
+}
+
+TEST_F(StartUpTest, TheReEntryTakesTapsOnlyAfterMoreThanTwoSeconds) {
+    auto* layer = add<TitleTempLayer>();
+    const auto hintShown = [] { return !hands::findPictures("ui_title_txt_start.png").empty(); };
+    for (int frame = 0; frame < 4; ++frame)
+        layer->update(0.5f);
+    EXPECT_FALSE(hintShown()) << "two seconds are not yet more than two";
+    EXPECT_FALSE(layer->isTouchListening());
+    layer->update(0.5f);
+    EXPECT_TRUE(hintShown());
+    EXPECT_TRUE(layer->isTouchListening());
 }
 
 TEST_F(StartUpTest, ASecondPrologueOnlyTopsUpTheDishes) {

@@ -6,6 +6,7 @@
 #include "shop/EventStalls.h"
 #include "shop/Rewards.h"
 #include "state/StateTest.h"
+#include "support/StepRecorder.h"
 #include "state/TextData.h"
 #include "text/common.h"
 #include "text/shop.h"
@@ -44,17 +45,17 @@ TEST_F(ShopRules, ADealIsPaidInFullOrNotAtAll) {
     EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Premium), contracts + 3);
 }
 
-TEST_F(ShopRules, MedalsBuyContractsAndOnlyThePremiumOneFinishesItsQuest) {
-    data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(75));
+TEST_F(ShopRules, MedalsBuyContractsOnlyWhenTheyPayForAll) {
     const int contracts = data->getHeroCouponCnt(HeroCoupon::Normal);
+    const int premium = data->getHeroCouponCnt(HeroCoupon::Premium);
     hold(MoneyType::Medal, 420);
     EXPECT_FALSE(shop::buyMedalGoods(MedalCard::Contract, 0));
     EXPECT_FALSE(shop::buyMedalGoods(MedalCard::PremiumContract, 2));
+    EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Premium), premium);
     EXPECT_TRUE(shop::buyMedalGoods(MedalCard::Contract, 5));
     EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Normal), contracts + 5);
-    EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), 0);
     EXPECT_TRUE(shop::buyMedalGoods(MedalCard::PremiumContract, 1));
-    EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), 1);
+    EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Premium), premium + 1);
     EXPECT_EQ(money(MoneyType::Medal), 20);
 }
 
@@ -132,6 +133,16 @@ TEST_F(ShopRules, ACouponGrantsOnlyWhatTheServerAcceptedAndTheGameKnows) {
     EXPECT_EQ(inventory->getItemCnt(ObjectId::Pumpkin), 3);
 }
 
+TEST_F(ShopRules, CouponPumpkinsStoreTheCollectionOnce) {
+    StepRecorder rec;
+    shop::redeemCoupon(0, RewardType::Pumpkin, 3);
+    Lines collection;
+    for (const std::string& line : rec.lines(StepRecorder::Write))
+        if (line.starts_with("set opendlist") || line.starts_with("set newitemlist"))
+            collection.push_back(line.substr(0, line.find(' ', 4)));
+    EXPECT_EQ(collection, (Lines{"set opendlist/uid/opendlist", "set newitemlist/uid/newitemlist"}));
+}
+
 TEST_F(ShopRules, AnOfferNeedsItsFestivalItsStockAndItsPrice) {
     constexpr int event = SeasonalEvent::Cherry;
     stock(event, {.itemType = RewardType::ContractFragment, .itemValue = 9, .buyMax = 2, .cost = 40});
@@ -148,6 +159,23 @@ TEST_F(ShopRules, AnOfferNeedsItsFestivalItsStockAndItsPrice) {
     EXPECT_EQ(money(MoneyType::Petal), 60);
     EXPECT_EQ(inventory->getItemCnt(ObjectId::ContractFragment), 10);
     EXPECT_EQ(database->getEventLog(event, EventLogKey::Spent), 80);
+}
+
+TEST_F(ShopRules, AStallStoresItsWholeShopAfterASaleAndHandsOutOnlyWhatStallsSell) {
+    constexpr int event = SeasonalEvent::Cherry;
+    startFestival(event);
+    hold(MoneyType::Petal, 100);
+    const int64_t goldBefore = gold();
+    stock(event, {.itemType = RewardType::Gold, .itemValue = 500, .buyMax = 1, .cost = 10});
+    StepRecorder rec;
+    EXPECT_TRUE(shop::buyOffer(event, data->getEventShopData(event, 1)));
+    Lines shopWrites;
+    for (const std::string& line : rec.lines(StepRecorder::Write))
+        if (line.starts_with("set eventshop") || line.starts_with("update eventshop"))
+            shopWrites.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    EXPECT_EQ(shopWrites, (Lines{"set eventshop/uid/shopcherryvil/key1", "set eventshop/uid/shopcherryvil"}));
+    EXPECT_EQ(gold(), goldBefore) << "gold is no stall's offer";
+    EXPECT_EQ(money(MoneyType::Petal), 90);
 }
 
 TEST_F(ShopRules, OnlyShortSpanishOfferNamesTakeTheMiddleSize) {

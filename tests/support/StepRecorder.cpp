@@ -18,14 +18,18 @@ using backend::Variant;
 
 namespace {
 
-/// Without the tree's name, and with the player's id as "uid".
+/// With the player's id as "uid".
+std::string withUid(std::string text) {
+    const std::string uid = UserDatabase::getInstance()->getUid();
+    for (size_t at = 0; !uid.empty() && (at = text.find(uid, at)) != std::string::npos; at += 3)
+        text.replace(at, uid.size(), "uid");
+    return text;
+}
+
+/// Without the tree's name; its root reads "/".
 std::string shortPath(const std::string& path) {
     const size_t slash = path.find('/');
-    std::string shorter = slash == std::string::npos ? "" : path.substr(slash + 1);
-    const std::string uid = UserDatabase::getInstance()->getUid();
-    for (size_t at = 0; !uid.empty() && (at = shorter.find(uid, at)) != std::string::npos; at += 3)
-        shorter.replace(at, uid.size(), "uid");
-    return shorter;
+    return slash == std::string::npos ? "/" : withUid(path.substr(slash + 1));
 }
 
 constexpr const char* kTimerNames[] = {

@@ -1,8 +1,10 @@
 #include "state/StateTest.h"
 #include "support/StepRecorder.h"
 #include "village/Bounties.h"
+#include "village/BountyRules.h"
 #include "village/LotRules.h"
 #include "village/Lots.h"
+#include "village/NpcListPopup.h"
 #include "village/ShopStock.h"
 
 #include <set>
@@ -36,6 +38,12 @@ protected:
         data->setUserDataInt(UserDataKey::QuestCnt, 0);
     }
     int questCount() const { return data->getUserInt(UserDataKey::QuestCnt); }
+
+    /// Where the first line that begins so stands; the count of lines when none does.
+    static std::ptrdiff_t firstLine(const Lines& lines, const std::string& start) {
+        return std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); }) -
+               lines.begin();
+    }
 };
 
 TEST_F(VillageDeedsTest, AFullVillageHousesEverybodyAndOutlastsARestart) {
@@ -108,6 +116,44 @@ TEST_F(VillageDeedsTest, RentIsPaidBeforeTheCottageStartsAgainAndACropGoesOutInO
               1);
 }
 
+TEST_F(VillageDeedsTest, AVillagerIsSavedOnceTheVillageHasHeardOfTheGift) {
+    constexpr int kGranny = 10040001;
+    gmNpcData& granny = *data->getNpc(kGranny);
+    granny.active = true;
+    granny.likability = granny.max_like;
+    struct : CommonPopupDelegate {
+        void popupCallback(int, int) override {}
+    } village;
+    auto* residents = create<NpcListPopup>();
+    residents->delegate = &village;
+    scene->addChild(residents);
+    device.pump(3);
+    StepRecorder rec;
+    residents->popupCallback(PopupCallbackCode::TalkFinished, kGranny);
+    const Lines steps = rec.lines({StepRecorder::Write, StepRecorder::Popup, StepRecorder::Sound});
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[1], "sound eff_new_recipe.mp3");
+    EXPECT_THAT(steps[2], testing::StartsWith("set recipeList/uid/"));
+    EXPECT_EQ(steps[4], "popupCallback 2 0");
+    EXPECT_THAT(steps[5], testing::StartsWith("set npc/uid/10040001 "));
+}
+
+TEST_F(VillageDeedsTest, AStackIsTakenAndStoredBeforeItIsPaidForAndTheQuestCountsLast) {
+    build(BuildingId::Shop);
+    beginQuest(61);
+    hold(MoneyType::Gold, data->getShopData(3)->cost);
+    device.pump(3);
+    StepRecorder rec;
+    ASSERT_TRUE(buyShopSlot(3, [&] { rec.note(StepRecorder::Sound, "paid"); }));
+    const Lines steps = rec.lines();
+    const auto at = [&](const std::string& start) { return firstLine(steps, start); };
+    EXPECT_LT(at("set ingredientlist/"), at("update villageShopList/"));
+    EXPECT_LT(at("update villageShopList/"), at("money gd -"));
+    EXPECT_LT(at("money gd -"), at("paid"));
+    EXPECT_LT(at("paid"), at("set user/uid/questCnt 1"));
+    EXPECT_LT(at("set user/uid/questCnt 1"), std::ssize(steps));
+}
+
 TEST_F(VillageDeedsTest, EachProducerCountsForItsOwnQuest) {
     const int cottage = 2, mine = build(BuildingId::GemProducer);
     for (auto [quest, counted] : {std::pair{17, 2}, {27, 1}}) {
@@ -169,6 +215,32 @@ TEST_F(VillageDeedsTest, OnlyAWinWithEnoughStarsCountsForTheBountyQuests) {
     }
     storeAndRestart();
     EXPECT_EQ(data->getAchievementValue(AchievementIndex::RepeatBounty), claims);
+}
+
+TEST_F(VillageDeedsTest, AClaimPaysFreesRewardsAndOnlyThenStoresTheNextBounty) {
+    build(BuildingId::BountyBoard);
+    const int hero = data->addHero(RecruitKind::Normal);
+    startHunt(1, {hero});
+    data->getWantedData(1)->state = WantedState::Won;
+    hold(MoneyType::Gem, bountySlotPrice(2));
+    device.pump(3);
+    StepRecorder rec;
+    const auto step = [&](const std::string& name) {
+        return [&rec, name] { rec.note(StepRecorder::Sound, name); };
+    };
+    claimBounty(1, {.paid = step("paid"), .rewarded = step("rewarded"), .cooled = step("cooled")});
+    ASSERT_TRUE(buyBountySlot(step("bought")));
+    const Lines steps = rec.lines();
+    const auto at = [&](const std::string& start) { return firstLine(steps, start); };
+    EXPECT_LT(at("money md +"), at("paid"));
+    EXPECT_LT(at("paid"), at("set hero/uid/"));
+    EXPECT_LT(at("set hero/uid/"), at("set ingredientlist/"));
+    EXPECT_LT(at("set ingredientlist/"), at("rewarded"));
+    EXPECT_LT(at("rewarded"), at("cooled"));
+    EXPECT_LT(at("cooled"), at("update wantedList/"));
+    EXPECT_LT(at("update wantedList/"), at("money gm -"));
+    EXPECT_LT(at("money gm -"), at("bought"));
+    EXPECT_EQ(steps.back().substr(0, 18), "update wantedList/");
 }
 
 TEST_F(VillageDeedsTest, AHuntOutlastsARestart) {

@@ -92,6 +92,57 @@ TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
     EXPECT_EQ(std::ranges::count_if(badges, onPlate), 1);
 }
 
+TEST_F(VillageScreensTest, TheResidentsTheShopAndTheBoardReportTheirCloseFirstAndABuildingAfterwards) {
+    restockShop(kFirstStockFactor);
+    const auto closing = [&](CommonPopup* popup) {
+        StepRecorder rec;
+        tapPicture("button_close.png");
+        return rec.lines(StepRecorder::Popup);
+    };
+    const auto reportFirst = [](const std::string& name) {
+        return Lines{"popupCallback 0 0", "dismiss " + name, "remove " + name};
+    };
+    const auto removalFirst = [](const std::string& name) {
+        return Lines{"dismiss " + name, "popupCallback 0 0", "remove " + name};
+    };
+    EXPECT_EQ(closing(ui::open<NpcListPopup>(screen, screen, 1)), reportFirst("NpcListPopup"));
+    EXPECT_EQ(closing(ui::open<WantedPopup>(screen, screen, 1)), reportFirst("WantedPopup"));
+    auto* shop = ui::open<VillageShopPopup>(screen, screen, 1);
+    shop->setBuildingId(2);
+    EXPECT_EQ(closing(shop), reportFirst("VillageShopPopup"));
+    auto* cottage = ui::open<BuildingPopup>(screen, screen, 1);
+    cottage->setBuildingId(2);
+    EXPECT_EQ(closing(cottage), removalFirst("BuildingPopup"));
+}
+
+TEST_F(VillageScreensTest, TheHuntAndTheClaimAreReportedBeforeTheirPopupsGo) {
+    const int hero = game->addHero(RecruitKind::Normal);
+    gmWantedData& bounty = openBoard();
+    const auto popupSteps = [](const Lines& lines) {
+        Lines steps;
+        for (const std::string& line : lines)
+            if (line.find("Wanted") != std::string::npos || line.starts_with("popupCallback 5") ||
+                line.starts_with("popupCallback 6"))
+                steps.push_back(line);
+        return steps;
+    };
+    tapPicture("box_town_wanted.png");
+    tapText(formatText("lv.%d", game->getHero(hero)->lv));
+    StepRecorder rec;
+    tapText("Start");
+    EXPECT_EQ(popupSteps(rec.take()),
+              (Lines{"popupCallback 500 1", "dismiss WantedDetailPopup", "remove WantedDetailPopup"}));
+
+    bounty.targetTime = 0;
+    hands::wait(1.1);
+    tapPicture(bounty.state == WantedState::Won ? "box_town_wanted_complete.png"
+                                                : "box_town_wanted_fail.png");
+    rec.clear();
+    tapText("OK");
+    EXPECT_EQ(popupSteps(rec.take()),
+              (Lines{"popupCallback 600 1", "dismiss WantedRewardPopup", "remove WantedRewardPopup"}));
+}
+
 TEST_F(VillageScreensTest, ALotIsStakedOutBeforeItIsPaidFor) {
     UserInventory::getInstance()->addMoney(MoneyType::Gold, nextLotPrice(2));
     add<VillageLayer>();
@@ -150,6 +201,18 @@ TEST_F(VillageScreensTest, ARestockThatFallsDueDuringTheQuestionIsFree) {
     tapText("Confirm");
     EXPECT_EQ(game->getShopData(0)->state, ShopSlotState::OnOffer);
     EXPECT_EQ(UserInventory::getInstance()->getUserMoney(MoneyType::Gem), 10);
+}
+
+TEST_F(VillageScreensTest, APaidRestockStartsTheHourBeforeTheGemsAreTaken) {
+    restockShop(kFirstStockFactor);
+    UserInventory::getInstance()->addMoney(MoneyType::Gem, kRestockGems);
+    ui::open<VillageShopPopup>(screen, screen, 1)->setBuildingId(2);
+    tapPicture("button_town_shop_reset.png");
+    StepRecorder rec;
+    tapText("Confirm");
+    EXPECT_EQ(rec.lines({StepRecorder::Timer, StepRecorder::Money}),
+              (Lines{"timer VillageShopRestock +3600000", "money gm -10"}));
+    EXPECT_EQ(screen->reports, (Reports{{VillagePopupCode::ShopPaid, 0}}));
 }
 
 TEST_F(VillageScreensTest, AVillagerWithNothingToSayStillGivesTheRecipeOnce) {
