@@ -28,6 +28,8 @@ public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    /// The flippers answer every touch, before play starts and after it ends as well.
+    void setTouchEnabled(bool) override {}
 
     void setBottomState(BoardState newState);
     void setDropTime(float seconds) { dropInterval = seconds; }

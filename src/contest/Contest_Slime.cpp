@@ -60,7 +60,7 @@ int Contest_Slime::setHit(int damage, bool crit, int critPercent) {
         drop(DropKind::Bonus, levelMet);
         setNextLevel();
     }
-    gauge->setPercentage(ui::percentOf(hp, maxHp));
+    gauge->setPercentage(maxHp > 0 ? static_cast<float>(int64_t{hp} * 100 / maxHp) : 0); // whole percents
     if (Node* parent = getParent())
         ui::add(parent, create<ActionNumber>(),
                 ui::at(getPosition() + kNumberPlace).z(static_cast<int>(winSize().height)))

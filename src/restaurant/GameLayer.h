@@ -130,7 +130,8 @@ private:
     bool answerOffer(int code);
     bool answerTruckManagement(int code);
     bool answerSorting(int code);
-    void resumeUnderTopPanel();
+    /// After a sort or a sale: the open panel, and the screen unless a top panel is still up.
+    void resumeUnderTopPanel(bool topPanelUp);
     void talkFinished(int talk);
     void largeOrderDelivered();
     void refreshLargeOrderNews();

@@ -127,20 +127,25 @@ bool GameLayer::answerTruckManagement(int code) {
 }
 
 bool GameLayer::answerSorting(int code) {
+    const bool heroPanelUp = heroPanel()->topLayerShown;
+    const bool cookPanelUp = kitchen()->topLayerShown;
     if (isHeroSort(code) || code == Code::HeroesSold) {
         heroPanel()->setHeroList();
+        if (code != Code::HeroesSold) resumeUnderTopPanel(heroPanelUp);
     } else if (isRecipeSort(code)) {
         if (auto* cook = kitchen()->getChildByTag<GameBottom_Cook>(GameBottom_Chef::kCookPanelTag))
             cook->setRecipeList(0);
-    } else if (code != PopupCallbackCode::SortDismissed && code != Code::HeroSaleClosed) {
+        resumeUnderTopPanel(cookPanelUp);
+    } else if (code == PopupCallbackCode::SortDismissed || code == Code::HeroSaleClosed) {
+        resumeUnderTopPanel(heroPanelUp || cookPanelUp);
+    } else {
         return false;
     }
-    if (code != Code::HeroesSold) resumeUnderTopPanel();
     return true;
 }
 
-void GameLayer::resumeUnderTopPanel() {
-    setTouchEnabledKeepingTabs(!panels[bottomState]->topLayerShown);
+void GameLayer::resumeUnderTopPanel(bool topPanelUp) {
+    setTouchEnabledKeepingTabs(!topPanelUp);
     setTouchBottomEnabled(true);
 }
 

@@ -51,6 +51,14 @@ TEST_F(DropBoardTest, EachHalfOfTheScreenWorksItsFlipper) {
     }
 }
 
+TEST_F(DropBoardTest, TheFlippersCannotBeSwitchedOff) {
+    board->setTouchEnabled(false);
+    hands::press(kLeftHalf);
+    hands::wait(0.2);
+    EXPECT_GT(lift(BoardSide::Left), 0);
+    hands::release();
+}
+
 TEST_F(DropBoardTest, BallsRollIntoThePotRightPipeFirst) {
     queues = {.left = {{DropKind::Bad, 1}}, .right = {{DropKind::Ingredient, 2}, {DropKind::Bonus, 1}}};
     hands::wait(1);
@@ -123,12 +131,20 @@ struct BossTest : ScreenTest, ContestBossDelegate {
     BossTest() { boss->delegate = this; }
     void ContestBossCallback(int kind, int level) override { drops.emplace_back(kind, level); }
 
+    static float gaugeShown() {
+        float shown = -1;
+        for (Node* node : hands::visibleNodes())
+            if (auto* gauge = dynamic_cast<ProgressTimer*>(node)) shown = gauge->getPercentage();
+        return shown;
+    }
+
     Contest_Slime* boss = ui::add(screen, create<Contest_Slime>(), ui::screenCenter());
     std::vector<std::pair<int, int>> drops;
 };
 
 TEST_F(BossTest, ALethalThirdHitDropsTwiceAtTheLevelItMet) {
     EXPECT_EQ(boss->setHit(1000, false, 50), 286);
+    EXPECT_EQ(gaugeShown(), 71); // 714 of 1000, in whole percents
     EXPECT_EQ(boss->setHit(1000, true, 50), 429);
     EXPECT_TRUE(drops.empty());
     boss->setHit(1000, false, 50);
@@ -142,10 +158,7 @@ TEST_F(BossTest, HugeHitsAndLevelsDoNotOverflow) {
     while (boss->getLevel() < 200)
         boss->setHit(700'000'000, false, 0);
     boss->setHit(35'000'000, false, 0);
-    float shown = 0;
-    for (Node* node : hands::visibleNodes())
-        if (auto* gauge = dynamic_cast<ProgressTimer*>(node)) shown = gauge->getPercentage();
-    EXPECT_NEAR(shown, 75, 1);
+    EXPECT_EQ(gaugeShown(), 75);
     EXPECT_EQ(boss->hp, 30'000'000);
 }
 

@@ -2,6 +2,9 @@
 #include "framework/Dialogs.h"
 #include "framework/OpenEventPopup.h"
 #include "framework/Spines.h"
+#include "framework/Sorting.h"
+#include "heroes/GameBottom_Hero.h"
+#include "kitchen/GameBottom_Chef.h"
 #include "restaurant/Animals.h"
 #include "restaurant/BalloonPopup.h"
 #include "restaurant/Customer.h"
@@ -303,6 +306,29 @@ TEST_F(RestaurantScreenTest, ATopPanelTakesTheScreensTouchButLeavesItsTabs) {
     panel->hideLayer();
     EXPECT_TRUE(restaurant->isTouchEnabled());
     EXPECT_FALSE(panel->topPanel->isTouchEnabled());
+}
+
+TEST_F(RestaurantScreenTest, ASortLeavesTheScreenOffUnderTheTopPanelThatItBelongsTo) {
+    enter();
+    hands::tap(hands::findLabel("Heroes"));
+    GameBottomLayer* heroes = all<GameBottom_Hero>().at(0);
+    GameBottomLayer* kitchen = restaurant->kitchen();
+    struct Row {
+        int code;
+        bool heroPanelUp, cookPanelUp, screenOn;
+    };
+    for (const Row& row : {Row{HeroSortCode::First, false, true, true}, Row{HeroSortCode::First, true, false, false},
+                           Row{RecipeSortCode::First, true, false, true}, Row{RecipeSortCode::Last, false, true, false},
+                           Row{PopupCallbackCode::SortDismissed, false, true, false},
+                           Row{Code::HeroSaleClosed, true, false, false}, Row{Code::HeroSaleClosed, false, false, true}}) {
+        heroes->topLayerShown = row.heroPanelUp;
+        kitchen->topLayerShown = row.cookPanelUp;
+        restaurant->setTouchEnabled(false);
+        heroes->setTouchEnabled(false);
+        restaurant->popupCallback(row.code, 0);
+        EXPECT_EQ(restaurant->isTouchEnabled(), row.screenOn) << row.code;
+        EXPECT_TRUE(heroes->isTouchEnabled()) << row.code;
+    }
 }
 
 TEST_F(RestaurantScreenTest, EachMenuButtonFreesTheTabsAndOnlyATabOrTheKitchenMarksOne) {
