@@ -123,6 +123,6 @@ void ContestRankPopup::addOwnFigure(int captionText, int64_t value, float x) {
                  ui::at(x, 50).anchor(Anchor::Left));
 }
 
-void ContestRankPopup::menuButtonClicked(MenuItem*) {
-    reportAndClose(kClosed);
+void ContestRankPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kClosed) reportAndClose(kClosed);
 }

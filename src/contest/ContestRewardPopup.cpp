@@ -59,6 +59,6 @@ void ContestRewardPopup::setReward(const std::vector<contestRewardData>& rewards
     }
 }
 
-void ContestRewardPopup::menuButtonClicked(MenuItem*) {
-    close();
+void ContestRewardPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kCloseTag) close();
 }

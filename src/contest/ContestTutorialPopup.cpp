@@ -79,6 +79,6 @@ void ContestTutorialPopup::onTouchEnded(const Touch& touch) {
     setPage((page + (back ? kPages - 1 : 1)) % kPages);
 }
 
-void ContestTutorialPopup::menuButtonClicked(MenuItem*) {
-    reportAndClose();
+void ContestTutorialPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kCloseTag) reportAndClose();
 }

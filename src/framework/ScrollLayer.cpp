@@ -126,7 +126,8 @@ bool ScrollLayer::touchEnded(Vec2 location, Vec2 previousLocation) {
 
 Node* ScrollLayer::rowAt(Vec2 location) const {
     if (touchedOutside || !containsWorldPoint(location)) return nullptr;
-    return ui::childAt(contentLayer, contentLayer->convertToNodeSpace(location));
+    const Vec2 point = contentLayer->convertToNodeSpace(location);
+    return rowNear ? rowNear(point) : ui::childAt(contentLayer, point);
 }
 
 bool ScrollLayer::getIsTouchInContentLayer(Vec2 location) const {

@@ -64,6 +64,8 @@ public:
 
     LayerColor* const contentLayer;
     RowTap onRowTap;
+    /// Which row a point of the content picks, instead of the first whose box holds it; null for none.
+    std::function<Node*(Vec2 point)> rowNear;
     bool touchedOutside = false;
 
 private:

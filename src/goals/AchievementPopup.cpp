@@ -213,10 +213,13 @@ void AchievementPopup::setTouchPanel(Node* row, Vec2 point) {
     if (!ui::hits(row, TagClaim, point) || !claimAchievement(indexOf(row))) return;
     const catalog::Achievement achievement = achievementAt(indexOf(row));
     if (const auto look = lookOf(achievement.rewardType())) {
+        // Gold and medals ring before their gain shows, gems after it; contracts make no sound.
+        const bool rings = look->gain != GainKind::Contract;
+        if (rings && look->gain != GainKind::Gem) playSound(Sound::Coin);
         Node* content = row->getParent();
         ui::addGain(content, look->gain, achievement.reward(),
                     ui::at(content->convertToNodeSpace(row->convertToWorldSpace(point))).z(1));
-        if (look->gain != GainKind::Contract) playSound(Sound::Coin);
+        if (look->gain == GainKind::Gem) playSound(Sound::Coin);
     }
     showClaim();
 }

@@ -45,6 +45,12 @@ void HeroPickerPopup::addPickerWindow(const ui::Words& title, const ui::Words& h
     scrollLayer = addList(mainPopup, kGridView, [this](Node* icon, Vec2) {
         if (icon->getTag() != kNoTag) heroTapped(icon->getTag());
     });
+    // A tap picks the first hero whose icon's middle lies within reach, not only one on the icon itself.
+    scrollLayer->rowNear = [this](Vec2 point) -> Node* {
+        for (Node* icon : scrollLayer->contentLayer->getChildren())
+            if (icon->getTag() != kNoTag && point.distance(icon->getPosition()) < kReach) return icon;
+        return nullptr;
+    };
 
     addMenuButton("button_make.png", startTag, {middle, 48}, Text::Start,
                   ui::brown(24).outlined(Colors::Blush));

@@ -333,6 +333,7 @@ void BusiestEffect(benchmark::State& state, const Effect& effect) {
     BusiestGame::run(state, [&](BusiestGame& game) {
         const auto display = openDisplay();
         Figures figures = effect.watch(*display, game);
+        figures["resident_mb"] = residentMegabytes(); // with the graphics driver's textures
         saveShot(*display, effect.name);
         return figures;
     });

@@ -54,6 +54,24 @@ TEST_F(ContestEntryTest, TheTicketComesWithTheLastWholeSecondOfItsPeriod) {
     EXPECT_TRUE(hands::findLabel("00:00:02"));
 }
 
+TEST_F(ContestEntryTest, ATapPicksTheHeroWhoseIconIsWithinFiftyPoints) {
+    data->addHero(RecruitKind::Premium);
+    device.set(2, "contest/boss", json(R"({"type":0})"));
+    const auto popup = open();
+    const ScrollLayer* list = nullptr;
+    for (Node* node : hands::visibleNodes())
+        if (auto* grid = dynamic_cast<ScrollLayer*>(node)) list = grid;
+    ASSERT_TRUE(list);
+    const Node* icon = list->contentLayer->getChildren().front();
+    const auto tapAbove = [&](float points) {
+        hands::tap(list->contentLayer->convertToWorldSpace(icon->getPosition() + Vec2{0, points}));
+    };
+    tapAbove(50);
+    EXPECT_TRUE(hands::findPictures("icon_weapon.png").empty());
+    tapAbove(49);
+    EXPECT_EQ(hands::findPictures("icon_weapon.png").size(), 1u) << "the hero joined the party";
+}
+
 TEST_F(ContestEntryTest, WithoutThisPeriodsBossOnlyClosingWorks) {
     const auto popup = open();
     EXPECT_TRUE(popup->isScheduled("checkNetworkData"));

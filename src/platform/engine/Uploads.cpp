@@ -6,24 +6,30 @@
 #include "platform/engine/Texture.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
 namespace {
 
 // Decoding takes 2 to 4 ms a megabyte of pixels, making a texture of them about 1 ms.
-constexpr size_t kReadHereBytes = size_t{1} << 20; // a picture this small is read in the frame that draws it
-constexpr size_t kFrameReadHereBytes = size_t{2} << 20; // while that frame has read no more
+// A picture is read in the frame that draws it while that frame has decoded no longer than this; any other
+// waits for the workers.
+constexpr double kFrameReadHereMs = 6;
+constexpr double kMegabyte = 1 << 20;
 constexpr size_t kStripBytes = size_t{4} << 20;
 constexpr size_t kFrameTextureBytes = size_t{8} << 20;
 constexpr size_t kDecodedBandBytes = size_t{256} << 10;
 constexpr int kDecoderThreads = 2;
+constexpr size_t kMappedBytes = size_t{1} << 20;
 constexpr size_t kIdleBytesKept = size_t{96} << 20;
 constexpr uint64_t kIdleFrames = 1800;
 constexpr uint64_t kFramesBetweenDrops = 300;
@@ -46,6 +52,22 @@ int cutRow(const uint8_t* pixels, int width, int highest, int end) {
     return end;
 }
 
+/// Large ones come straight from the system and go back to it when freed: from a thread's heap, they would
+/// stay resident long after their textures are made.
+struct FreePixels {
+    size_t bytes;
+    void operator()(uint8_t* pixels) const {
+        bytes >= kMappedBytes ? void(munmap(pixels, bytes)) : delete[] pixels;
+    }
+};
+using PixelBuffer = std::unique_ptr<uint8_t[], FreePixels>;
+
+PixelBuffer allocatePixels(size_t bytes) {
+    if (bytes < kMappedBytes) return {new (std::nothrow) uint8_t[bytes], {bytes}};
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return {memory == MAP_FAILED ? nullptr : static_cast<uint8_t*>(memory), {bytes}};
+}
+
 } // namespace
 
 /// A picture's pixels as they are decoded, on a worker or on the engine thread.
@@ -56,9 +78,10 @@ struct PictureDecoding {
     /// Reads every row, unless the picture is abandoned first.
     void decode(const std::atomic<bool>& stopping) {
         const size_t rowBytes = size_t{4} * width;
-        pixels = std::make_unique_for_overwrite<uint8_t[]>(rowBytes * height);
+        pixels = allocatePixels(rowBytes * height);
+        damaged = !pixels;
         const int bandRows = static_cast<int>(std::max<size_t>(1, kDecodedBandBytes / rowBytes));
-        for (int rows = 0; rows < height && !abandoned && !stopping;) {
+        for (int rows = 0; pixels && rows < height && !abandoned && !stopping;) {
             const int band = std::min(bandRows, height - rows);
             if (!reader->readRows({&pixels[rows * rowBytes], band * rowBytes})) {
                 damaged = true;
@@ -80,7 +103,7 @@ struct PictureDecoding {
     std::unique_ptr<PictureReader> reader;
     const int width;
     const int height;
-    std::unique_ptr<uint8_t[]> pixels;
+    PixelBuffer pixels{nullptr, {0}};
     std::atomic<int> rowsRead{0};
     std::atomic<bool> finished{false};
     std::atomic<bool> abandoned{false};
@@ -156,7 +179,8 @@ Uploads::~Uploads() {
 }
 
 void Uploads::beginFrame() {
-    m_bytesReadHere = m_bytesMadeTextures = 0;
+    m_msReadHere = 0;
+    m_bytesMadeTextures = 0;
     if (++m_frame % kFramesBetweenDrops == 0) dropIdle();
 }
 
@@ -218,10 +242,13 @@ void Uploads::startReading(Upload& upload, Texture& texture, bool drawnNow) {
     if (decoding->width == 0) return finishReading(upload, texture, true);
     upload.decoding = decoding;
     const size_t bytes = size_t{4} * decoding->width * decoding->height;
-    if (m_patient ||
-        (drawnNow && bytes <= kReadHereBytes && m_bytesReadHere + bytes <= kFrameReadHereBytes)) {
-        m_bytesReadHere += bytes;
+    if (m_patient || (drawnNow && m_msReadHere + m_msPerMegabyte * bytes / kMegabyte <= kFrameReadHereMs)) {
+        const auto start = std::chrono::steady_clock::now();
         decoding->decode(false);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        m_msReadHere += ms;
+        if (bytes >= kMegabyte / 8) m_msPerMegabyte = (3 * m_msPerMegabyte + ms * kMegabyte / bytes) / 4;
         return makeStrips(upload, texture, true);
     }
     texture.setBeingRead(true);

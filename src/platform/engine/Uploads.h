@@ -74,7 +74,8 @@ private:
     std::unique_ptr<PictureDecoders> m_decoders;
     std::unordered_map<Texture*, Upload> m_uploads;
     uint64_t m_frame = 0;
-    size_t m_bytesReadHere = 0;     // in this frame, on this thread
+    double m_msReadHere = 0;        // in this frame, on this thread
+    double m_msPerMegabyte = 4;     // as measured here
     size_t m_bytesMadeTextures = 0; // in this frame
     bool m_patient = false;
 };
