@@ -127,7 +127,7 @@ void ManagePopup::popupCallback(int code, int value) {
     switch (code) {
     case InnerInven::MenuDishPicked: return addTodayMenu(value);
     case InnerInven::UpgradeDishPicked: return setContents(Tab::Recipes);
-    case WearDress: return wearDress(value);
+    case WearDress: return wearDress();
     case TruckUpgradeConfirmed: return upgradeTruck();
     case NicknamePopup::Renamed:
     case NicknamePopup::RenamedFromManagement:

@@ -92,7 +92,8 @@ private:
     void fillClosetPage();
     void setDressPanel(Node* cell);
     void subMenuClicked(MenuItem* item);
-    void wearDress(int dressId);
+    /// Wears the dress chosen last, when there is one.
+    void wearDress();
 
     TabStrip tabs;
     std::array<Page, kTabCount> pages;
@@ -111,4 +112,5 @@ private:
     ScrollLayer* skinList = nullptr;
 
     ScrollLayer* dressList = nullptr;
+    int selectedDress = 0; ///< The dress whose preview was opened last.
 };

@@ -87,7 +87,8 @@ void ManagePopup::subMenuClicked(MenuItem* item) {
     const int dress = item->getTag();
     if (dress == kNoDress) return;
     playSound(Sound::Button);
-    InfomationPopup* preview = ui::openDialog({this, kDialogZ}, dress);
+    selectedDress = dress;
+    InfomationPopup* preview = ui::openDialog({this, kDialogZ});
     ui::add(preview->mainPopup, makeModel(dress), {94, 126});
     ui::addLabel(preview->mainPopup, dress, ui::brown(24), {257, 280});
     ui::addLabel(preview->mainPopup, GameData::getInstance()->getDressDesc(dress),
@@ -95,10 +96,10 @@ void ManagePopup::subMenuClicked(MenuItem* item) {
     preview->addButton(WearDress, DialogButtonStyle::Confirm, Text::WearOutfit);
 }
 
-void ManagePopup::wearDress(int dressId) {
-    if (dressId <= 0) return;
-    GameData::setSavedDress(dressId);
-    reportAndClose(GameLayerPopupCode::ManageClosedWithDress, dressId);
+void ManagePopup::wearDress() {
+    if (selectedDress <= 0) return;
+    GameData::setSavedDress(selectedDress);
+    reportAndClose(GameLayerPopupCode::ManageClosedWithDress, selectedDress);
     // The window leaves the tree at the next tick, so it may still count the quest.
     GameData::getInstance()->completeQuest({kWearDressQuest});
 }

@@ -19,7 +19,8 @@ bool hasClaimableAchievement() {
 }
 
 bool hasArrivedLargeOrder() {
-    return std::ranges::any_of(GameData::getInstance()->largeOrders, &gmRequestData::isArrived);
+    return std::ranges::any_of(GameData::getInstance()->largeOrders,
+                               [](const gmRequestData& order) { return order.isArrived == 1; });
 }
 
 bool hasDeliverableLargeOrder() {

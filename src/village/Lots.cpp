@@ -83,7 +83,8 @@ void buildOnLot(int villageNum, int type) {
     lot->type = type;
     startProduction(*lot);
     if (type == BuildingId::BountyBoard) postFirstBounties();
-    if (type == BuildingId::Shop) restockShop(kFirstStockFactor);
+    // Every timer is stored below.
+    if (type == BuildingId::Shop) restockShop(kFirstStockFactor, RestockTimer::LeaveToCaller);
 
     data->setAchievementValue(AchievementIndex::VillageLots, countBuiltLots() - kStartingLots);
     auto* database = UserDatabase::getInstance();

@@ -24,7 +24,7 @@ bool isRestockFree() {
     return GameData::getInstance()->isTimerDue(TimerId::VillageShopRestock);
 }
 
-void restockShop(float factor) {
+void restockShop(float factor, RestockTimer timer) {
     auto* data = GameData::getInstance();
     for (gmShopData& slot : data->villageShop) {
         slot.state = ShopSlotState::OnOffer;
@@ -33,7 +33,10 @@ void restockShop(float factor) {
         slot.itemCnt = shopStackSize(goods.grade(), factor, GameRandom::unit());
         slot.cost = goods.cost() * slot.itemCnt;
     }
-    data->startTimer(TimerId::VillageShopRestock, kRestockPeriodMs);
+    if (timer == RestockTimer::Store)
+        data->startTimer(TimerId::VillageShopRestock, kRestockPeriodMs);
+    else if (gmTimerData* wait = data->getTimerData(TimerId::VillageShopRestock))
+        wait->targetSec = data->serverTime + kRestockPeriodMs;
     UserDatabase::getInstance()->saveData(RecordKind::VillageShop);
 }
 

@@ -19,8 +19,10 @@ float getVillageShopItemCntFactor(int level);
 int shopStackSize(int grade, float factor, float draw);
 
 bool isRestockFree();
-/// Fills every slot anew and starts the wait for the next free restock. Saves.
-void restockShop(float factor);
+/// Fills every slot anew, starts the wait for the next free restock and stores the stock. The wait is
+/// stored as well unless the caller stores every timer next.
+enum class RestockTimer { Store, LeaveToCaller };
+void restockShop(float factor, RestockTimer timer = RestockTimer::Store);
 /// Takes a slot's stack and pays for it; false when it is sold or too dear. Saves. `paid` runs after the
 /// payment, before the shopping quest is counted.
 bool buyShopSlot(int seq, const std::function<void()>& paid = {});

@@ -115,7 +115,7 @@ int64_t VillageLayer::getLandOpenPrice(int lotCount) {
 
 void VillageLayer::addReward(int lot, int type) {
     Node* card = cardOf(lot);
-    if (!card || card->getChildByTag(TagBadge)) return;
+    if (!card || !isProducer(type) || card->getChildByTag(TagBadge)) return;
     Sprite* badge = ui::addSprite(card, "ui_itembook_reward.png", ui::centerOf(card).tag(TagBadge));
     ui::add(badge, productIcon(type), ui::at(67, 94).scale(0.5f));
     ui::addSprite(badge, "new_mark.png", {badge->getWidth() - 30, badge->getHeight() - 30});

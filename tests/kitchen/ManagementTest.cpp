@@ -75,6 +75,21 @@ TEST_F(Management, AWearAnswerWithoutADressChangesNothing) {
     EXPECT_TRUE(screen->reports.empty());
 }
 
+TEST_F(Management, TheWearButtonPutsOnTheDressLookedAtLast) {
+    game->dresses = {ObjectId::StarterDress, 10190002, 10190003};
+    auto* window = ui::open<ManagePopup>(screen, screen, 1);
+    hands::step();
+    window->setState(ManagePopupTab::Closet);
+    const std::vector<Sprite*> wearable = hands::findPictures("button_closet_nonselect.png");
+    ASSERT_EQ(wearable.size(), 2u);
+    hands::tap(wearable[1]);
+    hands::back();
+    hands::tap(wearable[0]);
+    window->popupCallback(308, 0); // The preview reports no dress of its own.
+    EXPECT_EQ(GameData::getSavedDress(), 10190002);
+    EXPECT_EQ(screen->reports, (Reports{{GameLayerPopupCode::ManageClosedWithDress, 10190002}}));
+}
+
 TEST_F(Management, AnOrderIsNotPaidWhenItsDishesWereSoldMeanwhile) {
     inventory->addItem(10010002, 5);
     game->largeOrders = {{.foodId = 10010002, .cnt = 5, .gold = 100, .faceId = 10050001, .isArrived = 1}};

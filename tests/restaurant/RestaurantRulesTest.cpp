@@ -115,6 +115,15 @@ TEST_F(RestaurantRulesTest, OrdersArriveInTheirLastSecondAndAreStored) {
     EXPECT_EQ(data->getLargeOrder(1)->isArrived, 0);
 }
 
+TEST_F(RestaurantRulesTest, OnlyAnOrderOnTheBoardCallsForTheAlertButAnyNonZeroStateMayBeMarked) {
+    inventory->addItem(kBread, 3);
+    data->largeOrders = {{.seq = 1, .foodId = kBread, .cnt = 3, .isArrived = 2}};
+    EXPECT_FALSE(hasArrivedLargeOrder());
+    EXPECT_TRUE(hasDeliverableLargeOrder());
+    data->largeOrders.push_back({.seq = 2, .foodId = kBread, .cnt = 9, .isArrived = 1});
+    EXPECT_TRUE(hasArrivedLargeOrder());
+}
+
 TEST_F(RestaurantRulesTest, AnEventHoldsTheOthersOffForItsDay) {
     setDue(TimerId::CherryCooldown, 10 * kHourMs);
     setDue(TimerId::SummerCooldown, 30 * kHourMs);

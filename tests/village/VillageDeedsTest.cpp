@@ -138,6 +138,20 @@ TEST_F(VillageDeedsTest, AVillagerIsSavedOnceTheVillageHasHeardOfTheGift) {
     EXPECT_THAT(steps[5], testing::StartsWith("set npc/uid/10040001 "));
 }
 
+TEST_F(VillageDeedsTest, ANewShopStoresItsStockAndLeavesItsHourToTheTimersOfTheBuild) {
+    hold(MoneyType::Gold, nextLotPrice(2));
+    ASSERT_TRUE(buyLot());
+    device.pump(3);
+    StepRecorder rec;
+    buildOnLot(3, BuildingId::Shop);
+    Lines writes = rec.lines(StepRecorder::Write);
+    for (std::string& line : writes)
+        line = line.substr(0, line.find(' ', line.find(' ') + 1));
+    EXPECT_EQ(writes, (Lines{"update villageShopList/uid", "set user/uid/av", "update villagelist/uid",
+                             "update timerList/uid"}));
+    EXPECT_EQ(data->getTimerDueTime(TimerId::VillageShopRestock), data->serverTime + kHourMs);
+}
+
 TEST_F(VillageDeedsTest, AStackIsTakenAndStoredBeforeItIsPaidForAndTheQuestCountsLast) {
     build(BuildingId::Shop);
     beginQuest(61);

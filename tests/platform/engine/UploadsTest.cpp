@@ -20,7 +20,10 @@ protected:
     }
 
     static std::unique_ptr<Display> openDisplay() {
-        std::string error;
+        // Keeps the graphics driver loaded to the end, so that what it never frees can be told from our
+        // leaks.
+        static std::string error;
+        [[maybe_unused]] static Display* const keeper = Display::openOffscreen(error).release();
         std::unique_ptr<Display> display = Display::openOffscreen(error);
         if (!display) throw std::runtime_error(error);
         return display;
