@@ -21,6 +21,8 @@ constexpr Grade kGrades[] = {
     {4, "b", 100'000, 2, 6},    {5, "a", 500'000, 2, 7},      {6, "s", 2'000'000, 3, 7},
     {7, "ss", 5'000'000, 3, 8}, {8, "sss", 10'000'000, 3, 9},
 };
+/// A fragment reward is always this many pieces.
+constexpr int kFragmentsPerReward = 5;
 constexpr int kGradeD = 2;
 constexpr int kGradeC = 3;
 constexpr int kGradeDQuest = ObjectId::quest(59);
@@ -108,7 +110,7 @@ int getRewardCnt(int finalScore, int type, float luck) {
     case RewardType::GreaterTotem: return 1;
     case RewardType::ContractFragment:
     case RewardType::Statue5Fragment:
-    case RewardType::Statue4Fragment: return 5;
+    case RewardType::Statue4Fragment: return kFragmentsPerReward;
     default: return 0;
     }
 }
@@ -143,7 +145,7 @@ void addReward(const contestRewardData& reward) {
     case RewardType::GreaterTotem: inventory->addTotem(reward.itemId); return;
     case RewardType::ContractFragment:
     case RewardType::Statue5Fragment:
-    case RewardType::Statue4Fragment: inventory->addItem(reward.itemId, reward.count); return;
+    case RewardType::Statue4Fragment: inventory->addItem(reward.itemId, kFragmentsPerReward); return;
     }
 }
 

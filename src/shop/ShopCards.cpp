@@ -131,8 +131,7 @@ void dressGemPackCard(Node* card, int pack) {
         ui::addLabel(card, "+" + tr(Text::NoBannerAds),
                      ui::text(noAdsSize(), Colors::Umber)
                          .outlined(Colors::Blush)
-                         .boxed(160, 100)
-                         .aligned(HAlign::Right),
+                         .boxed(160, 100),
                      ui::at(180, 64).anchor(Anchor::Right));
     addCardFooter(card, GameUtil::getInappPrice(product), kStorePriceSize);
 }

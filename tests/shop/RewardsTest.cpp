@@ -1,4 +1,6 @@
+#include "contest/ResultRules.h"
 #include "shop/Rewards.h"
+#include "state/StateTest.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -41,6 +43,20 @@ TEST_F(Rewards, OnlyWhatAStallSellsHasAnOffersIconAndDescription) {
               "");
     EXPECT_EQ(GameUtil::getEventItemIcon({.itemType = RewardType::Medal}), nullptr);
     EXPECT_EQ(GameUtil::getEventItemDesc({.itemType = RewardType::Medal}), "");
+}
+
+using ContestRewards = StateTest;
+
+TEST_F(ContestRewards, CouponsComeOneAtATimeAndFragmentsFiveWhateverTheCount) {
+    signIn();
+    const int coupons = data->getHeroCouponCnt(HeroCoupon::Normal);
+    contest::addReward({.type = RewardType::Contract, .count = 3});
+    EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Normal), coupons + 1);
+    for (const auto [type, id, count] : {std::tuple{RewardType::ContractFragment, ObjectId::ContractFragment, 9},
+                                         {RewardType::Statue4Fragment, ObjectId::Statue4Fragment, 1}}) {
+        contest::addReward({.type = type, .count = count, .itemId = id});
+        EXPECT_EQ(inventory->getItemCnt(id), 5) << type;
+    }
 }
 
 } // namespace
