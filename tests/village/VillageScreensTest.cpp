@@ -36,6 +36,16 @@ protected:
         return granny;
     }
 
+    /// Whether the dish's name shows while the node is pressed. Lifts the finger and lets the tooltip go.
+    static bool explainsWhilePressed(const Node* node, int dish) {
+        hands::press(node->getWorldBox().center());
+        hands::wait(0.5);
+        const bool shown = hands::findLabel(tr(dish)) != nullptr;
+        hands::release();
+        hands::wait(1);
+        return shown;
+    }
+
     gmWantedData& openBoard() {
         postFirstBounties();
         ui::open<WantedPopup>(screen, screen, 1);
@@ -238,11 +248,7 @@ TEST_F(VillageScreensTest, APressedFavouriteDishIsExplained) {
     tapText("Locals");
     const Node* icon = hands::findPictures("box_npc.png").at(0)->getChildByTag(dish);
     ASSERT_TRUE(icon);
-    hands::press(icon->getWorldBox().center());
-    hands::wait(0.5);
-    EXPECT_TRUE(hands::findLabel(tr(dish)));
-    hands::release();
-    hands::wait(1);
+    EXPECT_TRUE(explainsWhilePressed(icon, dish));
     EXPECT_FALSE(hands::findLabel(tr(dish)));
 }
 
@@ -266,11 +272,7 @@ TEST_F(VillageScreensTest, ADishIsExplainedWhereverItsCardLiesAndOnlyADishIs) {
     const Node* icon = cards[2]->getChildByTag(dish);
     ASSERT_TRUE(icon);
     // The third card hangs below the list's window, under the frame.
-    hands::press(icon->getWorldBox().center());
-    hands::wait(0.5);
-    EXPECT_TRUE(hands::findLabel(tr(dish)));
-    hands::release();
-    hands::wait(1);
+    EXPECT_TRUE(explainsWhilePressed(icon, dish));
 
     // A tooltip still holds the words it last showed; a press on anything but a dish leaves them.
     Node* notADish = ui::addSprite(cards[0], "icon_bg.png", {300, 100});
