@@ -14,7 +14,13 @@
 
 namespace {
 
-enum Tag { TagClose = CommonPopup::kCloseTag, TagDraw = 100, TagSelection = 107, TagChances = 112 };
+enum Tag {
+    TagClose = CommonPopup::kCloseTag,
+    TagDraw = 100,
+    TagSelection = 107,
+    TagWait = 110,
+    TagChances = 112
+};
 constexpr const char* kIdleAnimation = "animation0";
 constexpr Vec2 kCostPlace{498, 40};
 
@@ -110,7 +116,7 @@ void HeroAddPopup::addContractCost() {
                       ui::at(price->getBoundingBox().x - 8, kCostPlace.y).anchor(Anchor::Right));
         return;
     }
-    waitLabel = ui::addLabel(contractInfoLayer, "", style, kCostPlace);
+    waitLabel = ui::addLabel(contractInfoLayer, "", style, ui::at(kCostPlace).tag(TagWait));
     updateSec(0);
 }
 

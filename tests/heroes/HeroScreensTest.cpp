@@ -108,6 +108,19 @@ TEST_F(HeroScreensTest, ContractsAreDrawnOnlyWhileTheyCanBePaid) {
     EXPECT_EQ(screen->reports, (Reports{{HeroPopupCode::RecruitedWithGems, 0}}));
 }
 
+TEST_F(HeroScreensTest, TheFreeContractCountsDownUnderItsTag) {
+    constexpr int kWaitTag = 110;
+    game->setUserDataInt(UserDataKey::TutoStep, TutorialStep::Finished);
+    game->startTimer(TimerId::FreeRecruit, 2 * kHourMs + 5 * kSecondMs);
+    ui::open<HeroAddPopup>(screen, screen, 10);
+    tapPicture("icon_contract03.png");
+    Label* wait = hands::findLabel("02:00:05");
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->getTag(), kWaitTag);
+    hands::wait(6);
+    EXPECT_EQ(wait->getString(), "01:59:59");
+}
+
 TEST_F(HeroScreensTest, MoneyThatWentMeanwhileBuysNothing) {
     setMoney(MoneyType::Gold, 324);
     openPanel(1);
