@@ -86,8 +86,8 @@ bool loginGoogle() {
 
 bool loginGuest() {
     if (!canReachAuth()) return false;
-    addProgress();
     awaitSignIn(false);
+    addProgress();
     database().auth->SignInAnonymously();
     return true;
 }

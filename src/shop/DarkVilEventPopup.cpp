@@ -222,6 +222,7 @@ void DarkVilEventPopup::goodsCardTapped(int index) {
     if (getBuyFlag(index)) return;
     if (index != kPackageCard) return addBuyCostumePopup(index);
     ui::open<PackageDarkvilPopup>(this, this, kDialogZ)->setPackage(village);
+    setTouchEnabled(false);
 }
 
 void DarkVilEventPopup::addBuyCostumePopup(int index) {

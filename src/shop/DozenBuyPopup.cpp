@@ -55,10 +55,13 @@ void DozenBuyPopup::addQuantityGauge() {
 }
 
 void DozenBuyPopup::setBuyItemType(int type) {
-    itemType = type;
-    const shop::MedalGoods& goods = shop::kMedalGoods.at(type);
+    // Any other type sells as the accessory box, but has no name or description of its own.
+    const bool named = type >= 0 && type < std::ssize(shop::kMedalGoods);
+    itemType = type == MedalCard::Contract || type == MedalCard::PremiumContract ? type : MedalCard::TotemBox;
+    const shop::MedalGoods& goods = shop::kMedalGoods[itemType];
     ui::addSprite(mainPopup, goods.picture, ui::at(90, 250).scale(0.5f));
     setOnePrice(goods.price);
+    if (!named) return;
     ui::addLabel(mainPopup, goods.nameText, ui::caption(village::sizeInGermanOrSpanish(22, 24)),
                  ui::at(160, 270).anchor(Anchor::Left));
     ui::addLabel(mainPopup, goods.infoText, ui::brown(village::sizeInGermanOrSpanish(17, 20)),

@@ -10,7 +10,7 @@ public:
     bool init() override;
     void menuButtonClicked(MenuItem* item) override;
 
-    /// A MedalCard. Once.
+    /// A MedalCard, once; any other type sells as the box.
     void setBuyItemType(int type);
 
 private:

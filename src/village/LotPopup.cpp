@@ -7,6 +7,11 @@
 
 const Rect LotPopup::kResidentsView{12, 14, 582, 334};
 
+namespace {
+/// Dish ids run from 10010001.
+constexpr int kDishIdsAbove = 10010000;
+} // namespace
+
 void LotPopup::addLotWindow(const ui::Words& title, const ui::Words& ownTab, int firstTag,
                             std::array<float, 2> captionSizes) {
     // The pages lie under the window's menu, which stands on them at the same depth.
@@ -56,8 +61,19 @@ void LotPopup::menuButtonClicked(MenuItem* item) {
 }
 
 bool LotPopup::explainDishAt(Vec2 location) {
-    const Node* card = tabState() == ResidentsTab ? npcScroll->rowAt(location) : nullptr;
-    const Node* dish = card ? ui::taggedChildAt(card, card->convertToNodeSpace(location)) : nullptr;
-    if (dish) shortInfo->setContents(dish->getTag());
-    return dish != nullptr;
+    if (tabState() != ResidentsTab) return false;
+    // The cards are found wherever the press lands, in or beside the list's window.
+    const Node* content = npcScroll->contentLayer;
+    const Node* card = ui::childAt(content, content->convertToNodeSpace(location));
+    if (!card) return false;
+    const Vec2 point = card->convertToNodeSpace(location);
+    for (const Node* child : card->getChildren()) {
+        // A favourite dish the player can cook is tagged with its id; nothing else on a card is.
+        if (child->getTag() <= kDishIdsAbove || !child->isVisible() ||
+            !child->getBoundingBox().containsPoint(point))
+            continue;
+        shortInfo->setContents(child->getTag());
+        return true;
+    }
+    return false;
 }

@@ -93,4 +93,20 @@ TEST_F(ShopPopups, TheQuantityKnobStaysWhereLeftAndItsPercentIsCut) {
     }
 }
 
+TEST_F(ShopPopups, AQuantityPopupOfAnUnknownKindSellsBoxesAndGrantsNoContracts) {
+    UserInventory::getInstance()->addMoney(MoneyType::Medal, 450 - 10);
+    const int contracts = game->getHeroCouponCnt(HeroCoupon::Normal);
+    const int premium = game->getHeroCouponCnt(HeroCoupon::Premium);
+    auto* popup = ui::open<DozenBuyPopup>(screen, screen, 2);
+    popup->setBuyItemType(4);
+    hands::step();
+    EXPECT_EQ(hands::findPictures("img_inappshop_accessories.png").size(), 1u);
+    EXPECT_FALSE(hands::findLabel(tr(Text::TotemBoxName)));
+    tapText("Buy 1");
+    EXPECT_EQ(UserInventory::getInstance()->getUserMoney(MoneyType::Medal), 300);
+    EXPECT_EQ(game->getHeroCouponCnt(HeroCoupon::Normal), contracts);
+    EXPECT_EQ(game->getHeroCouponCnt(HeroCoupon::Premium), premium);
+    EXPECT_EQ(screen->reports, (Reports{{DozenBuyPopup::kBought, 1}}));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/Ui.h"
 #include "heroes/BookDetailPopup.h"
 #include "shop/DarkVilEventPopup.h"
+#include "shop/PackagePopup.h"
 #include "shop/GameBottom_Shop.h"
 #include "state/StateTest.h"
 #include "support/Hands.h"
@@ -157,6 +158,16 @@ TEST_F(StallWrites, AGoalOpensItsDishWithinFiftyPointsOfItsMiddle) {
             stall->popupCallback(PopupCallbackCode::Closed, 0);
         }
     }
+}
+
+TEST_F(StallWrites, ThePackageCardHoldsTheStallsTouchesUntilThePackageAnswers) {
+    hands::tap(hands::findPictures("img_eventshop_halloween.png").at(0));
+    ASSERT_EQ(hands::findPictures("img_halloweenpackage.png").size(), 1u);
+    EXPECT_FALSE(stall->isTouchEnabled());
+    hands::back();
+    hands::wait(0.1);
+    EXPECT_TRUE(hands::findPictures("img_halloweenpackage.png").empty());
+    EXPECT_TRUE(stall->isTouchEnabled());
 }
 
 } // namespace

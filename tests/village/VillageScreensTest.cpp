@@ -36,6 +36,16 @@ protected:
         return granny;
     }
 
+    /// Whether the dish's name shows while the node is pressed. Lifts the finger and lets the tooltip go.
+    static bool explainsWhilePressed(const Node* node, int dish) {
+        hands::press(node->getWorldBox().center());
+        hands::wait(0.5);
+        const bool shown = hands::findLabel(tr(dish)) != nullptr;
+        hands::release();
+        hands::wait(1);
+        return shown;
+    }
+
     gmWantedData& openBoard() {
         postFirstBounties();
         ui::open<WantedPopup>(screen, screen, 1);
@@ -238,12 +248,44 @@ TEST_F(VillageScreensTest, APressedFavouriteDishIsExplained) {
     tapText("Locals");
     const Node* icon = hands::findPictures("box_npc.png").at(0)->getChildByTag(dish);
     ASSERT_TRUE(icon);
-    hands::press(icon->getWorldBox().center());
-    hands::wait(0.5);
-    EXPECT_TRUE(hands::findLabel(tr(dish)));
-    hands::release();
-    hands::wait(1);
+    EXPECT_TRUE(explainsWhilePressed(icon, dish));
     EXPECT_FALSE(hands::findLabel(tr(dish)));
+}
+
+TEST_F(VillageScreensTest, ADishIsExplainedWhereverItsCardLiesAndOnlyADishIs) {
+    constexpr int kThirdResident = 10040003;
+    const int dish = catalog::npc(kThirdResident).favouriteFoods()[0];
+    game->addFoodRecipe(dish);
+    game->getVillageData(2)->npc3 = kThirdResident;
+    ui::open<BuildingPopup>(screen, screen, 1)->setBuildingId(2);
+    tapText("Locals");
+    std::vector<Node*> cards;
+    const std::function<void(Node*)> findCards = [&](Node* node) {
+        if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture() &&
+                                                        sprite->getTexture()->name() == "box_npc.png")
+            cards.push_back(sprite);
+        for (Node* child : node->getChildren()) findCards(child);
+    };
+    findCards(scene);
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(hands::findPictures("box_npc.png").size(), 2u);
+    const Node* icon = cards[2]->getChildByTag(dish);
+    ASSERT_TRUE(icon);
+    // The third card hangs below the list's window, under the frame.
+    EXPECT_TRUE(explainsWhilePressed(icon, dish));
+
+    // A tooltip still holds the words it last showed; a press on anything but a dish leaves them.
+    Node* notADish = ui::addSprite(cards[0], "icon_bg.png", {300, 100});
+    notADish->setTag(10010000);
+    hands::press(notADish->getWorldBox().center());
+    hands::wait(0.5);
+    EXPECT_FALSE(hands::findLabel(tr(dish)));
+    const std::function<bool(const Node*)> holdsDishName = [&](const Node* node) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        return (label && label->getString() == tr(dish)) || std::ranges::any_of(node->getChildren(), holdsDishName);
+    };
+    EXPECT_TRUE(holdsDishName(scene));
+    hands::release();
 }
 
 TEST_F(VillageScreensTest, ABountyWithoutAMonsterDoesNotOpen) {
