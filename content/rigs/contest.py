@@ -17,19 +17,21 @@ def alarm_clock():
 
 
 signs = Rig("eff_txt_ct")
+round_ones = []
 a = signs.animation("start", 2.6)
 for beat, (text, colour) in enumerate((("3", RED), ("2", ORANGE), ("1", GOLD))):
     start = 0.3 + 0.55 * beat
-    a.flash(ring(0, 0, 320, WHITE, 10), start=start, end=start + 0.45)
+    round_ones.append(a.flash(ring(0, 0, 320, WHITE, 10), start=start, end=start + 0.45))
     a.pop(numeral(text, colour), start=start, end=start + 0.6, grow=0.2)
-a.flash(rays(0, 0, 520, GOLD, 14, 0.8), start=1.95)
+round_ones.append(a.flash(rays(0, 0, 520, GOLD, 14, 0.8), start=1.95))
 a.pop(circle(0, 0, 104, GREEN, line=6, shade=14) + emoji("🍳", 0, 0, 130, line=4), start=1.95, end=2.6, grow=0.2)
 a.burst(confetti(18), count=22, radius=270, start=1.95, fall=60, spin=300)
 
 a = signs.animation("timeover", 1.6)
 for start in (0.1, 0.5, 0.9):
-    a.flash(ring(0, 0, 380, WHITE, 10), start=start, end=start + 0.6, sizes=(0.45, 1))
+    round_ones.append(a.flash(ring(0, 0, 380, WHITE, 10), start=start, end=start + 0.6, sizes=(0.45, 1)))
 a.rotate(a.pop(joined(alarm_clock())), [0, *[-10, 10] * 8, -4, 0, 0])
+signs.quarter(round_ones)
 
 splash = Rig("eff_ui_tournament_blob")
 a = splash.animation("animation", 0.6)
@@ -57,10 +59,11 @@ def rosette(name, colour):
 
 
 grade = Rig("eff_ui_ct_result_grade", density=4)
+round_ones = []
 for merit, (name, colour) in enumerate(GRADES.items()):
     prize = joined(rosette(name, colour))
     a = grade.animation(f"start_{name}", 0.7)
-    a.flash(ring(0, 0, 130, colour, 4), start=0.22)
+    round_ones.append(a.flash(ring(0, 0, 130, colour, 4), start=0.22))
     stamp = a.sprite(prize)
     a.scale(stamp, {0: 2.6, 0.22: 0.9, 0.4: 1}, ["in", "back"]).fade(stamp, {0: 0, 0.15: 1})
     if merit:
@@ -68,7 +71,8 @@ for merit, (name, colour) in enumerate(GRADES.items()):
 
     a = grade.animation(f"loop_{name}", 2.4)
     if merit >= 3:
-        a.pulse(rays(0, 0, 96, colour), spin=30)
+        round_ones.append(a.pulse(rays(0, 0, 96, colour), spin=30))
     a.wave(a.sprite(prize), rotate=4)
     if merit:
         a.twinkle(sparkle(0, 0, 12, GOLD), count=merit, area=(90, 90))
+grade.quarter(round_ones)

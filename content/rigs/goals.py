@@ -39,9 +39,10 @@ a.fade("shut", {0: 1, OPENS: 0}, ease="step")
 a.fade("open", {0: 0, OPENS - 0.01: 0, OPENS: 1, 1.5: 1, 1.7: 0})
 a.fade("light", {0: 0, OPENS - 0.05: 0, OPENS + 0.1: 1, 1.7: 0.6}).rotate("light", {0: 0, OPENS: 0, 1.7: 30})
 a.burst(puff(0, 0, 46, CREAM), count=6, radius=150, arc=(-180, 0), at=(0, 90), start=0.2, end=0.55)
-a.flash(glow(0, 0, 520, WHITE, 1), start=OPENS, end=1.5, additive=True)
-a.flash(ring(0, 0, 480, GOLD, 10), start=OPENS, end=1.6)
+flashes = [a.flash(glow(0, 0, 520, WHITE, 1), start=OPENS, end=1.5, additive=True)]
+flashes.append(a.flash(ring(0, 0, 480, GOLD, 10), start=OPENS, end=1.6))
 a.burst([star(0, 0, 34), sparkle(0, 0, 32)] + confetti(14), count=24, radius=270, fall=60, spin=300, start=OPENS, end=1.7)
+rig.quarter(["light", *flashes])
 
 rig = Rig("eff_ui_today_reward")
 a = rig.animation("animation", 3)

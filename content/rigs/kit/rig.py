@@ -8,7 +8,8 @@ from collections import defaultdict
 from dataclasses import dataclass, replace
 
 from art.kit.declare import IMAGES, declaring_module
-from art.kit.shapes import group, joined
+from art.kit.palette import WHITE
+from art.kit.shapes import clipped, group, joined, rect
 
 from .animation import Animation
 
@@ -42,6 +43,14 @@ class Attachment:
 
     def doubled(self):
         return Attachment(self.svg and group(self.svg, scale=2), (2 * self.origin[0], 2 * self.origin[1]))
+
+
+def _quartered(drawing):
+    """The part right of and below the joint, which lies at minus the origin in the drawing's coordinates."""
+    if not drawing.svg:
+        return drawing
+    x, y = -drawing.origin[0], -drawing.origin[1]
+    return Attachment(clipped(rect(x, y, 10000, 10000, WHITE, line=0), drawing.svg), drawing.origin)
 
 
 class Rig:
@@ -124,6 +133,31 @@ class Rig:
                 for kind in ("attachment", "alpha", "colour"):
                     if (kind, name) in timelines:
                         timelines[kind, twin] = timelines[kind, name]
+        self.slots = ordered
+
+    def quarter(self, slots):
+        """Draws each of these slots, which must look the same mirrored about either axis through its joint, as a
+        quarter that is shown four times: a ring, a glow or a sunburst of an even count then takes a quarter of
+        the page. Call it last.
+        """
+        ordered = {}
+        for name, slot in self.slots.items():
+            if name not in slots:
+                ordered[name] = slot
+                continue
+            at = self.bones[slot.bone].at
+            quarters = {id(skin): {key: _quartered(d) for key, d in skin[name].items()}
+                        for skin in self.skins.values() if name in skin}
+            for index, mirror in enumerate(((1, 1), (-1, 1), (1, -1), (-1, -1))):
+                twin = name if index == 0 else f"{name}Mirror{index}"
+                ordered[twin] = replace(slot, bone=self.bone(f"{name}Quarter{index}", slot.bone, at, scale=mirror))
+                for skin in self.skins.values():
+                    if id(skin) in quarters:
+                        skin[twin] = quarters[id(skin)]
+                for timelines in (animation.timelines for animation in self.animations.values()):
+                    for kind in ("attachment", "alpha", "colour"):
+                        if (kind, name) in timelines:
+                            timelines[kind, twin] = timelines[kind, name]
         self.slots = ordered
 
     def unused_name(self, stem):
