@@ -1,9 +1,11 @@
 #include "state/GameRandom.h"
 
 #include "platform/engine/Random.h"
+#include "state/StateObserver.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <random>
 
 namespace GameRandom {
@@ -16,6 +18,16 @@ std::mt19937& generator() {
     return instance;
 }
 
+struct Script {
+    bool active = false;
+    std::deque<int> draws;
+};
+
+Script& scripted() {
+    static Script instance;
+    return instance;
+}
+
 } // namespace
 
 void seed(uint32_t value) {
@@ -23,7 +35,40 @@ void seed(uint32_t value) {
 }
 
 int next() {
-    return static_cast<int>(generator()() >> 1);
+    Script& script = scripted();
+    if (!script.active) return static_cast<int>(generator()() >> 1);
+    const bool fromScript = !script.draws.empty();
+    int draw = 0;
+    if (fromScript) {
+        draw = script.draws.front();
+        script.draws.pop_front();
+    } else {
+        draw = static_cast<int>(generator()() >> 1);
+    }
+    if (StateObserver* observer = StateObserver::current()) observer->drawTaken(draw, fromScript);
+    return draw;
+}
+
+void script(std::vector<int> draws) {
+    Script& script = scripted();
+    script.active = true;
+    script.draws.assign(draws.begin(), draws.end());
+}
+
+int drawOf(double u) {
+    const double scaled = std::ceil(std::clamp(u, 0.0, 1.0) * 2147483648.0);
+    int draw = static_cast<int>(std::min(scaled, 2147483647.0));
+    while (draw < 2147483647 && toUnit(draw) < u)
+        ++draw;
+    return draw;
+}
+
+int scriptedLeft() {
+    return static_cast<int>(scripted().draws.size());
+}
+
+void unscript() {
+    scripted() = Script{};
 }
 
 float toUnit(int draw) {

@@ -23,6 +23,16 @@ int between(int low, int high);
 /// What unit() makes of a draw. A float rounds the highest draws up to 1; this stays below.
 float toUnit(int draw);
 
+/// For tests: the draws that next() hands out from now on, in order, before it goes back to the generator.
+/// While a script is set, every draw taken is told to the StateObserver.
+void script(std::vector<int> draws);
+/// The smallest draw whose unit() is at least u, for scripting a draw by its fraction.
+int drawOf(double u);
+/// How many scripted draws are still to be taken.
+int scriptedLeft();
+/// Forgets what is left of the script and stops telling of draws.
+void unscript();
+
 template <typename T>
 void shuffle(std::vector<T>& items) {
     for (int i = 1; i < static_cast<int>(items.size()); ++i)

@@ -2,6 +2,8 @@
 
 #include "state/GameRandom.h"
 #include "state/StateUtil.h"
+#include "support/ScriptedDraws.h"
+#include "support/StepRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +103,29 @@ TEST(GameRandom, RepeatsFromASeedAndStaysInRange) {
 
     for (const int size : {1, 15, 100, 10000})
         EXPECT_EQ(static_cast<int>(GameRandom::toUnit(INT32_MAX) * static_cast<float>(size)), size - 1);
+}
+
+TEST(GameRandom, PlaysBackAScriptAndTellsTheRecorderOfEachDraw) {
+    StepRecorder rec;
+    {
+        auto draws = ScriptedDraws::units({0.0295, 0.5});
+        EXPECT_EQ(draws.left(), 2);
+        EXPECT_EQ(static_cast<int>(GameRandom::unit() * 100), 2);
+        EXPECT_EQ(GameRandom::below(2), 1);
+        EXPECT_EQ(draws.left(), 0);
+        GameRandom::next();
+    }
+    GameRandom::next();
+    const Lines lines = rec.lines(StepRecorder::Draw);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "draw " + std::to_string(GameRandom::drawOf(0.0295)));
+    EXPECT_EQ(lines[1], "draw 1073741824");
+    EXPECT_TRUE(lines[2].ends_with(" unscripted")) << lines[2];
+
+    for (const double u : {0.0, 0.0295, 0.0433, 0.417, 0.567, 0.999999})
+        EXPECT_GE(GameRandom::toUnit(GameRandom::drawOf(u)), static_cast<float>(u)) << u;
+    {
+        ScriptedDraws raw{300};
+        EXPECT_EQ(GameRandom::next() % 256, 44);
+    }
 }

@@ -71,6 +71,9 @@ struct StepRecorder::Listeners : backend::WriteObserver, Audio::Observer, StateO
             index >= 0 && index < kTimerCount ? kTimerNames[index] : std::to_string(index);
         note(Timer, fmt::format("timer {} {:+}", name, dueMs - GameData::getInstance()->serverTime));
     }
+    void drawTaken(int draw, bool scripted) override {
+        note(Draw, fmt::format("draw {}{}", draw, scripted ? "" : " unscripted"));
+    }
 
     void reported(const CommonPopup& /*popup*/, int code, int value) override {
         note(Popup, fmt::format("popupCallback {} {}", code, value));

@@ -18,12 +18,13 @@
 ///     music bgm_title.mp3           sound eff_popup_close.mp3       sound eff_fire.mp3 loop
 ///     money gd -300 spend           money gm +5                     timer FreeRecruit +3600000
 ///     popupCallback 1 0             dismiss ConfirmPopup            remove ConfirmPopup
+///     draw 63350768                 draw 1804289383 unscripted
 /// Paths lose their tree's name, and the player's id reads "uid". A timer shows how far ahead it falls due.
 /// "dismiss" is when the popup's input goes off and its removal is queued; "remove" is when it leaves its
-/// parent.
+/// parent. Draws are noted only while GameRandom plays a script; "unscripted" ones came after its end.
 class StepRecorder {
 public:
-    enum Kind { Write, Sound, Money, Timer, Popup };
+    enum Kind { Write, Sound, Money, Timer, Popup, Draw };
     struct Entry {
         Kind kind;
         std::string line;
