@@ -5,6 +5,7 @@
 #include "expedition/ExpeditionTest.h"
 #include "framework/HightlightLayer.h"
 #include "restaurant/RestaurantCodes.h"
+#include "support/ScriptedDraws.h"
 #include "support/StepRecorder.h"
 
 namespace {
@@ -201,6 +202,20 @@ TEST_F(DungeonScreen, TimeAwayFillsTheBagUpToItsCapacity) {
     EXPECT_EQ(itemsAfter(6 * interval), 6);
     EXPECT_EQ(itemsAfter(kDayMs), 20);
     EXPECT_EQ(itemsAfter(kDayMs), 21);
+}
+
+TEST_F(DungeonScreen, TimeAwayIsCreditedOnlyOnceEverySlotIsBuilt) {
+    record().floor = 15; // grade 2 comes from the highest draws
+    game->dungeons.push_back({.floor = 15, .dungeonNum = 2, .dungeonType = 1});
+    gmHeroData* weakling = game->getHero(hire(1, 1));
+    weakling->atk = weakling->hp = 1; // so that one find takes the longest interval
+    record().targetSec = game->serverTime - 10 * kMinuteMs;
+    // Each slot: its bag's depth, its two monsters' loot; then the one find of slot 1.
+    auto draws = ScriptedDraws::units({0, 0, 0, 0, 0, 0, 0.9999});
+    const Dungeons* slot = open();
+    EXPECT_EQ(draws.left(), 0);
+    ASSERT_EQ(slot->getBag().size(), 1u);
+    EXPECT_EQ(catalog::ingredient(slot->getBag()[0].id).grade(), 2);
 }
 
 TEST_F(DungeonScreen, AMonsterThatIsDyingNoLongerSlowsTheTimeAway) {
