@@ -3,10 +3,15 @@
 #include "expedition/ExpeditionCodes.h"
 #include "expedition/ExpeditionRules.h"
 #include "expedition/ExpeditionTest.h"
+#include "expedition/MapPopup.h"
+#include "expedition/PartyInfoPopup.h"
+#include "framework/DialogueLayer.h"
 #include "framework/HightlightLayer.h"
 #include "restaurant/RestaurantCodes.h"
 #include "support/ScriptedDraws.h"
 #include "support/StepRecorder.h"
+
+#include <functional>
 
 namespace {
 
@@ -28,6 +33,53 @@ protected:
 
     DungeonLayer* layer = nullptr;
 };
+
+/// Notes each change of its touch with what it shows at that moment.
+class TracingDungeonLayer : public DungeonLayer {
+public:
+    void setTouchEnabled(bool on) override {
+        std::string line = on ? "touch on" : "touch off";
+        for (const Node* child : getChildren()) {
+            if (dynamic_cast<const PartyInfoPopup*>(child)) line += " party";
+            if (dynamic_cast<const MapPopup*>(child)) line += " map";
+            if (dynamic_cast<const DialogueLayer*>(child)) line += " talk";
+            if (dynamic_cast<const HightlightLayer*>(child)) line += " spotlight";
+        }
+        trace.push_back(line);
+        DungeonLayer::setTouchEnabled(on);
+    }
+    Lines trace;
+};
+
+TEST_F(DungeonScreen, APopupOrTutorialStepIsBuiltBeforeOrAfterTheTouchGoesOffAsEachCallForIt) {
+    const struct {
+        int tutoStep;
+        std::function<void(DungeonLayer&)> call;
+        const char* trace;
+    } cases[] = {
+        {8, [](DungeonLayer& screen) { screen.dungeonCallback(DungeonCallbackCode::PartyButton, 1); },
+         "touch off party"},
+        {8, [](DungeonLayer& screen) { screen.dungeonCallback(DungeonCallbackCode::MapButton, 1); },
+         "touch off map"},
+        {5, [](DungeonLayer& screen) { screen.checkTutorial(); }, "touch off"},
+        {6, [](DungeonLayer& screen) { screen.checkTutorial(); }, "touch off"},
+        {10, [](DungeonLayer& screen) { screen.checkTutorial(); }, "touch off"},
+        {5, [](DungeonLayer& screen) { screen.popupCallback(DungeonPopupCode::PartySpotlight, 0); },
+         "touch off party"},
+        {10, [](DungeonLayer& screen) { screen.popupCallback(DungeonPopupCode::MapSpotlight, 0); },
+         "touch off map"},
+    };
+    for (const auto& step : cases) {
+        game->setUserDataInt(UserDataKey::TutoStep, step.tutoStep);
+        auto* screen = add<TracingDungeonLayer>();
+        hands::step();
+        screen->trace.clear();
+        step.call(*screen);
+        EXPECT_EQ(screen->trace, (Lines{step.trace})) << step.trace << " in step " << step.tutoStep;
+        screen->removeFromParent();
+        hands::step();
+    }
+}
 
 TEST_F(DungeonScreen, ChestsPayOnce) {
     game->setUserDataInt(UserDataKey::QuestStep, kChestQuest);
