@@ -34,23 +34,6 @@ protected:
     DungeonLayer* layer = nullptr;
 };
 
-/// Notes each change of its touch with what it shows at that moment.
-class TracingDungeonLayer : public DungeonLayer {
-public:
-    void setTouchEnabled(bool on) override {
-        std::string line = on ? "touch on" : "touch off";
-        for (const Node* child : getChildren()) {
-            if (dynamic_cast<const PartyInfoPopup*>(child)) line += " party";
-            if (dynamic_cast<const MapPopup*>(child)) line += " map";
-            if (dynamic_cast<const DialogueLayer*>(child)) line += " talk";
-            if (dynamic_cast<const HightlightLayer*>(child)) line += " spotlight";
-        }
-        trace.push_back(line);
-        DungeonLayer::setTouchEnabled(on);
-    }
-    Lines trace;
-};
-
 TEST_F(DungeonScreen, APopupOrTutorialStepIsBuiltBeforeOrAfterTheTouchGoesOffAsEachCallForIt) {
     const struct {
         int tutoStep;
@@ -58,20 +41,21 @@ TEST_F(DungeonScreen, APopupOrTutorialStepIsBuiltBeforeOrAfterTheTouchGoesOffAsE
         const char* trace;
     } cases[] = {
         {8, [](DungeonLayer& screen) { screen.dungeonCallback(DungeonCallbackCode::PartyButton, 1); },
-         "touch off party"},
+         "touch off PartyInfoPopup"},
         {8, [](DungeonLayer& screen) { screen.dungeonCallback(DungeonCallbackCode::MapButton, 1); },
-         "touch off map"},
+         "touch off MapPopup"},
         {5, [](DungeonLayer& screen) { screen.checkTutorial(); }, "touch off"},
         {6, [](DungeonLayer& screen) { screen.checkTutorial(); }, "touch off"},
         {10, [](DungeonLayer& screen) { screen.checkTutorial(); }, "touch off"},
         {5, [](DungeonLayer& screen) { screen.popupCallback(DungeonPopupCode::PartySpotlight, 0); },
-         "touch off party"},
+         "touch off PartyInfoPopup"},
         {10, [](DungeonLayer& screen) { screen.popupCallback(DungeonPopupCode::MapSpotlight, 0); },
-         "touch off map"},
+         "touch off MapPopup"},
     };
     for (const auto& step : cases) {
         game->setUserDataInt(UserDataKey::TutoStep, step.tutoStep);
-        auto* screen = add<TracingDungeonLayer>();
+        auto* screen = add<TouchTracing<DungeonLayer>>();
+        screen->shown = {"PartyInfoPopup", "MapPopup", "DialogueLayer", "HightlightLayer"};
         hands::step();
         screen->trace.clear();
         step.call(*screen);

@@ -10,25 +10,11 @@
 
 namespace {
 
-/// Notes each change of its touch with what it shows at that moment.
-class TracingMapPopup : public MapPopup {
-public:
-    void setTouchEnabled(bool on) override {
-        std::string line = on ? "touch on" : "touch off";
-        for (const Node* child : getChildren()) {
-            if (dynamic_cast<const MapSelectPopup*>(child)) line += " picker";
-            if (dynamic_cast<const HightlightLayer*>(child)) line += " spotlight";
-        }
-        trace.push_back(line);
-        MapPopup::setTouchEnabled(on);
-    }
-    Lines trace;
-};
-
 class WorldMap : public ExpeditionTest {
 protected:
-    TracingMapPopup* open() {
-        auto* popup = add<TracingMapPopup>();
+    TouchTracing<MapPopup>* open() {
+        auto* popup = add<TouchTracing<MapPopup>>();
+        popup->shown = {"MapSelectPopup", "HightlightLayer"};
         popup->setPopupPos(winSize().center());
         popup->setPartyNum(1);
         hands::step();
@@ -37,10 +23,10 @@ protected:
 };
 
 TEST_F(WorldMap, ThePickerIsOpenBeforeTheTouchGoesOffAndTheLessonsSpotlightGoesLast) {
-    TracingMapPopup* popup = open();
+    TouchTracing<MapPopup>* popup = open();
     popup->trace.clear();
     hands::tap(hands::findPictures("icon_stage_off.png").at(0));
-    EXPECT_EQ(popup->trace, (Lines{"touch off picker"}));
+    EXPECT_EQ(popup->trace, (Lines{"touch off MapSelectPopup"}));
     popup->removeFromParent();
 
     game->setUserDataInt(UserDataKey::TutoStep, TutorialStep::MapLesson);
@@ -48,7 +34,7 @@ TEST_F(WorldMap, ThePickerIsOpenBeforeTheTouchGoesOffAndTheLessonsSpotlightGoesL
     popup->checkTutorial();
     popup->trace.clear();
     popup->popupCallback(PopupCallbackCode::SpotlightTapped, 0);
-    EXPECT_EQ(popup->trace, (Lines{"touch off picker spotlight"}));
+    EXPECT_EQ(popup->trace, (Lines{"touch off MapSelectPopup HightlightLayer"}));
     hands::step();
     EXPECT_FALSE(popup->getChildByTag(0));
 }

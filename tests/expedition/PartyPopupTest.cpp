@@ -9,22 +9,6 @@
 
 namespace {
 
-/// Notes each change of its touch with what it shows at that moment.
-class TracingPartyPopup : public PartyInfoPopup {
-public:
-    void setTouchEnabled(bool on) override {
-        std::string line = on ? "touch on" : "touch off";
-        for (const Node* child : getChildren()) {
-            if (dynamic_cast<const PartySettingHero*>(child)) line += " picker";
-            if (dynamic_cast<const GameTop_Hero*>(child)) line += " panel";
-            if (dynamic_cast<const InfomationPopup*>(child)) line += " dialog";
-        }
-        trace.push_back(line);
-        PartyInfoPopup::setTouchEnabled(on);
-    }
-    Lines trace;
-};
-
 using PartyPopup = ExpeditionTest;
 
 TEST_F(PartyPopup, WhatATapOpensIsThereBeforeTheTouchGoesOff) {
@@ -34,12 +18,13 @@ TEST_F(PartyPopup, WhatATapOpensIsThereBeforeTheTouchGoesOff) {
         std::function<const Node*()> target;
         const char* trace;
     } cases[] = {
-        {[] { return hands::findPictures("icon_normal.png").at(0); }, "touch off panel"},
-        {[] { return hands::findPictures("icon_normal.png").at(1); }, "touch off picker"},
-        {[] { return hands::findPictures("button_inven_upgrade.png").at(0); }, "touch off dialog"},
+        {[] { return hands::findPictures("icon_normal.png").at(0); }, "touch off GameTop_Hero"},
+        {[] { return hands::findPictures("icon_normal.png").at(1); }, "touch off PartySettingHero"},
+        {[] { return hands::findPictures("button_inven_upgrade.png").at(0); }, "touch off InfomationPopup"},
     };
     for (const auto& tap : cases) {
-        auto* popup = add<TracingPartyPopup>();
+        auto* popup = add<TouchTracing<PartyInfoPopup>>();
+        popup->shown = {"PartySettingHero", "GameTop_Hero", "InfomationPopup"};
         popup->setDungeon(1);
         hands::step();
         popup->trace.clear();
