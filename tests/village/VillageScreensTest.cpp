@@ -1,5 +1,6 @@
 #include "framework/Formatting.h"
 #include "state/JsonParser.h"
+#include "state/StateObserver.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
 #include "village/Bounties.h"
@@ -8,6 +9,7 @@
 #include "village/NpcListPopup.h"
 #include "village/SelectBuildingPopup.h"
 #include "village/ShopStock.h"
+#include "village/TouchNoted.h"
 #include "village/VillageCodes.h"
 #include "village/VillageLayer.h"
 #include "village/VillageShopPopup.h"
@@ -153,6 +155,69 @@ TEST_F(VillageScreensTest, TheHuntAndTheClaimAreReportedBeforeTheirPopupsGo) {
               (Lines{"popupCallback 600 1", "dismiss WantedRewardPopup", "remove WantedRewardPopup"}));
 }
 
+TEST_F(VillageScreensTest,
+       ABuildingsPopupIsBoundToItsLotBeforeItIsShownAndOnlyTheShopAndTheWheelComeUpFirst) {
+    restockShop(kFirstStockFactor);
+    game->getVillageData(2)->targetSec = game->serverTime + kHourMs;
+    for (auto [lot, type] :
+         {std::pair{3, BuildingId::Shop}, {4, BuildingId::Roulette}, {5, BuildingId::ContestHall}})
+        game->villageLots.push_back({.villageNum = lot, .type = type});
+    struct Case {
+        int lot;
+        std::string touchOff;
+    };
+    for (const Case& test : {Case{2, "touch off"}, Case{3, "touch off over VillageShopPopup"},
+                             Case{4, "touch off over FortunePopup"}, Case{5, "touch off"}}) {
+        auto* village = add<TouchNoted<VillageLayer>>();
+        StepRecorder rec;
+        village->recorder = &rec;
+        for (Sprite* card : hands::findPictures("box_town.png"))
+            if (card->getTag() == test.lot) hands::tap(card);
+        hands::wait(0.1);
+        EXPECT_EQ(rec.lines(StepRecorder::Popup), Lines{test.touchOff}) << test.lot;
+        village->recorder = nullptr;
+        village->removeFromParent();
+        hands::wait(0.1);
+    }
+
+    // The hall's tickets are topped up while it is bound, before it is on the screen.
+    struct HallWatch : StateObserver {
+        void moneyChanged(MoneyType, int64_t, std::string_view) override {
+            shownAtRefill = std::ranges::any_of(
+                hands::visibleNodes(), [](Node* node) { return hands::className(*node) == "BuildingPopup"; });
+        }
+        void timerSet(TimerId, int64_t) override {}
+        std::optional<bool> shownAtRefill;
+    } watch;
+    UserInventory::getInstance()->addMoney(
+        MoneyType::ContestTicket, -UserInventory::getInstance()->getUserMoney(MoneyType::ContestTicket));
+    game->setTimerDueTime(TimerId::ContestTicket, 0);
+    add<VillageLayer>();
+    StateObserver::install(&watch);
+    for (Sprite* card : hands::findPictures("box_town.png"))
+        if (card->getTag() == 5) hands::tap(card);
+    StateObserver::install(nullptr);
+    EXPECT_EQ(watch.shownAtRefill, std::optional{false});
+}
+
+TEST_F(VillageScreensTest, ACottageBoundTwiceShowsItsPictureAndItsTimeOnce) {
+    game->getVillageData(2)->targetSec = game->serverTime + kHourMs;
+    auto* cottage = ui::open<BuildingPopup>(screen, screen, 1);
+    cottage->setBuildingId(2);
+    cottage->setBuildingId(2);
+    EXPECT_EQ(count("img_town_02.png"), 1u);
+    std::vector<const Label*> times;
+    const std::function<void(const Node*)> findTimes = [&](const Node* node) {
+        if (auto* label = dynamic_cast<const Label*>(node); label && label->getTag() == 403)
+            times.push_back(label);
+        for (const Node* child : node->getChildren())
+            findTimes(child);
+    };
+    findTimes(cottage);
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_EQ(times[0]->getString(), "60:00");
+}
+
 TEST_F(VillageScreensTest, ALotIsStakedOutBeforeItIsPaidFor) {
     UserInventory::getInstance()->addMoney(MoneyType::Gold, nextLotPrice(2));
     add<VillageLayer>();
@@ -261,10 +326,11 @@ TEST_F(VillageScreensTest, ADishIsExplainedWhereverItsCardLiesAndOnlyADishIs) {
     tapText("Locals");
     std::vector<Node*> cards;
     const std::function<void(Node*)> findCards = [&](Node* node) {
-        if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture() &&
-                                                        sprite->getTexture()->name() == "box_npc.png")
+        if (auto* sprite = dynamic_cast<Sprite*>(node);
+            sprite && sprite->getTexture() && sprite->getTexture()->name() == "box_npc.png")
             cards.push_back(sprite);
-        for (Node* child : node->getChildren()) findCards(child);
+        for (Node* child : node->getChildren())
+            findCards(child);
     };
     findCards(scene);
     ASSERT_EQ(cards.size(), 3u);
@@ -282,7 +348,8 @@ TEST_F(VillageScreensTest, ADishIsExplainedWhereverItsCardLiesAndOnlyADishIs) {
     EXPECT_FALSE(hands::findLabel(tr(dish)));
     const std::function<bool(const Node*)> holdsDishName = [&](const Node* node) {
         const auto* label = dynamic_cast<const Label*>(node);
-        return (label && label->getString() == tr(dish)) || std::ranges::any_of(node->getChildren(), holdsDishName);
+        return (label && label->getString() == tr(dish)) ||
+               std::ranges::any_of(node->getChildren(), holdsDishName);
     };
     EXPECT_TRUE(holdsDishName(scene));
     hands::release();
