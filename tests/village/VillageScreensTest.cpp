@@ -1,4 +1,5 @@
 #include "framework/Formatting.h"
+#include "goals/FortunePopup.h"
 #include "state/JsonParser.h"
 #include "state/StateObserver.h"
 #include "support/ScreenTest.h"
@@ -7,6 +8,7 @@
 #include "village/BuildingPopup.h"
 #include "village/LotRules.h"
 #include "village/NpcListPopup.h"
+#include "village/NpcPanel.h"
 #include "village/SelectBuildingPopup.h"
 #include "village/ShopStock.h"
 #include "village/TouchNoted.h"
@@ -304,6 +306,41 @@ TEST_F(VillageScreensTest, AVillagerWithNothingToSayStillGivesTheRecipeOnce) {
     ASSERT_FALSE(isOpen("OpenEventPopup"));
     tapPicture("img_npc_giftbox03.png");
     EXPECT_EQ(screen->reports, (Reports{{VillagePopupCode::GiftGiven, 0}}));
+}
+
+TEST_F(VillageScreensTest, AVillagersFavouritesStandInARowAlongTheFootOfTheCard) {
+    const auto dishes = catalog::npc(kGranny).favouriteFoods();
+    ASSERT_GE(dishes.size(), 2u);
+    game->addFoodRecipe(dishes[1]);
+    Sprite* card = ui::addSprite(screen, "box_npc.png", {300, 300});
+    GameUtil::setNpcPanel(card, kGranny, nullptr);
+    for (int k = 0; k < std::ssize(dishes) && dishes[k] != 0; ++k) {
+        const Vec2 foot{60.0f + 80 * k, 10};
+        const auto standsThere = [&](const Node* child) { return child->getPosition() == foot; };
+        // An unknown dish is drawn untagged, in black.
+        EXPECT_EQ(std::ranges::count_if(card->getChildren(), standsThere), k == 1 ? 3 : 1) << k;
+    }
+    const Node* known = card->getChildByTag(dishes[1]);
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->getPosition(), (Vec2{140, 10}));
+    EXPECT_EQ(known->getAnchorPoint(), Anchor::Bottom);
+}
+
+TEST_F(VillageScreensTest, TheWheelKeepsItsTouchOffFromTheTalkUntilTheRecipesRevealCloses) {
+    ASSERT_TRUE(JsonParser::createJsonWithText("[]", &game->document(StaticDataDocument::Talk)));
+    game->villageLots.push_back({.villageNum = 3, .type = BuildingId::Roulette, .npc1 = kGranny});
+    befriendGranny();
+    auto* wheel = ui::open<TouchNoted<FortunePopup>>(screen, screen, 1);
+    wheel->setBuildingId(3);
+    tapText("Locals");
+    StepRecorder rec;
+    wheel->recorder = &rec;
+    tapPicture("img_npc_giftbox02.png");
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"touch off", "dismiss DialogueLayer", "popupCallback 100 10040001", "popupCallback 2 0",
+                     "remove DialogueLayer"}));
+    EXPECT_TRUE(game->getNpc(kGranny)->isRecipe);
+    wheel->recorder = nullptr;
 }
 
 TEST_F(VillageScreensTest, APressedFavouriteDishIsExplained) {
