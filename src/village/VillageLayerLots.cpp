@@ -128,9 +128,9 @@ void VillageLayer::cardTapped(Node* card, Vec2 point) {
             lotTapped(card, *lot);
         return;
     }
-    setTouchEnabled(false);
     village::askToPay({this, kDialogZ}, Text::BuyLotQuestion, village::questionStyle(22),
                       {MoneyType::Gold, getLandOpenPrice(lotCount())}, VillagePopupCode::BuyLot);
+    setTouchEnabled(false);
 }
 
 void VillageLayer::lotTapped(Node* card, const gmVillageData& lot) {

@@ -168,13 +168,16 @@ TEST_F(VillageScreensTest,
         int lot;
         std::string touchOff;
     };
+    constexpr int kAddLot = 100;
     for (const Case& test : {Case{2, "touch off"}, Case{3, "touch off over VillageShopPopup"},
-                             Case{4, "touch off over FortunePopup"}, Case{5, "touch off"}}) {
+                             Case{4, "touch off over FortunePopup"}, Case{5, "touch off"},
+                             Case{kAddLot, "touch off over InfomationPopup"}}) {
         auto* village = add<TouchNoted<VillageLayer>>();
         StepRecorder rec;
         village->recorder = &rec;
-        for (Sprite* card : hands::findPictures("box_town.png"))
-            if (card->getTag() == test.lot) hands::tap(card);
+        for (const char* picture : {"box_town.png", "box_town_add.png"})
+            for (Sprite* card : hands::findPictures(picture))
+                if (card->getTag() == test.lot) hands::tap(card);
         hands::wait(0.1);
         EXPECT_EQ(rec.lines(StepRecorder::Popup), Lines{test.touchOff}) << test.lot;
         village->recorder = nullptr;
