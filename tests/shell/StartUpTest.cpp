@@ -156,6 +156,19 @@ TEST_F(StartUpTest, TheReasonForReEntryStaysForTwoSecondsAndIsToldOnce) {
     EXPECT_TRUE(shows(Text::OtherDevice));
 }
 
+TEST_F(StartUpTest, TheReEntryLeavesOnTheTickAfterTheRecordsAreBack) {
+    run(create<TitleTempScene>());
+    hands::wait(2.1);
+    tapText("OK");
+    hands::tap(Vec2{winSize().width / 2, winSize().height / 2});
+    game->pendingReads.clear();
+    game->queueEvent(dataEventCode::UserDataComplete);
+    hands::step();
+    EXPECT_EQ(hands::sceneName(), "TitleTempScene");
+    hands::step();
+    EXPECT_EQ(hands::sceneName(), "PrologueScene") << "a new player";
+}
+
 TEST_F(StartUpTest, TheReEntryTakesTapsOnlyAfterMoreThanTwoSeconds) {
     auto* layer = add<TitleTempLayer>();
     const auto hintShown = [] { return !hands::findPictures("ui_title_txt_start.png").empty(); };
