@@ -200,6 +200,20 @@ TEST_F(Rules, AUniquePickIsDrawnAgainWhileItsHeroIsOwned) {
     EXPECT_EQ(recruit(5, {drawFor(1)}), 10050012);
 }
 
+TEST_F(Rules, APackageFlagGrowsAShortListToEightAndSetsAnyEntryOfALongerOne) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"[1,0,0,0,0]", 6, "[1,0,0,0,0,0,1,0]"},
+        {"[0,0,0,0,0,0,0,0,0]", 8, "[0,0,0,0,0,0,0,0,1]"},
+        {"[0,1]", 8, "[0,1,0,0,0,0,0,0]"},
+    };
+    for (const auto& [before, index, after] : cases) {
+        data->userMap["pack"] = json(before);
+        data->setBuyPackage(index, true);
+        EXPECT_EQ(device.get(1, mine("user", "pack")), json(after)) << before << " " << index;
+    }
+    EXPECT_FALSE(data->getBuyPackageFlag(9));
+}
+
 TEST_F(Rules, DishesAreLearnedByDiscoveryAndPricedByGrade) {
     data->checkMakableFood();
     EXPECT_THAT(data->newRecipeIds, ElementsAre());
