@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -114,16 +115,32 @@ std::vector<std::string> Manifest::damagedUnder(const std::string& root) const {
     return damaged;
 }
 
+namespace {
+
+/// Started at most once, on a thread of its own.
+const std::shared_future<std::vector<std::string>>& assetCheck() {
+    static const std::shared_future<std::vector<std::string>> check = std::async(std::launch::async, [] {
+        const Manifest manifest = readManifest();
+        return manifest.isEmpty() ? std::vector<std::string>{Manifest::kFileName}
+                                  : manifest.damagedUnder(files::assetRoot());
+    });
+    return check;
+}
+
+} // namespace
+
+void files::beginAssetCheck() {
+    assetCheck();
+}
+
 const std::vector<std::string>& files::damagedAssets() {
-    static const std::vector<std::string> damaged = [] {
-        const Manifest& manifest = assetManifest();
-        std::vector<std::string> found = manifest.isEmpty() ? std::vector<std::string>{Manifest::kFileName}
-                                                            : manifest.damagedUnder(assetRoot());
-        for (const std::string& path : found)
+    const std::vector<std::string>& damaged = assetCheck().get();
+    static std::once_flag told;
+    std::call_once(told, [&] {
+        for (const std::string& path : damaged)
             logError("The game's file %s is missing or damaged", path.c_str());
-        return found;
-    }();
-    g_checked = &damaged;
+        g_checked = &damaged;
+    });
     return damaged;
 }
 

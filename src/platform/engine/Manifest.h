@@ -40,8 +40,12 @@ private:
 
 namespace files {
 
-/// Checks the installed assets against their manifest, once a process: the paths of those that are missing
-/// or damaged, the manifest's own name when it cannot be read. Empty when all is well.
+/// Starts the check of `damagedAssets` in the background, so that it goes on while the window opens.
+void beginAssetCheck();
+
+/// Checks the installed assets against their manifest, once a process, and waits for the outcome: the paths
+/// of those that are missing or damaged, the manifest's own name when it cannot be read. Empty when all is
+/// well.
 const std::vector<std::string>& damagedAssets();
 
 /// Whether the check at launch found that file, a path as `fullPath` gives it, missing or damaged. False
