@@ -167,9 +167,9 @@ void wipeAndReload() {
 }
 
 void eraseAndQuit() {
+    data().rebuild();
     database().resetData();
     database().signout();
-    data().rebuild();
     AndroidUtil::callVoidFunc("exitGame");
 }
 

@@ -111,6 +111,7 @@ void GameData::forgetProgress() {
 void GameData::wipeProgress() {
     const StateGuard guard;
     resetUserDefault();
+    emptyInventory();
     UserDatabase::getInstance()->resetData();
     forgetProgress();
     SaveData::getInstance()->createSaveData();

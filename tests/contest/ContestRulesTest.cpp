@@ -2,6 +2,7 @@
 #include "contest/ContestRanking.h"
 #include "contest/MatchRules.h"
 #include "contest/ResultRules.h"
+#include "platform/backend/Database.h"
 #include "state/StateTest.h"
 #include "village/ContestTickets.h"
 
@@ -131,6 +132,27 @@ TEST_F(ContestStateTest, EveryKindOfRewardOutlastsARestart) {
     device.pump();
     restart();
     EXPECT_EQ(holdings(), expected);
+}
+
+TEST_F(ContestStateTest, ANewTotemIsCollectedBeforeItsValueIsRolledAndStored) {
+    signIn();
+    constexpr int kTotem = 10170003;
+    struct : backend::WriteObserver {
+        void written(Kind, const std::string& path, const backend::Variant&) override {
+            const auto& totems = UserInventory::getInstance()->totems;
+            const int value = totems.empty() ? -1 : totems.back().value;
+            const std::string node = path.substr(path.find('/') + 1); // after the tree's number
+            seen.push_back(node.substr(0, node.find('/')) + " " + std::to_string(value));
+        }
+        std::vector<std::string> seen;
+    } watch;
+    backend::setWriteObserver(&watch);
+    addReward({.type = RewardType::LesserTotem, .count = 1, .itemId = kTotem});
+    backend::setWriteObserver(nullptr);
+    const int value = inventory->totems.back().value;
+    ASSERT_GT(value, 0);
+    EXPECT_THAT(watch.seen,
+                testing::ElementsAre("opendlist 0", "newitemlist 0", "totemList " + std::to_string(value)));
 }
 
 TEST_F(ContestStateTest, QuestsAskForAGradeOrACleanPot) {
