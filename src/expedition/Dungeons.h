@@ -101,7 +101,8 @@ private:
     static int getRandObject(int grade, int map);
     int getDropItemCnt() const;
     void setDropItem(const Monsters* monster);
-    void flyBagIcons();
+    /// The icon of a bag entry flies from the bag into the list.
+    void flyBagIcon(size_t index);
     /// The bag's count is stored as empty.
     void clearBag();
     /// A party that camped with a full bag moves on.

@@ -86,8 +86,10 @@ void Dungeons::bringBagItem(bool doubled) {
             entry.cnt *= 2;
     }
     bool discovered = false;
-    for (const invenItem& entry : bag)
-        discovered |= storeLoot(entry);
+    for (size_t i = 0; i < bag.size(); ++i) {
+        discovered |= storeLoot(bag[i]);
+        flyBagIcon(i);
+    }
     saveLoot(bag);
     // The screen lists the delivery from the bag, which is still filled.
     report(DungeonCallbackCode::BagDelivered, dungeonNum);
@@ -101,12 +103,13 @@ void Dungeons::bringBagItem(bool doubled) {
 }
 
 void Dungeons::emptyBag() {
+    for (size_t i = 0; i < bag.size(); ++i)
+        flyBagIcon(i);
     clearBag();
     breakCamp();
 }
 
 void Dungeons::clearBag() {
-    flyBagIcons();
     bag.clear();
     record().itemCnt = 0;
     record().targetSec = GameData::getInstance()->serverTime;
@@ -120,19 +123,15 @@ void Dungeons::breakCamp() {
     bagFull = false;
 }
 
-void Dungeons::flyBagIcons() {
+void Dungeons::flyBagIcon(size_t index) {
     const Vec2 from = bagIcon->getPosition();
     const Vec2 to = kFlightEnd - Vec2{0, getPositionY()};
-    const float stagger = 0.1f / static_cast<float>(bag.size());
-    float wait = 0;
-    for (const invenItem& entry : bag) {
-        const Vec2 leaving{from.x, from.y + scatter()};
-        const Vec2 landing{to.x + 250 * GameRandom::unit(), to.y + scatter()};
-        ui::addIcon(this, entry.id, ui::at(from).anchor(Anchor::Bottom).z(kFlightZ))
-            ->runAction(act::sequence(act::delay(wait), act::bezierTo(0.7f, leaving, landing, to),
-                                      act::removeSelf()));
-        wait += stagger;
-    }
+    const float wait = static_cast<float>(index) * 0.1f / static_cast<float>(bag.size());
+    const Vec2 leaving{from.x, from.y + scatter()};
+    const Vec2 landing{to.x + 250 * GameRandom::unit(), to.y + scatter()};
+    ui::addIcon(this, bag[index].id, ui::at(from).anchor(Anchor::Bottom).z(kFlightZ))
+        ->runAction(
+            act::sequence(act::delay(wait), act::bezierTo(0.7f, leaving, landing, to), act::removeSelf()));
 }
 
 void Dungeons::setReturn() {

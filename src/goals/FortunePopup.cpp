@@ -7,6 +7,7 @@
 #include "goals/TodayRewardPopup.h"
 #include "state/GameData.h"
 #include "state/GameRandom.h"
+#include "state/UserDatabase.h"
 #include "text/common.h"
 #include "text/goals.h"
 #include "village/LabelSizes.h"
@@ -19,9 +20,10 @@ enum Tag { TagWheel = 100, TagSpin = 102, TagMarker = 103, TagBoard = 104, TagDa
 constexpr Vec2 kRing[kWheelSlots] = {{53, 275}, {129, 275}, {203, 275}, {279, 275}, {279, 200}, {279, 125},
                                      {279, 50}, {203, 50},  {129, 50},  {53, 50},   {53, 125},  {53, 200}};
 constexpr float kSideColumnX = 478;
+/// The first resident's card, on its page; the others follow a card's pitch below.
+constexpr float kFirstResidentY = 230;
 constexpr Color kSpinColor{53, 118, 26};
 constexpr Color kSpentColor{128, 128, 128};
-/// How many of its last steps the marker slows down over, both ends included.
 
 struct PrizeLook {
     const char* icon;
@@ -44,6 +46,7 @@ bool FortunePopup::init() {
     addLotWindow(Text::FortuneTitle, Text::FortuneTab, TagWheel,
                  {village::sizeInLanguage(16, 20, 20), village::sizeInLanguage(13, 20, 20)});
     addWheel();
+    revealZ = 10;
     return true;
 }
 
@@ -75,6 +78,17 @@ void FortunePopup::setContents(const gmVillageData&) {
     ui::addCaption(spinButton->getNormalImage(), Text::FortuneSpin, ui::caption(20).colored(kSpinColor));
     ui::addCaption(spinButton->getDisabledImage(), Text::FortuneSpin, ui::caption(20).colored(kSpentColor));
     spinButton->setEnabled(hasFreeSpin());
+}
+
+Rect FortunePopup::residentsView() const {
+    // The cards stand in the middle of their page.
+    Rect view = kResidentsView;
+    view.x = tabBoxes[ResidentsTab]->getWidth() / 2 - view.width / 2;
+    return view;
+}
+
+float FortunePopup::firstResidentFromTop() const {
+    return kResidentsView.y + kResidentsView.height - kFirstResidentY;
 }
 
 void FortunePopup::setTouchEnabled(bool on) {
@@ -115,9 +129,10 @@ void FortunePopup::spin() {
     stepsTotal = wheelStepsTo(targetSeq);
     stepsDone = 0;
     takeSpin();
-    spinButton->setEnabled(false);
-    setTouchEnabled(false);
     moveNextAfter(0.01f);
+    spinButton->setEnabled(false);
+    UserDatabase::getInstance()->saveUserData(UserDataKey::FortuneCnt);
+    setTouchEnabled(false);
 }
 
 void FortunePopup::moveNextAfter(float seconds) {

@@ -24,6 +24,8 @@ private:
     void addWheel();
     /// Adds the spin button.
     void setContents(const gmVillageData& lot) override;
+    Rect residentsView() const override;
+    float firstResidentFromTop() const override;
 
     void spin();
     void moveNext();

@@ -10,10 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kRevealZ = 2;
-} // namespace
-
 void ResidentPopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() != kCloseTag) return;
     if (reportsBeforeClosing)
@@ -61,7 +57,7 @@ void ResidentPopup::giveRecipe(int npcId) {
     if (std::ranges::find(giftNpcs, npcId) == giftNpcs.end()) return;
     const int recipe = catalog::npc(npcId).recipe();
     logInfo("recipe : %d", recipe);
-    ui::reveal({this, kRevealZ}, {recipe});
+    ui::reveal({this, revealZ}, {recipe});
     playSound(Sound::SomethingNew);
     acceptGift(*GameData::getInstance()->getNpc(npcId));
     setPanel(npcScroll->contentLayer->getChildByTag(npcId));

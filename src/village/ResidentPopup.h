@@ -20,6 +20,8 @@ protected:
     void childClosed();
 
     ScrollLayer* npcScroll = nullptr;
+    /// The depth of the recipe's reveal on this popup.
+    int revealZ = 2;
     /// The close button tells the delegate first, while the popup still takes input.
     bool reportsBeforeClosing = false;
 

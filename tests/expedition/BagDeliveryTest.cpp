@@ -1,6 +1,7 @@
 #include "expedition/Dungeons.h"
 #include "expedition/ExpeditionRules.h"
 #include "state/StateTest.h"
+#include "support/ScriptedDraws.h"
 #include "support/StepRecorder.h"
 
 namespace {
@@ -49,6 +50,25 @@ TEST_F(BagDelivery, StoresTheIngredientsTellsTheScreenThenEmptiesTheBagBeforeThe
     EXPECT_EQ(Lines(steps.begin() + 5, steps.end()),
               (Lines{"slot 3 0", "set opendlist/uid/opendlist [10000101,10000102,10000001]",
                      "set newitemlist/uid/newitemlist [10000102,10000001]"}));
+}
+
+TEST_F(BagDelivery, EachIconSetsOffAsItsIngredientIsStoredBeforeTheBatchAndTheScreenHearIt) {
+    slot->gainDropItem(1, 10000102, 1);
+    const auto iconsBefore = std::ranges::count(slot->getChildren(), 3, &Node::getLocalZOrder);
+    StepRecorder rec;
+    notes.rec = &rec;
+    auto draws = ScriptedDraws::units({0.1, 0.2, 0.3, 0.4, 0.5, 0.6});
+    slot->bringBagItem(false);
+    Lines steps = rec.lines({StepRecorder::Write, StepRecorder::Popup, StepRecorder::Draw});
+    for (std::string& step : steps)
+        step = step.substr(0, step.find(' ', step.find(' ') + 1));
+    ASSERT_GE(steps.size(), 8u);
+    Lines expected;
+    for (const double u : {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}) // three for each icon's flight
+        expected.push_back("draw " + std::to_string(GameRandom::drawOf(u)));
+    expected.insert(expected.end(), {"update ingredientlist/uid", "slot 6"});
+    EXPECT_EQ(Lines(steps.begin(), steps.begin() + 8), expected);
+    EXPECT_EQ(std::ranges::count(slot->getChildren(), 3, &Node::getLocalZOrder) - iconsBefore, 2);
 }
 
 TEST_F(BagDelivery, AnEmptyBagOnlyTellsTheScreen) {

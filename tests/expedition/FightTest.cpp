@@ -2,6 +2,8 @@
 #include "expedition/Heroes.h"
 #include "expedition/Monsters.h"
 #include "expedition/Projectiles.h"
+#include "support/ScriptedDraws.h"
+#include "support/StepRecorder.h"
 
 namespace {
 
@@ -137,6 +139,25 @@ TEST_F(Fight, ChargedLightningStunsAllAfterElevenToThirteenAttacks) {
     EXPECT_EQ(wounds(bystander), 57 * skills[0].value() / 100);
     hands::wait(1.6);
     EXPECT_FALSE(bystander->stunned);
+}
+
+TEST_F(Fight, AChargedSkillGainsEightPlusTheDrawsThousandthsModThree) {
+    skills = {{PassiveId::Meteor}};
+    addMonster(600);
+    Heroes* archer = addHero(100, kBow); // an arrow draws nothing until it lands
+    archer->checkTarget();
+    const struct {
+        double draw;
+        int charge;
+    } cases[] = {{0.0, 8}, {0.001, 9}, {0.417, 8}, {0.5, 10}, {0.6669, 8}, {0.9999, 8}};
+    for (const auto& step : cases) {
+        skills[0].charge = 0;
+        StepRecorder rec;
+        auto draws = ScriptedDraws::units({step.draw});
+        archer->startAttack();
+        EXPECT_EQ(skills[0].charge, step.charge) << step.draw;
+        EXPECT_EQ(rec.lines(StepRecorder::Draw).size(), 1u) << step.draw;
+    }
 }
 
 TEST_F(Fight, ThePartyHealFindsTheWorstHurtAndSkipsHeroesWithoutHitPoints) {
