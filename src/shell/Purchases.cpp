@@ -39,7 +39,7 @@ constexpr std::array<Product, InappProduct::Count> inappProductIds{{
       .fiveStarContracts = 1,
       .coinSound = true,
       .removesBanner = true,
-      .contractsAfterMoney = true}},
+      .contracts = ContractTiming::CountedBeforeSavedAfter}},
     {"starter1200", kStarterPack},
     {"starter2500", kStarterPack},
     {"darkvilpack", {.package = PackageIndex::DarkVillage, .heroId = 10050094}},
@@ -62,7 +62,7 @@ constexpr std::array<Product, InappProduct::Count> inappProductIds{{
       .medals = 100,
       .premiumContracts = 3,
       .coinSound = true,
-      .contractsAfterMoney = true}},
+      .contracts = ContractTiming::AfterMoney}},
     {"summervil", {.package = PackageIndex::SummerVillage, .heroId = 10050102}},
 }};
 
@@ -81,15 +81,26 @@ void addContracts(const InappGrant& goods) {
     if (goods.contractsStoredAgain) UserDatabase::getInstance()->saveUserData(UserDataKey::HeroCouponCnt);
 }
 
+/// Only the five-star kind is counted this way.
+void countContractsUnsaved(const InappGrant& goods) {
+    GameData* data = GameData::getInstance();
+    data->checkHeroCouponCnt();
+    data->setUserListInt(UserDataKey::HeroCouponCnt, HeroCoupon::FiveStar,
+                         data->getHeroCouponCnt(HeroCoupon::FiveStar) + goods.fiveStarContracts);
+}
+
 void grant(const InappGrant& goods) {
     GameData* data = GameData::getInstance();
     UserInventory* inventory = UserInventory::getInstance();
     if (goods.package >= 0) data->setBuyPackage(goods.package, true);
-    if (!goods.contractsAfterMoney) addContracts(goods);
+    if (goods.contracts == ContractTiming::BeforeMoney) addContracts(goods);
+    if (goods.contracts == ContractTiming::CountedBeforeSavedAfter) countContractsUnsaved(goods);
     if (goods.gems) inventory->addMoney(MoneyType::Gem, goods.gems);
     if (goods.gold) inventory->addMoney(MoneyType::Gold, goods.gold);
     if (goods.medals) inventory->addMoney(MoneyType::Medal, goods.medals);
-    if (goods.contractsAfterMoney) addContracts(goods);
+    if (goods.contracts == ContractTiming::AfterMoney) addContracts(goods);
+    if (goods.contracts == ContractTiming::CountedBeforeSavedAfter)
+        UserDatabase::getInstance()->saveUserData(UserDataKey::HeroCouponCnt);
     if (goods.heroId) data->addHeroById(goods.heroId);
     if (goods.itemId) inventory->insertItem({.id = goods.itemId, .cnt = goods.itemCount}, true);
     if (goods.coinSound) SoundManager::getInstance()->playEffectCoin();

@@ -24,6 +24,13 @@ enum : int {
 }
 
 /// What a product grants.
+/// When a product's contract coupons are counted and saved, against its money.
+enum class ContractTiming {
+    BeforeMoney,            ///< Counted and saved, each kind on its own, before the money.
+    AfterMoney,             ///< Counted and saved, each kind on its own, after the money.
+    CountedBeforeSavedAfter ///< Counted before the money without a save; all saved once after it.
+};
+
 struct InappGrant {
     int package = -1; ///< The PackageIndex that it marks as bought, if any.
     int gems = 0;
@@ -37,7 +44,7 @@ struct InappGrant {
     int itemCount = 0;
     bool coinSound = false;
     bool removesBanner = false;
-    bool contractsAfterMoney = false; ///< Otherwise the contracts are counted, and saved, before the money.
+    ContractTiming contracts = ContractTiming::BeforeMoney;
     bool contractsStoredAgain = false; ///< The pack's table stores the counted contracts once more.
 };
 

@@ -170,8 +170,12 @@ bool TitleScene::init() {
     GameRandom::seed(runSeed() + static_cast<uint32_t>(GameUtil::getCurrentTimeSecond()));
     if (!CommonScene::init()) return false;
     layer = ui::add(this, create<TitleLayer>());
-    const bool signedIn = GameData::getInstance()->loginState == LoginState::Finished;
-    layer->setTitleLayerState(signedIn ? TitleLayer::State::TapToStart : TitleLayer::State::SignIn);
+    // Any other sign-in state leaves the title as it was set up.
+    switch (GameData::getInstance()->loginState) {
+    case LoginState::Pending: layer->setTitleLayerState(TitleLayer::State::SignIn); break;
+    case LoginState::Finished: layer->setTitleLayerState(TitleLayer::State::TapToStart); break;
+    default: break;
+    }
     if (!GameUtil::canShowAdmobVideoAds()) {
         GameUtil::loadAdmobVideo();
         logInfo("loadAdmobVideo titleScene");

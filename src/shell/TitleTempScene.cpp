@@ -85,7 +85,8 @@ void TitleTempLayer::onTouchEnded(const Touch&) {
 void TitleTempLayer::userDataComplete() {
     if (!std::exchange(reLoginRequested, false)) return;
     GameData::getInstance()->setAchievementValueTemp();
-    recordsBack = true;
+    // The game follows on the next tick at the earliest, once the shared records are in as well.
+    runAction(act::call([this] { recordsBack = true; }));
 }
 
 void TitleTempLayer::update(float dt) {

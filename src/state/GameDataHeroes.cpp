@@ -51,15 +51,20 @@ int GameData::addHero(RecruitKind kind, int grade, bool unique) {
     const int seq = takeHeroSeq(*this);
     if (grade == 0) grade = rollGrade(*this, kind);
 
-    std::vector<int> candidates = recruitableHeroes(grade);
+    const std::vector<int> candidates = recruitableHeroes(grade);
     if (candidates.empty()) {
         logError("No hero of grade %d can be recruited", grade);
         return 0;
     }
-    const bool allOwned = unique && getHeroOpenAllByGrade(grade);
-    if (unique && !allOwned) std::erase_if(candidates, [this](int id) { return checkSameHero(id); });
-    const int pick = drawTenThousandths() % static_cast<int>(candidates.size());
-    if (allOwned) logInfo("hero rnd %d", pick);
+    const auto draw = [&] { return drawTenThousandths() % static_cast<int>(candidates.size()); };
+    int pick = draw();
+    if (unique && getHeroOpenAllByGrade(kMaxGrade)) {
+        logInfo("hero rnd %d", pick);
+    } else if (unique && !getHeroOpenAllByGrade(grade)) {
+        // Drawn again, the same way, until the pick is new; with every candidate owned it would never end.
+        while (checkSameHero(candidates[pick]))
+            pick = draw();
+    }
     return enlist(*this, seq, candidates[pick], grade);
 }
 

@@ -101,9 +101,11 @@ bool GameData::getBuyPackageFlag(int index) const {
 }
 
 void GameData::setBuyPackage(int index, bool save) {
-    if (index >= PackageIndex::ListSize) return;
-    padList(mutableUserValue(*this, UserDataKey::Pack), PackageIndex::ListSize);
-    setUserListInt(UserDataKey::Pack, index, 1);
+    // A list of the full length or longer keeps its length; a shorter one grows to it.
+    Variant& flags = mutableUserValue(*this, UserDataKey::Pack);
+    padList(flags, PackageIndex::ListSize);
+    Variant::Vector& list = flags.mutable_vector();
+    if (index >= 0 && index < std::ssize(list)) list[index] = 1;
     if (save) UserDatabase::getInstance()->saveUserData(UserDataKey::Pack);
 }
 

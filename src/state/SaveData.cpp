@@ -3,6 +3,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "state/GameData.h"
+#include "state/GameRandom.h"
 #include "state/StateUtil.h"
 #include "state/UserDatabase.h"
 
@@ -13,7 +14,6 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
-#include <random>
 
 namespace {
 
@@ -55,10 +55,8 @@ unsigned char sumOf(const unsigned char* bytes, int length) {
     return static_cast<unsigned char>(std::accumulate(bytes, bytes + length, 0u));
 }
 
-/// Not from GameRandom: when a backup is written must not change what happens in the game.
 unsigned char drawScrambleStart() {
-    static std::minstd_rand generator(std::random_device{}());
-    return static_cast<unsigned char>(generator() >> 8);
+    return static_cast<unsigned char>(GameRandom::next() % 256);
 }
 
 } // namespace
@@ -79,6 +77,11 @@ void SaveData::shutdown() {
 }
 
 void SaveData::loadGameData() {
+    // A missing first slot alone does not lose the others.
+    if (std::ranges::none_of(kSlots, [](const Slot& slot) { return isFileExistDB(slot.file); })) {
+        createSaveData();
+        return;
+    }
     std::optional<gameSaveData> newest;
     for (size_t i = 0; i < kSlots.size(); ++i) {
         gameSaveData stored;

@@ -187,12 +187,28 @@ TEST_F(AppTest, APackageSavesItsContractsBeforeOrAfterItsMoneyAsItsTableSays) {
         return records;
     };
     EXPECT_EQ(recordsSavedFor(InappProduct::FiveHeroPack),
-              (Lines{"set user/uid/pack", "set money/uid/gm", "set money/uid/md", "set user/uid/heroCouponCnt",
-                     "set user/uid/bannerFlag"}));
+              (Lines{"set user/uid/pack", "set money/uid/gm", "set money/uid/md",
+                     "set user/uid/heroCouponCnt", "set user/uid/bannerFlag"}));
     EXPECT_EQ(recordsSavedFor(InappProduct::PremiumPack),
               (Lines{"set user/uid/pack", "set user/uid/heroCouponCnt", "set user/uid/heroCouponCnt",
                      "set user/uid/heroCouponCnt", "set money/uid/gm", "set etcitem/uid/etcitem/10220004",
                      "set user/uid/bannerFlag"}));
+}
+
+TEST_F(AppTest, TheFiveHeroPackHoldsItsCouponBeforeItsGemsAreSaved) {
+    signInAsGuest();
+    struct CouponsAtGemSave : backend::WriteObserver {
+        void written(Kind, const std::string& path, const backend::Variant&) override {
+            if (path.ends_with("/gm"))
+                seen.push_back(GameData::getInstance()->getHeroCouponCnt(HeroCoupon::FiveStar));
+        }
+        std::vector<int> seen;
+    } observer;
+    GameData::getInstance()->addHeroCoupon(HeroCoupon::FiveStar, 2);
+    backend::setWriteObserver(&observer);
+    java::natives().nativeBillingReponse(GameUtil::getInappProductId(InappProduct::FiveHeroPack), "", "");
+    backend::setWriteObserver(nullptr);
+    EXPECT_EQ(observer.seen, std::vector{3});
 }
 
 TEST_F(AppTest, TheServerTakesACouponOnce) {

@@ -65,6 +65,20 @@ TEST_F(StartUpTest, TheSignInButtonsAnswerAgainAfterEveryFailure) {
     EXPECT_FALSE(game->loginInProgress);
 }
 
+TEST_F(StartUpTest, TheTitleOffersWhatTheSignInStateAllows) {
+    struct Case {
+        int loginState;
+        bool buttons, hint;
+    };
+    for (const Case& c :
+         {Case{0, true, false}, Case{1, false, false}, Case{2, false, true}, Case{3, false, false}}) {
+        game->loginState = static_cast<LoginState>(c.loginState);
+        run(create<TitleScene>());
+        EXPECT_EQ(hands::findLabel(tr(Text::SignInGuest)) != nullptr, c.buttons) << c.loginState;
+        EXPECT_EQ(!hands::findPictures("ui_title_txt_start.png").empty(), c.hint) << c.loginState;
+    }
+}
+
 TEST_F(StartUpTest, NoticeAndUpdatesGoByTheVersion) {
     struct Case {
         int noticeBelow, forced, optional;
@@ -140,6 +154,19 @@ TEST_F(StartUpTest, TheReasonForReEntryStaysForTwoSecondsAndIsToldOnce) {
 
     run(create<TitleTempScene>());
     EXPECT_TRUE(shows(Text::OtherDevice));
+}
+
+TEST_F(StartUpTest, TheReEntryLeavesOnTheTickAfterTheRecordsAreBack) {
+    run(create<TitleTempScene>());
+    hands::wait(2.1);
+    tapText("OK");
+    hands::tap(Vec2{winSize().width / 2, winSize().height / 2});
+    game->pendingReads.clear();
+    game->queueEvent(dataEventCode::UserDataComplete);
+    hands::step();
+    EXPECT_EQ(hands::sceneName(), "TitleTempScene");
+    hands::step();
+    EXPECT_EQ(hands::sceneName(), "PrologueScene") << "a new player";
 }
 
 TEST_F(StartUpTest, TheReEntryTakesTapsOnlyAfterMoreThanTwoSeconds) {

@@ -1,4 +1,5 @@
 #include "StateTest.h"
+#include "support/ScriptedDraws.h"
 
 namespace {
 
@@ -91,4 +92,51 @@ TEST_F(Backup, TheHigherExperienceWinsAndOnlyALevelUpGoesOnline) {
     EXPECT_EQ(backup->getExp(), 99'600'400);
     backup->addExp(INT32_MAX);
     EXPECT_EQ(data->getLevel(), 999);
+}
+
+TEST_F(Backup, TheLoadLogsTheBrokenSlotsAndTheRecordSizeOnce) {
+    const auto launchLog = [&] {
+        setLogQuiet(false);
+        testing::internal::CaptureStderr();
+        launch();
+        const std::string log = testing::internal::GetCapturedStderr();
+        setLogQuiet(true);
+        return log;
+    };
+    const auto count = [](const std::string& log, const std::string& line) {
+        int found = 0;
+        for (size_t at = log.find(line + "\n"); at != std::string::npos; at = log.find(line + "\n", at + 1))
+            ++found;
+        return found;
+    };
+
+    files::writeAtomically(slotPath(1), *files::read(slotPath(2)));
+    std::string log = launchLog();
+    EXPECT_EQ(count(log, "isBroken[0] : 0") + count(log, "isBroken[1] : 1") + count(log, "isBroken[2] : 0"),
+              3)
+        << log;
+    EXPECT_EQ(count(log, "data size:836"), 1) << log;
+
+    for (int slot = 0; slot < 3; ++slot)
+        std::filesystem::remove(slotPath(slot));
+    log = launchLog();
+    EXPECT_EQ(count(log, "data size:836"), 1) << log;
+    EXPECT_EQ(log.find("isBroken"), std::string::npos) << log;
+    EXPECT_EQ(saveCounts(), (std::vector{1, 2, 3}));
+}
+
+TEST_F(Backup, EachWriteTakesItsScrambleStartFromTheGamesDraws) {
+    const auto starts = [&] {
+        std::vector<int> bytes;
+        for (int slot = 0; slot < 3; ++slot)
+            bytes.push_back(static_cast<unsigned char>(files::read(slotPath(slot))->at(837)));
+        return bytes;
+    };
+    ScriptedDraws draws{300, 7, 255, 256};
+    backup->createSaveData();
+    EXPECT_EQ(starts(), (std::vector{44, 7, 255}));
+    gainAfter(5, 1);
+    EXPECT_EQ(starts(), (std::vector{0, 7, 255}));
+    EXPECT_EQ(draws.left(), 0);
+    EXPECT_EQ(saveCounts(), (std::vector{4, 2, 3}));
 }

@@ -1,5 +1,6 @@
 #include "StateTest.h"
 #include "state/StateUtil.h"
+#include "support/ScriptedDraws.h"
 
 #include <set>
 
@@ -175,6 +176,42 @@ TEST_F(Rules, AUniqueDrawAvoidsOwnedHeroesWhileItCan) {
     EXPECT_EQ(Settings::getInstance()->getString("heronick1"), "");
     EXPECT_TRUE(device.get(1, mine("hero", "1")).is_null());
     EXPECT_EQ(data->getEmptyHeroSeq(), 1);
+}
+
+TEST_F(Rules, AUniquePickIsDrawnAgainWhileItsHeroIsOwned) {
+    use(Document::Hero,
+        R"([{"seq": 10050011, "grade": 5, "class": 1}, {"seq": 10050012, "grade": 5, "class": 1},
+        {"seq": 10050013, "grade": 5, "class": 1}, {"seq": 10050014, "grade": 4, "class": 1}])");
+    // A draw picks candidate (int)(draw / 2^31 * 10000) mod the number of candidates.
+    const auto drawFor = [](int n) { return static_cast<int>((n + 0.5) / 10000 * 2147483648.0); };
+    const auto recruit = [&](int grade, std::vector<int> script) {
+        const ScriptedDraws draws(std::move(script));
+        const int heroId = data->getHero(data->addHero(RecruitKind::Premium, grade, true))->heroId;
+        EXPECT_EQ(draws.left(), 0) << heroId;
+        return heroId;
+    };
+    data->addHeroById(10050011);
+    EXPECT_EQ(recruit(5, {drawFor(0), drawFor(3), drawFor(2)}), 10050013);
+    // Every four-star hero is owned, but not every five-star one: the pick stands.
+    data->addHeroById(10050014);
+    EXPECT_EQ(recruit(4, {drawFor(0)}), 10050014);
+    // Every five-star hero is owned: the pick stands.
+    data->addHeroById(10050012);
+    EXPECT_EQ(recruit(5, {drawFor(1)}), 10050012);
+}
+
+TEST_F(Rules, APackageFlagGrowsAShortListToEightAndSetsAnyEntryOfALongerOne) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"[1,0,0,0,0]", 6, "[1,0,0,0,0,0,1,0]"},
+        {"[0,0,0,0,0,0,0,0,0]", 8, "[0,0,0,0,0,0,0,0,1]"},
+        {"[0,1]", 8, "[0,1,0,0,0,0,0,0]"},
+    };
+    for (const auto& [before, index, after] : cases) {
+        data->userMap["pack"] = json(before);
+        data->setBuyPackage(index, true);
+        EXPECT_EQ(device.get(1, mine("user", "pack")), json(after)) << before << " " << index;
+    }
+    EXPECT_FALSE(data->getBuyPackageFlag(9));
 }
 
 TEST_F(Rules, DishesAreLearnedByDiscoveryAndPricedByGrade) {

@@ -76,6 +76,7 @@ TEST_F(TypingTest, AnInputMethodShowsItsWordUntilOneIsChosen) {
 TEST_F(TypingTest, PastesTheClipboardWithinTheLimitIntoAShownFieldOnly) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_SetClipboardText(""); // whatever an earlier test left there
     type({key(SDLK_v, KMOD_LCTRL)});
     EXPECT_EQ(box->getText(), "") << "an empty clipboard";
 
