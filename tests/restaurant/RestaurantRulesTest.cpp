@@ -127,6 +127,7 @@ TEST_F(RestaurantRulesTest, OnlyAnOrderOnTheBoardCallsForTheAlertButAnyNonZeroSt
 TEST_F(RestaurantRulesTest, AnEventHoldsTheOthersOffForItsDay) {
     setDue(TimerId::CherryCooldown, 10 * kHourMs);
     setDue(TimerId::SummerCooldown, 30 * kHourMs);
+    setDue(TimerId::SantaCooldown, 10 * kDayMs); // The introduction starts it all the same.
     ASSERT_TRUE(canStartEvent(VillageType::Dark));
     startSeasonalEvent(SeasonalEvent::Santa);
 
