@@ -55,6 +55,19 @@ TEST_F(HeroWrites, AnEquippedTotemIsStoredAndToldBeforeItsWearerIsWorkedOutAgain
     rec = nullptr;
 }
 
+TEST_F(HeroWrites, ASoldTotemPaysItsMedalsAndRemovesItsRecord) {
+    const int totem = inventory->addTotem(10170001);
+    auto* panel = add<GameTop_Inven>();
+    panel->delegate = this;
+    panel->setInfo(totem, InvenCategory::Totems);
+    StepRecorder steps;
+    rec = &steps;
+    panel->popupCallback(308, 0); // the sale confirmed
+    EXPECT_EQ(paths(steps), (Lines{"set money/uid/md", formatText("remove totemList/uid/%d", totem),
+                                   formatText("told 401 atk %d", data->getHero(heroSeq)->atk)}));
+    rec = nullptr;
+}
+
 TEST_F(HeroWrites, TheFreeContractsVideoStoresEveryTimerWhetherOrNotItWasWatched) {
     auto* tavern = ui::open<HeroAddPopup>(Director::getInstance()->getRunningScene(), nullptr, 10);
     const struct {
