@@ -171,7 +171,7 @@ TEST_F(HeroScreensTest, ALockedHeroCannotBeFired) {
     EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Fired});
 }
 
-TEST_F(HeroScreensTest, ANewJobAndANewTotemAreReportedForTheFightersSake) {
+TEST_F(HeroScreensTest, ANewJobAndANewTotemAreNotReportedAsAnUpgrade) {
     setMoney(MoneyType::Gem, 50);
     game->getHero(1)->weapon_id = 10020002;
     inventory->addTotem(10170001);
@@ -181,13 +181,14 @@ TEST_F(HeroScreensTest, ANewJobAndANewTotemAreReportedForTheFightersSake) {
         tapPicture(picture);
     hands::back();
     hands::step();
-    EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Enhanced});
+    EXPECT_EQ(game->getHero(1)->weapon_id, 10020021);
 
     tapText("Totems");
     tapPicture("icon_normal.png");
     hands::tap(Vec2{110, 568});
     tapText("Equip");
-    EXPECT_EQ(panelCodes, std::vector(2, HeroPanelCode::Enhanced));
+    EXPECT_EQ(inventory->getTotemCntUserSeq(1, totemTarget::Hero), 1);
+    EXPECT_TRUE(panelCodes.empty());
 }
 
 TEST_F(HeroScreensTest, ANewEntryPaysItsRewardOnceAndThenShowsItsCard) {
