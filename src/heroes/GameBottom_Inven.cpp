@@ -142,7 +142,7 @@ void GameBottom_Inven::GameTopCallback(int code, Node* /*panel*/) {
     case InvenPanelCode::TotemGone:
         setTopLayerShow(false);
         refill();
-        report(GameBottomCode::HeroChanged); // Its new wearer may be out fighting.
+        // A wearer out fighting takes its totems from its record at the next floor.
         return report(GameBottomCode::MoneyChanged);
     case InvenPanelCode::FeverTicketUsed:
         setTopLayerShow(false);

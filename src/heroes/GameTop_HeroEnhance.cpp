@@ -80,8 +80,10 @@ void addBaseStats(Node* page, const gmHeroData& hero) {
     addStat(page, kHpIcon, atLevel(kind.hp()), kFigures.sized(22), {364, kDescriptionPlace.y});
 }
 
+/// Takes the words off a button and writes "MAX"; its pictures stay.
 void setButtonMax(MenuItem* button) {
-    button->removeAllChildren();
+    for (Node* child : button->getChildren())
+        if (dynamic_cast<Label*>(child)) child->removeFromParent();
     ui::addCaption(button, "MAX", ui::onPicture(24));
 }
 

@@ -203,10 +203,17 @@ void GameTop_Inven::popupCallback(int code, int value) {
     case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
     case kTotemSaleConfirmed: saleRules::sellTotems({entry}); return finish(InvenPanelCode::TotemGone);
     case HeroPopupCode::HeroChosen:
-    case HeroPopupCode::ChefChosen:
-        if (totemRules::equip(entry, value)) finish(InvenPanelCode::TotemGone);
-        return;
+    case HeroPopupCode::ChefChosen: return putOn(value);
     }
+}
+
+void GameTop_Inven::putOn(int wearer) {
+    if (!totemRules::canEquip(entry, wearer)) return; // The picker stays for another choice.
+    const int target = UserInventory::getInstance()->getInvenTotem(entry)->target;
+    hideLayer(false); // The picker goes with it.
+    totemRules::putOn(entry, wearer);
+    if (delegate) delegate->GameTopCallback(InvenPanelCode::TotemGone, this);
+    totemRules::refreshWearer(wearer, target);
 }
 
 void GameTop_Inven::finish(int code) {

@@ -32,6 +32,8 @@ private:
     void sellGoods();
     void askToSellTotem();
     void chooseWearer();
+    /// Equips the shown totem on the chosen wearer, when it has a free slot.
+    void putOn(int wearer);
     void useFeverTicket();
     /// Hides the panel and reports.
     void finish(int code);

@@ -28,7 +28,7 @@ void addContractIcon(Node* list, const recruitRules::Contract& contract, int ind
     const GameData* data = GameData::getInstance();
     Sprite* icon = ui::addSprite(list, formatText("icon_contract0%d.png", contract.id - 100),
                                  ui::at(100 * index + 50, 52).tag(contract.id));
-    if (contract.id == HeroContract::Video && data->isTimerDue(TimerId::FreeRecruit))
+    if (contract.id == HeroContract::Video && recruitRules::videoIsNew())
         GameUtil::addNewMark(icon, 0.8f, {60, 60});
     if (contract.coupon != recruitRules::kNoCoupon)
         ui::addPlate(icon, "numbox_icon_normal_01.png",
@@ -129,10 +129,17 @@ void HeroAddPopup::updateSec(float /*dt*/) {
 void HeroAddPopup::menuButtonClicked(MenuItem* item) {
     if (!isTouchEnabled()) return; // The chances' button is not in the main menu.
     switch (item->getTag()) {
-    case TagClose: return close();
+    case TagClose: return leave();
     case TagDraw: return drawTapped();
     case TagChances: return showChances();
     }
+}
+
+void HeroAddPopup::leave() {
+    if (!getParent()) return;
+    dismiss();
+    removeFromParent();
+    report(PopupCallbackCode::Closed);
 }
 
 void HeroAddPopup::showChances() {

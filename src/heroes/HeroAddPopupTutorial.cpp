@@ -60,7 +60,7 @@ void HeroAddPopup::continueTutorial(int code) {
         GameUtil::sendTrackAnalyticsEvent(FunnelEvent::ManageHero);
         return tutorialDraw(HeroContract::Gold, data->addHero(RecruitKind::Premium, secondHeroGrade()),
                             TutorialStep::FormParty);
-    case SpotClose: return close();
+    case SpotClose: return leave();
     }
 }
 

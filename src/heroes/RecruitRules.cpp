@@ -48,6 +48,11 @@ int videoWaitSeconds() {
     return static_cast<int>(GameData::getInstance()->getTimerRemaining(TimerId::FreeRecruit) / kSecondMs);
 }
 
+bool videoIsNew() {
+    const GameData* data = GameData::getInstance();
+    return data->getTimerDueTime(TimerId::FreeRecruit) < data->serverTime;
+}
+
 bool canPay(const Contract& contract) {
     switch (contract.id) {
     case HeroContract::Video: return videoWaitSeconds() == 0;

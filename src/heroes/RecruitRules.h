@@ -45,6 +45,8 @@ std::vector<const Contract*> onOffer();
 
 /// Whole seconds until the next video contract; 0 once it is ready.
 int videoWaitSeconds();
+/// The video contract is marked new once its wait ended before now, not at the moment it ends.
+bool videoIsNew();
 bool canPay(const Contract& contract);
 /// Takes the coupon or the gems, or starts the wait for the next video.
 void pay(const Contract& contract);

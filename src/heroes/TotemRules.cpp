@@ -22,10 +22,7 @@ void changeOwner(invenItem& totem, int owner) {
     const int affected = owner != 0 ? owner : totem.heroSeq;
     totem.heroSeq = owner;
     UserDatabase::getInstance()->saveTotemData(totem.seq);
-    if (totem.target == totemTarget::Hero)
-        GameData::getInstance()->setHeroStat(affected);
-    else
-        GameData::getInstance()->setChefStat(affected);
+    refreshWearer(affected, totem.target);
 }
 
 bool takeOffering(const gmHeroData& hero, int offering) {
@@ -48,11 +45,29 @@ bool hasFreeSlot(int owner, int target) {
     return UserInventory::getInstance()->getTotemCntUserSeq(owner, target) < slotsOf(owner, target);
 }
 
+bool canEquip(int totemSeq, int owner) {
+    const invenItem* totem = UserInventory::getInstance()->getInvenTotem(totemSeq);
+    return totem && totem->heroSeq == 0 && hasFreeSlot(owner, totem->target);
+}
+
 bool equip(int totemSeq, int owner) {
-    invenItem* totem = UserInventory::getInstance()->getInvenTotem(totemSeq);
-    if (!totem || totem->heroSeq != 0 || !hasFreeSlot(owner, totem->target)) return false;
-    changeOwner(*totem, owner);
+    if (!canEquip(totemSeq, owner)) return false;
+    changeOwner(*UserInventory::getInstance()->getInvenTotem(totemSeq), owner);
     return true;
+}
+
+void putOn(int totemSeq, int owner) {
+    if (invenItem* totem = UserInventory::getInstance()->getInvenTotem(totemSeq)) {
+        totem->heroSeq = owner;
+        UserDatabase::getInstance()->saveTotemData(totemSeq);
+    }
+}
+
+void refreshWearer(int owner, int target) {
+    if (target == totemTarget::Hero)
+        GameData::getInstance()->setHeroStat(owner);
+    else
+        GameData::getInstance()->setChefStat(owner);
 }
 
 void unequip(int totemSeq) {

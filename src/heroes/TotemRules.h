@@ -13,6 +13,12 @@ constexpr int kUnequipGems = 5;
 bool hasFreeSlot(int owner, int target);
 /// Puts a free totem on a hero or chef, whichever it is made for. False when there is no free slot.
 bool equip(int totemSeq, int owner);
+/// Whether `equip` would take: the totem is free and its wearer has a free slot.
+bool canEquip(int totemSeq, int owner);
+/// The first half of `equip`: the totem goes on and is saved, and the wearer's stats are left as they were
+/// until `refreshWearer`.
+void putOn(int totemSeq, int owner);
+void refreshWearer(int owner, int target);
 /// Takes no payment.
 void unequip(int totemSeq);
 

@@ -58,6 +58,10 @@ bool WeaponTreePopup::init() {
     return true;
 }
 
+void WeaponTreePopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kCloseTag) close();
+}
+
 void WeaponTreePopup::setHero(const gmHeroData* hero) {
     heroSeq = hero->seq;
     setWeaponTreeContent();

@@ -9,7 +9,7 @@ struct gmHeroData;
 class WeaponTreePopup : public CommonPopup, public CommonPopupDelegate {
 public:
     bool init() override;
-    void menuButtonClicked(MenuItem*) override { close(); }
+    void menuButtonClicked(MenuItem* item) override;
     void popupCallback(int code, int value) override;
 
     void setHero(const gmHeroData* hero);

@@ -14,6 +14,7 @@
 #include "heroes/UpgradeSelectPopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
+#include "state/TextData.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
 
@@ -51,6 +52,16 @@ protected:
         for (Node* node : hands::visibleNodes())
             if (auto* found = dynamic_cast<T*>(node)) return found;
         return nullptr;
+    }
+
+    /// The items tab, shown, with an entry's panel up.
+    GameBottom_Inven* openItemsTab(GameBottomDelegate& restaurant) {
+        auto* tab = create<GameBottom_Inven>();
+        screen->addChild(tab);
+        tab->delegate = &restaurant;
+        tab->showLayer();
+        tab->setTopLayerShow(true);
+        return tab;
     }
 
     void setMoney(MoneyType type, int64_t amount) {
@@ -417,11 +428,7 @@ TEST_F(HeroScreensTest, TheHeroTabReportsOnlyItsThreeButtons) {
 
 TEST_F(HeroScreensTest, TheItemsTabAnswersOnlyItsOwnCodes) {
     RecordingRestaurant restaurant;
-    auto* tab = create<GameBottom_Inven>();
-    screen->addChild(tab);
-    tab->delegate = &restaurant;
-    tab->showLayer();
-    tab->setTopLayerShow(true);
+    GameBottom_Inven* tab = openItemsTab(restaurant);
     tab->GameTopCallback(404, nullptr);
     auto* item = create<MenuItem>("button_close.png", nullptr);
     item->setTag(104);
@@ -462,6 +469,79 @@ TEST_F(HeroScreensTest, TheSlotsAreLaidOnAWiderContentWithTheAddButtonAfterThem)
         EXPECT_EQ(content->getContentSize(), (Size{340, height})) << slots;
         EXPECT_EQ(content->getChildByTag(99999) != nullptr, canAdd) << slots;
         screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, AButtonAtItsCapShowsMaxOnItsOffPicture) {
+    for (int language : {languageType::English, languageType::German}) {
+        TextData::getInstance()->setCurrentLang(language);
+        game->getHero(1)->lv = 999;
+        openPanel(1)->setState(GameTop_Hero::EnhancePage);
+        int maxWords = 0;
+        for (Node* node : hands::visibleNodes())
+            if (auto* label = dynamic_cast<Label*>(node)) maxWords += label->getString() == "MAX";
+        EXPECT_EQ(maxWords, 2) << language;
+        EXPECT_EQ(hands::findPictures("button_hero_beefup_off.png").size(), 2u) << language;
+        screen->removeAllChildren();
+    }
+    TextData::getInstance()->setCurrentLang(languageType::English);
+}
+
+TEST_F(HeroScreensTest, TheItemsTabTellsOfMoneyOnlyWhenATotemGoes) {
+    const struct {
+        int code;
+        std::vector<int> told;
+        bool panelStays;
+    } cases[] = {
+        {InvenPanelCode::GoodsSold, {GameBottomCode::MoneyChanged}, true},
+        {InvenPanelCode::TotemGone, {GameBottomCode::MoneyChanged}, false},
+        {InvenPanelCode::FeverTicketUsed, {GameBottomCode::FeverTicketUsed}, false},
+    };
+    for (const auto& [code, told, panelStays] : cases) {
+        RecordingRestaurant restaurant;
+        GameBottom_Inven* tab = openItemsTab(restaurant);
+        tab->GameTopCallback(code, nullptr);
+        EXPECT_EQ(restaurant.codes, told) << code;
+        EXPECT_EQ(tab->topLayerShown, panelStays) << code;
+        screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, TheTavernIsGoneBeforeItsOpenerHears) {
+    const Lines leaving{"dismiss HeroAddPopup", "remove HeroAddPopup", "popupCallback 0 0"};
+    {
+        auto* tavern = ui::open<HeroAddPopup>(screen, screen, 10);
+        StepRecorder rec;
+        tapPicture("button_close.png");
+        EXPECT_EQ(rec.lines(StepRecorder::Popup), leaving);
+        EXPECT_FALSE(tavern->getParent());
+    }
+    auto* tavern = ui::open<HeroAddPopup>(screen, screen, 10);
+    StepRecorder rec;
+    tavern->popupCallback(204, 0);
+    EXPECT_EQ(rec.lines(StepRecorder::Popup), leaving);
+}
+
+TEST_F(HeroScreensTest, TheVideoContractIsNewOnlyOnceItsWaitEndedBeforeNow) {
+    for (const int64_t ahead : {-1, 0, 1}) {
+        game->setTimerDueTime(TimerId::FreeRecruit, game->serverTime + ahead);
+        ui::open<HeroAddPopup>(screen, screen, 10);
+        EXPECT_EQ(hands::findPictures("new_mark.png").size(), ahead < 0 ? 1u : 0u) << ahead;
+        screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, TheJobTreeClosesOnlyOnItsCloseButton) {
+    auto* tree = ui::open<WeaponTreePopup>(screen, screen, 2);
+    tree->setHero(game->getHero(1));
+    for (int tag : {1, 100003, 0}) {
+        auto* item = create<MenuItem>("button_close.png", nullptr);
+        item->setTag(tag);
+        StepRecorder rec;
+        tree->menuButtonClicked(item);
+        EXPECT_EQ(rec.lines(StepRecorder::Popup),
+                  (tag == 0 ? Lines{"dismiss WeaponTreePopup", "popupCallback 0 0"} : Lines{}))
+            << tag;
     }
 }
 
