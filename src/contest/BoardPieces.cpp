@@ -141,3 +141,8 @@ void IngredientBall::setItem(b2World& world, Vec2 position, int kind, int level)
     body->ApplyTorque(0.2f, true);
     schedule("updateSec", 1, [this](float dt) { updateSec(dt); });
 }
+
+void IngredientBall::updateSec(float dt) {
+    age += dt;
+    if (age >= kLifeSeconds) unschedule("updateSec");
+}

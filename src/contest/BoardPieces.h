@@ -48,7 +48,10 @@ class IngredientBall : public Node {
 public:
     /// Takes a DropKind and the boss's level.
     void setItem(b2World& world, Vec2 position, int kind, int level);
-    void updateSec(float dt) { age += dt; }
+    /// Counts the ball's age up to its lifetime, which the board ends it at.
+    void updateSec(float dt);
+
+    static constexpr float kLifeSeconds = 10;
 
     b2Body* body = nullptr;
     int value = 0;

@@ -11,9 +11,9 @@ void ContestBoardPopup::addBoard(int headingText) {
     ui::addLabel(mainPopup, headingText, ui::white(26), {middle(), 608});
 }
 
-void ContestBoardPopup::addDivider(float y, int textId, const ui::Style& style, float captionX) {
-    ui::addSprite(mainPopup, "frame_result_01.png", {middle(), y});
-    ui::addLabel(mainPopup, textId, style, {captionX, y});
+void ContestBoardPopup::addDivider(Vec2 rule, int textId, const ui::Style& style, Vec2 caption) {
+    ui::addSprite(mainPopup, "frame_result_01.png", rule);
+    ui::addLabel(mainPopup, textId, style, caption);
 }
 
 MenuItem* ContestBoardPopup::addFootButton(int tag, const ui::ButtonLook& look) {

@@ -8,7 +8,7 @@ protected:
     /// The frame, the ribbon that names the page, and the menu.
     void addBoard(int headingText);
     /// A rule across the board with a caption on it.
-    void addDivider(float y, int textId, const ui::Style& style, float captionX);
+    void addDivider(Vec2 rule, int textId, const ui::Style& style, Vec2 caption);
     /// The wide button below the frame.
     MenuItem* addFootButton(int tag, const ui::ButtonLook& look);
     float middle() const { return frameSize().width / 2; }

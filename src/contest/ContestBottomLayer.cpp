@@ -18,7 +18,6 @@ constexpr float kPipeFromEdge = 50;
 constexpr float kPivotFromEdge = 140;
 /// A ball scores below this height, wherever it is.
 constexpr float kPotRim = 100;
-constexpr float kBallLifeSeconds = 10;
 
 Vec2 placeOf(const IngredientBall& ball) {
     return toPoints(ball.body->GetPosition());
@@ -29,7 +28,7 @@ bool isInPot(const IngredientBall& ball) {
 }
 
 bool isDone(const IngredientBall* ball) {
-    return isInPot(*ball) || placeOf(*ball).y > winSize().height || ball->age >= kBallLifeSeconds;
+    return isInPot(*ball) || placeOf(*ball).y > winSize().height || ball->age >= IngredientBall::kLifeSeconds;
 }
 
 /// A picture that reaches outwards from `fromEdge` inside the right edge, and its mirror image on the left.

@@ -52,7 +52,7 @@ void ContestRankPopup::setUI() {
     ui::addSprite(mainPopup, "box_ranking_01.png", ui::at(middle(), 320).anchor(Anchor::Bottom));
     ui::addSprite(mainPopup, "box_ranking_02.png", ui::at(middle(), 126).anchor(Anchor::Bottom));
     ui::addLabel(mainPopup, Text::ContestLeaders, kHeading, {kCaptionX, 550});
-    addDivider(94, Text::ContestOwnRecord, kHeading, kCaptionX);
+    addDivider({middle(), 94}, Text::ContestOwnRecord, kHeading, {kCaptionX, 95});
     for (const float x : {kOwnScoreX, kOwnRankX})
         ui::addSprite(mainPopup, "txtbox_ranking_04.png", ui::at(x, 30).anchor(Anchor::Bottom));
     strip = addList(mainPopup, kStrip, {}, ScrollDirection::Horizontal);
@@ -60,9 +60,9 @@ void ContestRankPopup::setUI() {
 
 void ContestRankPopup::checkNetworkData(float) {
     if (rankingRead.status() == backend::kFutureStatusPending) return;
+    if (const auto* snapshot = rankingRead.result()) setRank(contest::readRanking(snapshot->value()));
     unschedule(kPoll);
     GameUtil::destroyProgress();
-    if (const auto* snapshot = rankingRead.result()) setRank(contest::readRanking(snapshot->value()));
 }
 
 void ContestRankPopup::setRank(const std::vector<contestRankData>& ranking) {

@@ -70,7 +70,7 @@ bool ContestResultPopup::init() {
 
 void ContestResultPopup::setUI() {
     const ui::Style heading = ui::text(headingSize(), kHeadingColor).outlined(Colors::White);
-    addDivider(542, Text::ContestScoring, heading, middle() - 6);
+    addDivider({middle(), 542}, Text::ContestScoring, heading, {middle() - 6, 542});
     const float shift = captionShift();
     addLine("ui_txtbox_result_01.png", 400, {middle(), kScoreY}, Text::ContestMatchScore,
             shift + kCaptionEnd);
@@ -82,7 +82,7 @@ void ContestResultPopup::setUI() {
             shift + kShareCaptionEnd);
     addLine("ui_txtbox_result_03.png", 400, {middle(), kFinalScoreY}, Text::ContestFinalScore,
             shift + kCaptionEnd);
-    addDivider(192, Text::Info, heading, middle() - 8);
+    addDivider({middle(), 192}, Text::Info, heading, {middle() - 8, 192});
     addFootButton(TagOpenBox, GameUtil::getButtonSprite("button_make.png", Text::Reward));
 }
 

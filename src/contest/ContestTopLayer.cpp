@@ -71,18 +71,21 @@ void ContestTopLayer::initHero() {
 }
 
 void ContestTopLayer::setAttack(bool on) {
-    boss->targets = &heroes;
-    boss->attacking = on;
     if (!on) bossList.clear();
     for (Creature* hero : heroes) {
-        if (on) {
-            hero->joinBattle(&heroes, &bossList, &skills);
-            hero->checkPassive();
-            hero->attackTimer = GameRandom::unit() * kLongestHeadStart;
+        if (!on) {
+            hero->setState(CreatureState::Idle);
+            hero->targets = &bossList;
+            continue;
         }
+        hero->joinBattle(&heroes, &bossList, &skills);
+        hero->checkPassive();
         hero->checkTarget();
-        hero->setState(on ? CreatureState::Ready : CreatureState::Idle);
+        hero->attackTimer = GameRandom::unit() * kLongestHeadStart;
+        hero->setState(CreatureState::Ready);
     }
+    if (on) boss->targets = &heroes;
+    boss->attacking = on;
 }
 
 int ContestTopLayer::getBossLevel() const {

@@ -7,6 +7,7 @@
 #include "goals/TodayRewardPopup.h"
 #include "state/GameData.h"
 #include "state/GameRandom.h"
+#include "state/UserDatabase.h"
 #include "text/common.h"
 #include "text/goals.h"
 #include "village/LabelSizes.h"
@@ -19,9 +20,10 @@ enum Tag { TagWheel = 100, TagSpin = 102, TagMarker = 103, TagBoard = 104, TagDa
 constexpr Vec2 kRing[kWheelSlots] = {{53, 275}, {129, 275}, {203, 275}, {279, 275}, {279, 200}, {279, 125},
                                      {279, 50}, {203, 50},  {129, 50},  {53, 50},   {53, 125},  {53, 200}};
 constexpr float kSideColumnX = 478;
+/// The first resident's card, on its page; the others follow a card's pitch below.
+constexpr float kFirstResidentY = 230;
 constexpr Color kSpinColor{53, 118, 26};
 constexpr Color kSpentColor{128, 128, 128};
-/// How many of its last steps the marker slows down over, both ends included.
 
 struct PrizeLook {
     const char* icon;
@@ -41,9 +43,11 @@ const PrizeLook& lookOf(int prizeType) {
 
 bool FortunePopup::init() {
     if (!LotPopup::init()) return false;
+    touchAfterTalk = false; // The recipe's reveal gives it back.
     addLotWindow(Text::FortuneTitle, Text::FortuneTab, TagWheel,
                  {village::sizeInLanguage(16, 20, 20), village::sizeInLanguage(13, 20, 20)});
     addWheel();
+    revealZ = 10;
     return true;
 }
 
@@ -77,6 +81,17 @@ void FortunePopup::setContents(const gmVillageData&) {
     spinButton->setEnabled(hasFreeSpin());
 }
 
+Rect FortunePopup::residentsView() const {
+    // The cards stand in the middle of their page.
+    Rect view = kResidentsView;
+    view.x = tabBoxes[ResidentsTab]->getWidth() / 2 - view.width / 2;
+    return view;
+}
+
+float FortunePopup::firstResidentFromTop() const {
+    return kResidentsView.y + kResidentsView.height - kFirstResidentY;
+}
+
 void FortunePopup::setTouchEnabled(bool on) {
     busy = !on;
     mainMenu->setEnabled(on);
@@ -103,11 +118,6 @@ void FortunePopup::menuButtonClicked(MenuItem* item) {
     }
 }
 
-void FortunePopup::popupCallback(int code, int value) {
-    LotPopup::popupCallback(code, value);
-    if (code == PopupCallbackCode::TalkFinished) setTouchEnabled(false); // Until the recipe's reveal closes.
-}
-
 // The spin is spent now and paid when the marker stops, so quitting in between loses the prize.
 void FortunePopup::spin() {
     playSound(Sound::GetBag);
@@ -115,9 +125,10 @@ void FortunePopup::spin() {
     stepsTotal = wheelStepsTo(targetSeq);
     stepsDone = 0;
     takeSpin();
-    spinButton->setEnabled(false);
-    setTouchEnabled(false);
     moveNextAfter(0.01f);
+    spinButton->setEnabled(false);
+    UserDatabase::getInstance()->saveUserData(UserDataKey::FortuneCnt);
+    setTouchEnabled(false);
 }
 
 void FortunePopup::moveNextAfter(float seconds) {

@@ -15,7 +15,6 @@ public:
     void onTouchEnded(const Touch& touch) override;
     bool onBackKey() override;
     void menuButtonClicked(MenuItem* item) override;
-    void popupCallback(int code, int value) override;
 
     /// A place on the ring, which runs clockwise from the top left corner, in the wheel page's space.
     Vec2 getItemPosition(int index) const;
@@ -24,6 +23,8 @@ private:
     void addWheel();
     /// Adds the spin button.
     void setContents(const gmVillageData& lot) override;
+    Rect residentsView() const override;
+    float firstResidentFromTop() const override;
 
     void spin();
     void moveNext();

@@ -58,7 +58,7 @@ bool hasFreeSpin() {
 void takeSpin() {
     GameData* data = GameData::getInstance();
     data->countQuest({ObjectId::quest(29)});
-    data->storeUserDataInt(UserDataKey::FortuneCnt, data->getUserInt(UserDataKey::FortuneCnt) - 1);
+    data->setUserDataInt(UserDataKey::FortuneCnt, data->getUserInt(UserDataKey::FortuneCnt) - 1);
 }
 
 int payWheelPrize(const gmTempleItem& slot) {

@@ -16,7 +16,7 @@ float wheelStepDelay(int stepsDone, int stepsTotal, int brakingSteps);
 int wheelBrakingSteps(float draw);
 
 bool hasFreeSpin();
-/// Uses up a spin and counts it for its quest. Saves.
+/// Counts the spin for its quest, which is saved, and uses it up in memory: the caller saves the count.
 void takeSpin();
 /// Grants and saves the prize. Returns the totem or ingredient that was drawn for it, if any, else 0.
 int payWheelPrize(const gmTempleItem& slot);

@@ -12,6 +12,7 @@
 #include "state/UserInventory.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +27,13 @@ const char* cookAnimation(int cookType) {
     return cookType == CookType::Fry      ? "cook_fry"
            : cookType == CookType::Simmer ? "cook_simmer"
                                           : "cook_roast";
+}
+
+/// The cook type whose animation this is; 0 for any other animation.
+int cookTypeOf(std::string_view animation) {
+    for (const int type : {CookType::Fry, CookType::Simmer, CookType::Roast})
+        if (animation == cookAnimation(type)) return type;
+    return 0;
 }
 
 } // namespace
@@ -90,6 +98,8 @@ void Chef::makeFood(int foodId, int count, int gauge) {
 }
 
 void Chef::animationEnd(const char* name) {
+    const int cookType = cookTypeOf(name);
+    if (cookType == 0) return;
     // A sign-out forgets the chefs a frame before the scene goes.
     const gmChefData* known = GameData::getInstance()->getChef(number);
     if (!busy || !known || known->makeFoodCnt <= 0) return;
@@ -98,7 +108,7 @@ void Chef::animationEnd(const char* name) {
     if (GameData::getInstance()->serverTime - timedAt > secondsPerLoop * kSecondMs + kClockSlackMs)
         return loadData();
     gmChefData& chef = record();
-    chef.current_gauge = std::min(chef.current_gauge + getAddGauge(chef.makeFoodId), chef.max_gauge);
+    chef.current_gauge = std::min(chef.current_gauge + cooking::gaugeGain(chef, cookType), chef.max_gauge);
     updateProgress();
     if (chef.current_gauge < chef.max_gauge)
         figure->startAnimation(name, false);

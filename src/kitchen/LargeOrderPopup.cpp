@@ -127,7 +127,8 @@ void LargeOrderPopup::updateMin() {
         const Node* panel = list->contentLayer->getChildByTag(order.seq);
         Label* countdown = panel ? panel->getChildByTag<Label>(TagCountdown) : nullptr;
         if (!countdown) continue;
-        if (order.isArrived)
+        // A slot that is due is built anew every second until its order arrives.
+        if ((order.targetTime - GameData::getInstance()->serverTime) / kSecondMs < 1)
             initPanel(order.seq);
         else
             countdown->setString(countdownText(order));

@@ -31,7 +31,7 @@ constexpr int kRainGloom = 40;
 constexpr int kBalloonHeaps = 7;
 /// Both ends included.
 constexpr int kBalloonGemsLeast = 10, kBalloonGemsMost = 14;
-constexpr int kHeapLeast = 5, kHeapMost = 7;
+constexpr int kHeapLeast = 5, kHeapSizes = 3;
 constexpr size_t kMostCritters = 6;
 
 Particles* makeRain() {
@@ -45,6 +45,14 @@ Particles* makeRain() {
     rain.size = 40;
     rain.endColor = {179, 204, 255};
     return create<Particles>(rain);
+}
+
+/// The next balloon comes one to one and a half hours from now; every timer is stored with it.
+void restartBalloonTimer() {
+    auto* data = GameData::getInstance();
+    if (gmTimerData* timer = data->getTimerData(TimerId::Balloon))
+        timer->targetSec = data->serverTime + drawBalloonDelayMs();
+    UserDatabase::getInstance()->saveData(RecordKind::Timer);
 }
 
 } // namespace
@@ -116,15 +124,15 @@ void GameLayer::showBalloon() {
     ui::add(world, create<BalloonPopup>(),
             ui::at(kTruckX - 150, winSize().height + 40).z(StreetZ::Street).tag(RestaurantTag::Balloon))
         ->startShow();
-    GameData::getInstance()->startTimer(TimerId::Balloon, drawBalloonDelayMs());
+    restartBalloonTimer();
 }
 
 void GameLayer::hideBalloon() {
     auto* balloon = world->getChildByTag<BalloonPopup>(RestaurantTag::Balloon);
     if (!balloon) return;
     balloon->startHide();
+    restartBalloonTimer();
     balloon->setTag(kNoTag);
-    GameData::getInstance()->startTimer(TimerId::Balloon, drawBalloonDelayMs());
 }
 
 void GameLayer::getBalloonItems(int prize) {
@@ -147,7 +155,7 @@ void GameLayer::getBalloonItems(int prize) {
 void GameLayer::scatterIngredients(Vec2 from) {
     for (int i = 0; i < kBalloonHeaps; ++i) {
         const int ingredient = GameData::getInstance()->getRandomIngredient(false);
-        const int count = GameRandom::between(kHeapLeast, kHeapMost);
+        const int count = GameRandom::below(100) % kHeapSizes + kHeapLeast;
         const Vec2 landing{from.x + (2 * GameRandom::unit() - 1) * 200, winSize().height / 2 + 30};
         auto* heap = create<ActiveObject_Items>();
         heap->setItems(ingredient, count, from, landing);

@@ -84,9 +84,7 @@ bool GameLayer::answerOffer(int code) {
         showVideo(VideoSlot::Balloon);
         break;
     case Code::BalloonDeclined: hideBalloon(); break;
-    case Code::NoticeRead:
-        topMenu->removeChildByTag(GameLayerMenuTag::Notice);
-        break;
+    case Code::NoticeRead: topMenu->removeChildByTag(GameLayerMenuTag::Notice); break;
     case Code::ReviewAccepted:
         data->storeUserDataInt(UserDataKey::Review, 1);
         GameUtil::openWebPage(WebPage::Store);
@@ -185,6 +183,7 @@ void GameLayer::refreshLargeOrderNews() {
 }
 
 void GameLayer::questClaimed() {
+    owner->layerCallback(LayerCallbackCode::MoneyChanged, 0);
     auto* data = GameData::getInstance();
     const int quest = data->getQuestStep();
     const int lesson = lessonForQuest(quest);

@@ -213,11 +213,9 @@ int UserInventory::addTotem(int totemId, bool save) {
     GameData* data = GameData::getInstance();
     const int seq = data->getEmptyItemSeq();
     const bool discovered = insertItem({.id = totemId, .cnt = 1, .grade = totem.grade(), .seq = seq}, false);
+    if (save && discovered) UserDatabase::getInstance()->saveCollection();
     data->setItemValue(seq);
-    if (save) {
-        if (discovered) UserDatabase::getInstance()->saveCollection();
-        UserDatabase::getInstance()->saveTotemData(seq);
-    }
+    if (save) UserDatabase::getInstance()->saveTotemData(seq);
     return seq;
 }
 

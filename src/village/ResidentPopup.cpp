@@ -10,10 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kRevealZ = 2;
-} // namespace
-
 void ResidentPopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() != kCloseTag) return;
     if (reportsBeforeClosing)
@@ -23,8 +19,11 @@ void ResidentPopup::menuButtonClicked(MenuItem* item) {
 }
 
 void ResidentPopup::popupCallback(int code, int value) {
-    if (code == PopupCallbackCode::Closed || code == PopupCallbackCode::TalkFinished) childClosed();
-    if (code == PopupCallbackCode::TalkFinished) giveRecipe(value);
+    if (code == PopupCallbackCode::Closed) return childClosed();
+    if (code != PopupCallbackCode::TalkFinished) return;
+    playSound(Sound::PopupClose);
+    if (touchAfterTalk) setTouchEnabled(true);
+    giveRecipe(value);
 }
 
 void ResidentPopup::addResidentList(Node* parent, const Rect& view) {
@@ -61,7 +60,7 @@ void ResidentPopup::giveRecipe(int npcId) {
     if (std::ranges::find(giftNpcs, npcId) == giftNpcs.end()) return;
     const int recipe = catalog::npc(npcId).recipe();
     logInfo("recipe : %d", recipe);
-    ui::reveal({this, kRevealZ}, {recipe});
+    ui::reveal({this, revealZ}, {recipe});
     playSound(Sound::SomethingNew);
     acceptGift(*GameData::getInstance()->getNpc(npcId));
     setPanel(npcScroll->contentLayer->getChildByTag(npcId));

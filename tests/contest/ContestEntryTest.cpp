@@ -1,9 +1,12 @@
 #include "contest/ContestHeroSelectPopup.h"
+#include "contest/ContestRankPopup.h"
 #include "framework/CommonScene.h"
+#include "platform/engine/Audio.h"
 #include "state/SettingKeys.h"
 #include "state/StateTest.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
+#include "text/contest.h"
 #include "village/ContestTickets.h"
 
 namespace {
@@ -80,8 +83,35 @@ TEST_F(ContestEntryTest, WithoutThisPeriodsBossOnlyClosingWorks) {
     hands::back();
     hands::step();
     EXPECT_FALSE(popup);
-    EXPECT_EQ(steps.lines(StepRecorder::Popup),
-              (Lines{"popupCallback 0 0", "dismiss ContestHeroSelectPopup", "remove ContestHeroSelectPopup"}));
+    EXPECT_EQ(steps.lines(StepRecorder::Popup), (Lines{"popupCallback 0 0", "dismiss ContestHeroSelectPopup",
+                                                       "remove ContestHeroSelectPopup"}));
+}
+
+TEST_F(ContestEntryTest, TheRankingIsDrawnWhileTheConnectingOverlayIsStillUp) {
+    constexpr int kOverlayTag = 1010;
+    database->db2Root()
+        .Child("contest/rank/someone")
+        .SetValue(backend::Variant::Map{{"score", 900}, {"nick", "Crumb"}});
+    device.pump();
+    struct : Audio::Observer {
+        void musicPlayed(const std::string&, bool) override {}
+        void effectPlayed(const std::string& name, bool) override {
+            if (name.starts_with("eff_highscore"))
+                overlayUp.push_back(CommonScene::running()->getChildByTag(kOverlayTag));
+        }
+        std::vector<bool> overlayUp;
+    } watch;
+    Audio::setObserver(&watch);
+    ui::open<ContestRankPopup>(hall, hall, 10);
+    for (int frame = 0; frame < 5; ++frame) {
+        device.pump();
+        hands::step();
+    }
+    Audio::setObserver(nullptr);
+    EXPECT_EQ(watch.overlayUp, (std::vector<bool>{true}));
+    EXPECT_FALSE(CommonScene::running()->getChildByTag(kOverlayTag));
+    EXPECT_TRUE(hands::findLabel("Crumb"));
+    EXPECT_EQ(hands::findLabel(tr(Text::ContestOwnRecord))->getPosition(), Vec2(296, 95));
 }
 
 } // namespace

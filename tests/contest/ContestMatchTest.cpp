@@ -1,6 +1,10 @@
 #include "contest/ContestBottomLayer.h"
+#include "contest/ContestTopLayer.h"
 #include "contest/Contest_Slime.h"
+#include "expedition/Creature.h"
+#include "state/StateObserver.h"
 #include "support/ScreenTest.h"
+#include "support/ScriptedDraws.h"
 
 #include <numeric>
 
@@ -77,6 +81,15 @@ TEST_F(DropBoardTest, ABallHeldForTenSecondsVanishesUnscored) {
     hands::release();
     EXPECT_TRUE(board->getBalls().empty());
     EXPECT_TRUE(scored.empty());
+}
+
+TEST_F(DropBoardTest, ABallStopsAgeingAtItsLifetime) {
+    b2World world({0, 0});
+    auto* ball = ui::add(screen, create<IngredientBall>());
+    ball->setItem(world, {320, 500}, DropKind::Ingredient, 1);
+    hands::wait(12.5);
+    EXPECT_GE(ball->age, IngredientBall::kLifeSeconds);
+    EXPECT_LT(ball->age, IngredientBall::kLifeSeconds + 1);
 }
 
 TEST_F(DropBoardTest, DrainingLetsOnlyBonusBallsOutAndReportsOnce) {
@@ -160,6 +173,51 @@ TEST_F(BossTest, HugeHitsAndLevelsDoNotOverflow) {
     boss->setHit(35'000'000, false, 0);
     EXPECT_EQ(gaugeShown(), 75);
     EXPECT_EQ(boss->hp, 30'000'000);
+}
+
+template <typename T>
+void collect(Node* node, std::vector<T*>& found) {
+    if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
+    for (Node* child : node->getChildren())
+        collect(child, found);
+}
+
+/// Notes, at each hero's head start, whether the boss was already on the attack.
+struct BossWatch : StateObserver {
+    void moneyChanged(MoneyType, int64_t, std::string_view) override {}
+    void timerSet(TimerId, int64_t) override {}
+    void drawTaken(int, bool) override { attackingAtDraw.push_back(boss->attacking); }
+    const Contest_Slime* boss = nullptr;
+    std::vector<bool> attackingAtDraw;
+};
+
+using ContestFight = ScreenTest;
+
+TEST_F(ContestFight, TheHeroesGetReadyBeforeTheBossAttacks) {
+    game->contestPartySeqs = {game->addHeroById(10050002), game->addHeroById(10050003)};
+    DropQueues queues;
+    auto* fight = ui::add(screen, create<ContestTopLayer>(queues));
+    std::vector<Creature*> figures;
+    collect(fight, figures);
+    std::vector<Contest_Slime*> bosses;
+    collect(fight, bosses);
+    ASSERT_EQ(figures.size(), 3u);
+    ASSERT_EQ(bosses.size(), 1u);
+
+    BossWatch watch;
+    watch.boss = bosses[0];
+    StateObserver::install(&watch);
+    {
+        const ScriptedDraws draws = ScriptedDraws::units({0.5, 0.5});
+        fight->setAttack(true);
+    }
+    StateObserver::install(nullptr);
+    EXPECT_EQ(watch.attackingAtDraw, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(bosses[0]->attacking);
+    for (const Creature* figure : figures)
+        if (figure != bosses[0]) {
+            EXPECT_EQ(figure->state, CreatureState::Ready);
+        }
 }
 
 } // namespace

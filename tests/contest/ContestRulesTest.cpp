@@ -2,7 +2,9 @@
 #include "contest/ContestRanking.h"
 #include "contest/MatchRules.h"
 #include "contest/ResultRules.h"
+#include "platform/backend/Database.h"
 #include "state/StateTest.h"
+#include "support/ScriptedDraws.h"
 #include "village/ContestTickets.h"
 
 using namespace contest;
@@ -65,6 +67,22 @@ TEST(ContestRules, OnlyMoneyTakesADrawForItsCount) {
             GameRandom::next();
         EXPECT_EQ(GameRandom::next(), nextDraw) << type;
         EXPECT_EQ(reward.type, type);
+    }
+}
+
+TEST(ContestRules, TheRewardRollIsTakenFromTheDrawAsAFloat) {
+    // Each draw lies just below a weight's end exactly, but reaches the next roll once made a float.
+    const struct {
+        int draw, column, type;
+    } cases[] = {{390842000, 1, RewardType::Gem},
+                 {390842001, 1, RewardType::Gold},
+                 {906238048, 1, RewardType::ContractFragment},
+                 {1958505025, 1, RewardType::GreaterTotem},
+                 {2065879232, 3, RewardType::Contract},
+                 {0, 2, RewardType::Gem}};
+    for (const auto& [draw, column, type] : cases) {
+        const ScriptedDraws draws{draw, 0, 0};
+        EXPECT_EQ(drawReward(0, column).type, type) << draw;
     }
 }
 
@@ -131,6 +149,27 @@ TEST_F(ContestStateTest, EveryKindOfRewardOutlastsARestart) {
     device.pump();
     restart();
     EXPECT_EQ(holdings(), expected);
+}
+
+TEST_F(ContestStateTest, ANewTotemIsCollectedBeforeItsValueIsRolledAndStored) {
+    signIn();
+    constexpr int kTotem = 10170003;
+    struct : backend::WriteObserver {
+        void written(Kind, const std::string& path, const backend::Variant&) override {
+            const auto& totems = UserInventory::getInstance()->totems;
+            const int value = totems.empty() ? -1 : totems.back().value;
+            const std::string node = path.substr(path.find('/') + 1); // after the tree's number
+            seen.push_back(node.substr(0, node.find('/')) + " " + std::to_string(value));
+        }
+        std::vector<std::string> seen;
+    } watch;
+    backend::setWriteObserver(&watch);
+    addReward({.type = RewardType::LesserTotem, .count = 1, .itemId = kTotem});
+    backend::setWriteObserver(nullptr);
+    const int value = inventory->totems.back().value;
+    ASSERT_GT(value, 0);
+    EXPECT_THAT(watch.seen,
+                testing::ElementsAre("opendlist 0", "newitemlist 0", "totemList " + std::to_string(value)));
 }
 
 TEST_F(ContestStateTest, QuestsAskForAGradeOrACleanPot) {

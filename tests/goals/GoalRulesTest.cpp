@@ -1,9 +1,13 @@
+#include "framework/OpenEventPopup.h"
 #include "goals/AchievementRules.h"
+#include "goals/FortunePopup.h"
 #include "goals/FortuneRules.h"
 #include "goals/QuestRules.h"
+#include "platform/backend/Database.h"
 #include "platform/engine/Settings.h"
 #include "state/SettingKeys.h"
 #include "state/StateTest.h"
+#include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
 
 #include <set>
@@ -215,6 +219,59 @@ TEST_F(GoalRules, EveryPrizeOfTheWheelIsStored) {
     EXPECT_EQ(ingredients(), ingredientsBefore + 60);
     EXPECT_THAT(inventory->totems, UnorderedElementsAre(Field(&invenItem::target, totemTarget::Hero),
                                                         Field(&invenItem::target, totemTarget::Chef)));
+}
+
+/// Notes whether the spin button was still on each time the spins left were stored.
+struct SpinWatch : backend::WriteObserver {
+    void written(Kind, const std::string& path, const backend::Variant&) override {
+        if (path.ends_with("fortuneCnt")) buttonOnAtSave.push_back(button->isEnabled());
+    }
+    MenuItem* button = nullptr;
+    std::vector<bool> buttonOnAtSave;
+};
+
+TEST_F(GoalRules, TheSpinIsStoredOnceItsButtonIsOffAndTheResidentsStandMidPage) {
+    constexpr int kResident = 10040016;
+    gmVillageData& lot = data->villageLots.front();
+    lot.npc1 = kResident;
+    lot.npc2 = 10040017;
+    gmNpcData& resident = *data->getNpc(kResident);
+    resident.likability = resident.max_like;
+    resident.isRecipe = false;
+    data->setUserDataInt(UserDataKey::FortuneCnt, 1);
+    run(create<CommonScene>());
+    auto* village = add<RecordingLayer>();
+    const Handle<FortunePopup> shrine = ui::open<FortunePopup>(village, village, 1);
+    hands::step();
+    shrine->setBuildingId(lot.villageNum);
+
+    SpinWatch watch;
+    watch.button =
+        dynamic_cast<MenuItem*>(hands::findPictures("button_roulette_free.png").at(0)->getParent());
+    backend::setWriteObserver(&watch);
+    hands::tap(watch.button);
+    backend::setWriteObserver(nullptr);
+    EXPECT_EQ(watch.buttonOnAtSave, std::vector<bool>{false});
+    EXPECT_EQ(data->getUserInt(UserDataKey::FortuneCnt), 0);
+    ASSERT_TRUE(hands::waitUntil([] { return hands::findLabel("Fortune smiles") != nullptr; }, 10));
+    hands::tap(hands::findLabel("OK"));
+
+    hands::tap(shrine->mainMenu->getChildByTag(101));
+    std::vector<Sprite*> cards = hands::findPictures("box_npc.png");
+    ASSERT_EQ(cards.size(), 2u);
+    const Rect page = hands::findPictures("box_hero_weapon_upgrade.png").at(0)->getWorldBox();
+    for (int i : {0, 1}) {
+        const Vec2 centre = cards[i]->getWorldBox().center() - page.origin();
+        EXPECT_NEAR(centre.x, page.width / 2, 0.01f) << i;
+        EXPECT_NEAR(centre.y, 230 - 213 * i, 0.01f) << i;
+    }
+
+    shrine->popupCallback(PopupCallbackCode::TalkFinished, kResident);
+    const std::vector<Node*> children = shrine->getChildren();
+    const auto reveal =
+        std::ranges::find_if(children, [](Node* child) { return dynamic_cast<OpenEventPopup*>(child); });
+    ASSERT_NE(reveal, children.end());
+    EXPECT_EQ((*reveal)->getLocalZOrder(), 10);
 }
 
 TEST_F(GoalRules, AReceiptKeepsTheMailsThatCameSinceTheLastRead) {

@@ -30,6 +30,18 @@ TEST_F(ChefTest, TimeAwayCountsEvenIfALoopEndsBeforeTheKitchenHearsOfIt) {
     EXPECT_FALSE(chef->isCooking());
 }
 
+TEST_F(ChefTest, OnlyTheEndOfACookAnimationFillsTheGaugeByItsOwnBonus) {
+    gmChefData& record = *game->getChef(1);
+    record.max_gauge = 1000;
+    record.simmerBonus = 5000;
+    const float before = record.current_gauge;
+    for (const char* other : {"idle1", "animation", ""})
+        chef->animationEnd(other);
+    EXPECT_EQ(record.current_gauge, before);
+    chef->animationEnd("cook_simmer");
+    EXPECT_FLOAT_EQ(record.current_gauge, before + 1.5f);
+}
+
 TEST_F(ChefTest, ABurnDoublesTheSpeedForFiveSeconds) {
     game->getChef(1)->max_gauge = 1000; // No portion ends in between.
     const auto loopsIn = [&](double seconds) {

@@ -64,7 +64,8 @@ TEST_F(Management, TheMenuHoldsFourDishesAndIsStoredOnClosing) {
     EXPECT_EQ(game->todayMenu.size(), 4u);
     EXPECT_EQ(screen->reports, (Reports{{GameLayerPopupCode::ManageClosed, 0}}));
     EXPECT_EQ(rec.lines(StepRecorder::Popup),
-              (Lines{"popupCallback " + std::to_string(GameLayerPopupCode::ManageClosed) + " 0", "dismiss ManagePopup", "remove ManagePopup"}));
+              (Lines{"popupCallback " + std::to_string(GameLayerPopupCode::ManageClosed) + " 0",
+                     "dismiss ManagePopup", "remove ManagePopup"}));
 }
 
 TEST_F(Management, AWearAnswerWithoutADressChangesNothing) {
@@ -159,7 +160,8 @@ TEST_F(Management, ADishsTooltipStandsAboveTheFingerEvenAtTheScreensEdge) {
     hands::wait(0.6);
     std::vector<const ShortInfoPopup*> shown;
     const std::function<void(const Node*)> look = [&](const Node* node) {
-        if (const auto* tip = dynamic_cast<const ShortInfoPopup*>(node); tip && tip->shown) shown.push_back(tip);
+        if (const auto* tip = dynamic_cast<const ShortInfoPopup*>(node); tip && tip->shown)
+            shown.push_back(tip);
         for (const Node* child : node->getChildren())
             look(child);
     };
@@ -203,13 +205,33 @@ protected:
 
 TEST_F(ManagementSteps, ADeliveryIsPaidAndRungUpBeforeTheDishesGoAndReportedBeforeTheBoardCloses) {
     inventory->addItem(10010002, 5);
-    data->largeOrders = {{.foodId = 10010002, .cnt = 5, .gold = 100, .medal = 1, .faceId = 10050001, .isArrived = 1}};
+    data->largeOrders = {
+        {.foodId = 10010002, .cnt = 5, .gold = 100, .medal = 1, .faceId = 10050001, .isArrived = 1}};
     open();
     StepRecorder rec;
     hands::tap(hands::findPictures("button_send_on.png").at(0));
-    EXPECT_EQ(steps(rec), (Lines{"money gd", "set money/uid/gd", "money md", "set money/uid/md", "sound eff_coin.mp3",
-                                 "remove foodlist/uid/10010002", "set user/uid/exp", "update largeorderlist/uid",
-                                 "popupCallback 102", "dismiss LargeOrderPopup", "remove LargeOrderPopup"}));
+    EXPECT_EQ(steps(rec),
+              (Lines{"money gd", "set money/uid/gd", "money md", "set money/uid/md", "sound eff_coin.mp3",
+                     "remove foodlist/uid/10010002", "set user/uid/exp", "update largeorderlist/uid",
+                     "popupCallback 102", "dismiss LargeOrderPopup", "remove LargeOrderPopup"}));
+}
+
+TEST_F(ManagementSteps, ADueSlotIsBuiltAnewEverySecondUntilItsOrderArrives) {
+    data->largeOrders = {
+        {.foodId = 10010002, .cnt = 5, .faceId = 10050001, .targetTime = data->serverTime + kHourMs}};
+    open();
+    const auto panel = [&] { return hands::findPictures("box_hugequest.png").at(0); };
+    const Node* waiting = panel();
+    hands::wait(1);
+    EXPECT_EQ(panel(), waiting); // not due: only the countdown changes
+    data->largeOrders[0].targetTime = data->serverTime + 900;
+    for (int second = 0; second < 2; ++second) {
+        hands::wait(1);
+        EXPECT_NE(panel(), std::exchange(waiting, panel()));
+    }
+    data->largeOrders[0].isArrived = 1;
+    hands::wait(1);
+    EXPECT_EQ(hands::findPictures("button_cancle2.png").size(), 1u);
 }
 
 TEST_F(ManagementSteps, ASlotIsRungUpBeforeItIsAdded) {
@@ -217,7 +239,8 @@ TEST_F(ManagementSteps, ASlotIsRungUpBeforeItIsAdded) {
     open();
     StepRecorder rec;
     board->popupCallback(305, 0);
-    EXPECT_EQ(steps(rec), (Lines{"money gm", "set money/uid/gm", "sound eff_coin.mp3", "update largeorderlist/uid"}));
+    EXPECT_EQ(steps(rec),
+              (Lines{"money gm", "set money/uid/gm", "sound eff_coin.mp3", "update largeorderlist/uid"}));
 }
 
 } // namespace

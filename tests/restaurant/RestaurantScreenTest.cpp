@@ -1,8 +1,8 @@
 #include "expedition/ActiveObject_Items.h"
 #include "framework/Dialogs.h"
 #include "framework/OpenEventPopup.h"
-#include "framework/Spines.h"
 #include "framework/Sorting.h"
+#include "framework/Spines.h"
 #include "heroes/GameBottom_Hero.h"
 #include "kitchen/GameBottom_Chef.h"
 #include "restaurant/Animals.h"
@@ -19,6 +19,7 @@
 #include "restaurant/Villages.h"
 #include "state/StateTest.h"
 #include "state/StateUtil.h"
+#include "support/ScriptedDraws.h"
 #include "support/StepRecorder.h"
 
 namespace Code = GameLayerPopupCode;
@@ -171,6 +172,63 @@ TEST_F(RestaurantScreenTest, TheBalloonPaysOnceForAWatchedVideoAndLeavesOtherwis
     }
 }
 
+/// Passes the screen's reports on to the scene, and notes them first.
+struct NotingOwner : CommonLayerDelegate {
+    NotingOwner(StepRecorder& rec, CommonLayerDelegate* scene) : rec(rec), scene(scene) {}
+    void layerCallback(int type, int value) override {
+        rec.note(StepRecorder::Popup, "layerCallback " + std::to_string(type) + " " + std::to_string(value));
+        scene->layerCallback(type, value);
+    }
+    StepRecorder& rec;
+    CommonLayerDelegate* scene;
+};
+
+TEST_F(RestaurantScreenTest, TheBalloonStoresEveryTimerWhenItComesAndGoes) {
+    data->setUserDataInt(UserDataKey::QuestStep, kBalloonQuest);
+    enter();
+    StepRecorder rec;
+    NotingOwner noting{rec, restaurant->owner};
+    restaurant->owner = &noting;
+    const auto wholeList = [](const Lines& lines) {
+        return lines.size() == 1 && lines[0].starts_with("update timerList/uid {\"0\":") &&
+               lines[0].find("\"15\":") != std::string::npos;
+    };
+    restaurant->popupCallback(Code::QuestClaimed, 0);
+    // Once for the money labels of every code, and again for the claim.
+    EXPECT_EQ(rec.lines(StepRecorder::Popup), (Lines{"layerCallback 2 0", "layerCallback 2 0"}));
+    EXPECT_TRUE(wholeList(rec.lines(StepRecorder::Write))) << rec.lines(StepRecorder::Write).at(0);
+    rec.clear();
+    restaurant->popupCallback(Code::BalloonDeclined, 0);
+    EXPECT_TRUE(wholeList(rec.lines(StepRecorder::Write))) << rec.lines(StepRecorder::Write).at(0);
+    EXPECT_GT(data->getTimerRemaining(TimerId::Balloon), 59 * kMinuteMs);
+    restaurant->owner = noting.scene;
+}
+
+TEST_F(RestaurantScreenTest, EachHeapOfTheBalloonHoldsFiveToSevenByItsDraw) {
+    data->addOpenedItem(ObjectId::FallbackIngredient);
+    data->setUserDataInt(UserDataKey::QuestStep, kBalloonQuest);
+    enter();
+    restaurant->popupCallback(Code::QuestClaimed, 0);
+    restaurant->popupCallback(Code::BalloonIngredients, 0);
+    Director::getInstance()->getOverlay()->removeAllChildren();
+    const double counts[] = {0.0295, 0.0433, 0.567, 0.0, 0.01, 0.02, 0.999};
+    std::vector<int> script;
+    for (double u : counts) // ingredient, count, landing
+        script.insert(script.end(),
+                      {GameRandom::drawOf(0.5), GameRandom::drawOf(u), GameRandom::drawOf(0.5)});
+    ScriptedDraws draws{script};
+    restaurant->videoAdsCallback(true);
+    hands::step();
+    EXPECT_EQ(draws.left(), 0);
+    std::vector<int> sizes;
+    for (auto* heap : all<ActiveObject_Items>()) {
+        const int before = inventory->getItemCnt(ObjectId::FallbackIngredient);
+        heap->setEffect();
+        sizes.push_back(inventory->getItemCnt(ObjectId::FallbackIngredient) - before);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{7, 6, 7, 5, 6, 7, 5}));
+}
+
 TEST_F(RestaurantScreenTest, ADragScrollsWithinTheStreetAndOpensNothing) {
     enter();
     hands::drag({200, 700}, {500, 700});
@@ -317,10 +375,11 @@ TEST_F(RestaurantScreenTest, ASortLeavesTheScreenOffUnderTheTopPanelThatItBelong
         int code;
         bool heroPanelUp, cookPanelUp, screenOn;
     };
-    for (const Row& row : {Row{HeroSortCode::First, false, true, true}, Row{HeroSortCode::First, true, false, false},
-                           Row{RecipeSortCode::First, true, false, true}, Row{RecipeSortCode::Last, false, true, false},
-                           Row{PopupCallbackCode::SortDismissed, false, true, false},
-                           Row{Code::HeroSaleClosed, true, false, false}, Row{Code::HeroSaleClosed, false, false, true}}) {
+    for (const Row& row :
+         {Row{HeroSortCode::First, false, true, true}, Row{HeroSortCode::First, true, false, false},
+          Row{RecipeSortCode::First, true, false, true}, Row{RecipeSortCode::Last, false, true, false},
+          Row{PopupCallbackCode::SortDismissed, false, true, false},
+          Row{Code::HeroSaleClosed, true, false, false}, Row{Code::HeroSaleClosed, false, false, true}}) {
         heroes->topLayerShown = row.heroPanelUp;
         kitchen->topLayerShown = row.cookPanelUp;
         restaurant->setTouchEnabled(false);
@@ -515,7 +574,6 @@ TEST_F(RestaurantScreenTest, TheMapsMarkerAndNewMarkStopAfterTenThousandRounds) 
     EXPECT_EQ(mark->getNumberOfRunningActions(), 0);
 }
 
-
 TEST_F(RestaurantScreenTest, ACaughtCrittersNewIngredientIsSavedWithTheRecipeItTeachesOnce) {
     setLevel(5);
     data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(10));
@@ -531,9 +589,9 @@ TEST_F(RestaurantScreenTest, ACaughtCrittersNewIngredientIsSavedWithTheRecipeItT
     Lines paths;
     for (const std::string& line : rec.lines(StepRecorder::Write))
         paths.push_back(line.substr(0, line.find(' ', 4)));
-    EXPECT_EQ(paths, (Lines{"set user/uid/questCnt", "set ingredientlist/uid/10000138", "set recipeList/uid/10010002",
-                            "set recipeList/uid/10010047", "set opendlist/uid/opendlist",
-                            "set newitemlist/uid/newitemlist"}));
+    EXPECT_EQ(paths, (Lines{"set user/uid/questCnt", "set ingredientlist/uid/10000138",
+                            "set recipeList/uid/10010002", "set recipeList/uid/10010047",
+                            "set opendlist/uid/opendlist", "set newitemlist/uid/newitemlist"}));
     EXPECT_EQ(all<OpenEventPopup>().size(), 1u);
 }
 
