@@ -1,5 +1,6 @@
 #include "platform/engine/Desktop.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Manifest.h"
 #include "shell/Session.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,7 @@ int launch(int argc, char** argv) {
     addLaunchFlags(commandLine, options);
     if (const auto exitCode = parseCommandLine(commandLine, argc, argv)) return *exitCode;
 
+    files::beginAssetCheck();
     std::string error;
     if (const auto session = Session::open(options, error))
         error = runOnDesktop(session->application(), {"Dish Cart", "res/image/app_icon.png", options.size});

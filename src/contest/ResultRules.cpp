@@ -116,7 +116,8 @@ int getRewardCnt(int finalScore, int type, float luck) {
 }
 
 contestRewardData drawReward(int finalScore, int column) {
-    const int type = getResultReward(column, GameRandom::below(kRewardRolls));
+    // The roll is taken from the draw as a float, as the odds table was drawn up.
+    const int type = getResultReward(column, static_cast<int>(GameRandom::unit() * kRewardRolls));
     // Only the money's counts are left to chance.
     const bool lucky = type == RewardType::Gold || type == RewardType::Gem || type == RewardType::Medal;
     const int count = getRewardCnt(finalScore, type, lucky ? GameRandom::unit() : 0);

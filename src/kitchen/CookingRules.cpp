@@ -41,7 +41,7 @@ float burnSeconds(const gmChefData& chef) {
 }
 
 int portionYield(const gmChefData& chef, float roll) {
-    return roll * kWholeBonus < chef.doubleDishBonus ? 2 : 1;
+    return roll * static_cast<float>(kWholeBonus) < static_cast<float>(chef.doubleDishBonus) ? 2 : 1;
 }
 
 BatchProgress catchUp(int portions, int64_t remainingMs, float portionSeconds, int gaugeSize) {

@@ -1,6 +1,7 @@
 #include "platform/engine/Dialog.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Manifest.h"
 #include "state/Internals.h"
 #include "state/JsonParser.h"
 #include "state/TextData.h"
@@ -64,7 +65,16 @@ void loadTextTable(GameData& data) {
 
 bool GameData::initJsonData() {
     TextData::getInstance()->initLanguage();
-    loadTextTable(*this);
+    // A damaged install stops here, before any of the player's records is read.
+    const std::vector<std::string>& damagedAssets = files::damagedAssets();
+    const bool textsAreDamaged = std::ranges::any_of(damagedAssets, [](const std::string& path) {
+        return path.ends_with("/" + GameUtil::getTextDataFileName());
+    });
+    if (!textsAreDamaged) loadTextTable(*this);
+    if (!damagedAssets.empty()) {
+        stopForDamagedFile(damagedAssets.front());
+        return false;
+    }
 
     const char* damaged = nullptr;
     for (const DocumentFile& file : kDocumentFiles)

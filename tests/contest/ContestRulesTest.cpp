@@ -4,6 +4,7 @@
 #include "contest/ResultRules.h"
 #include "platform/backend/Database.h"
 #include "state/StateTest.h"
+#include "support/ScriptedDraws.h"
 #include "village/ContestTickets.h"
 
 using namespace contest;
@@ -66,6 +67,22 @@ TEST(ContestRules, OnlyMoneyTakesADrawForItsCount) {
             GameRandom::next();
         EXPECT_EQ(GameRandom::next(), nextDraw) << type;
         EXPECT_EQ(reward.type, type);
+    }
+}
+
+TEST(ContestRules, TheRewardRollIsTakenFromTheDrawAsAFloat) {
+    // Each draw lies just below a weight's end exactly, but reaches the next roll once made a float.
+    const struct {
+        int draw, column, type;
+    } cases[] = {{390842000, 1, RewardType::Gem},
+                 {390842001, 1, RewardType::Gold},
+                 {906238048, 1, RewardType::ContractFragment},
+                 {1958505025, 1, RewardType::GreaterTotem},
+                 {2065879232, 3, RewardType::Contract},
+                 {0, 2, RewardType::Gem}};
+    for (const auto& [draw, column, type] : cases) {
+        const ScriptedDraws draws{draw, 0, 0};
+        EXPECT_EQ(drawReward(0, column).type, type) << draw;
     }
 }
 

@@ -14,6 +14,8 @@ TEST(CookingRules, ATotemSpeedsUpItsOwnWayOfCookingOnly) {
     EXPECT_EQ(portionYield(chef, 0), 1);
     EXPECT_EQ(portionYield({.doubleDishBonus = 500}, 0.049f), 2);
     EXPECT_EQ(portionYield({.doubleDishBonus = 500}, 0.051f), 1);
+    // The chance is weighed in single precision, where this roll reaches 1234 exactly.
+    EXPECT_EQ(portionYield({.doubleDishBonus = 1234}, 0.1233999952673912f), 1);
 }
 
 TEST(CookingRules, TimesABatch) {

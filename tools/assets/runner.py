@@ -9,7 +9,7 @@ import time
 import traceback
 from pathlib import Path
 
-from . import CONTENT, ROOT, SourceError, files, shown
+from . import CONTENT, ROOT, SourceError, files, manifest, shown
 
 STAGES = (
     "rigs",
@@ -45,6 +45,7 @@ def build(assets, headers, stages):
         clashes = _clashes(ledger, stages)
         _remove_stale(before, ledger)
         files.write_if_changed(ledger_path, json.dumps(ledger).encode())
+        manifest.write(assets)
         return errors or clashes
 
 

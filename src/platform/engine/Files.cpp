@@ -76,14 +76,20 @@ void files::setSearchPaths(std::vector<std::string> paths) {
     g_searchPaths = std::move(paths);
 }
 
+std::vector<std::string> files::searchedPaths(const std::string& name) {
+    if (name.starts_with('/')) return {};
+    std::vector<std::string> paths;
+    for (const std::string& folder : g_searchPaths)
+        paths.push_back(fs::path(folder) / name);
+    paths.push_back(name);
+    return paths;
+}
+
 std::string files::fullPath(const std::string& name) {
     if (name.starts_with('/')) return isFile(name) ? name : "";
-    for (const std::string& folder : g_searchPaths) {
-        std::string path = fs::path(assetRoot()) / folder / name;
-        if (isFile(path)) return path;
-    }
-    const std::string path = fs::path(assetRoot()) / name;
-    return isFile(path) ? path : "";
+    for (const std::string& relative : searchedPaths(name))
+        if (std::string path = fs::path(assetRoot()) / relative; isFile(path)) return path;
+    return "";
 }
 
 bool files::exists(const std::string& name) {

@@ -14,6 +14,9 @@ const std::string& assetRoot();
 /// Folders under the asset root in which assets are looked for, in order; the root itself comes last.
 void setSearchPaths(std::vector<std::string> paths);
 
+/// The paths under the asset root at which an asset of that name is looked for, in order.
+std::vector<std::string> searchedPaths(const std::string& name);
+
 /// Where an asset lies, or "" when there is none of that name.
 std::string fullPath(const std::string& name);
 bool exists(const std::string& name);

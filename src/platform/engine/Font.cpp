@@ -2,6 +2,7 @@
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Manifest.h"
 #include "platform/engine/Surface.h"
 
 #include <SDL_ttf.h>
@@ -17,6 +18,9 @@ constexpr int kMeasuringSize = 1000;
 constexpr int kPageSide = 1024;
 constexpr size_t kMostPages = 6;
 constexpr int kPadding = 2;
+/// The system's fonts, which say what is wrong when the game's own cannot be read.
+constexpr const char* kFallbackFonts[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+                                          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 
 /// A rectangle of pixels, from the top left.
 struct Area {
@@ -91,10 +95,17 @@ private:
         if (!TTF_WasInit()) TTF_Init();
         const std::string path = files::fullPath(file);
         m_pixels = kMeasuringSize;
-        // The scripts are in the order of the collection's faces; a plain font has only the first.
-        m_font = TTF_OpenFontIndex(path.c_str(), m_pixels, static_cast<long>(script));
-        if (!m_font) m_font = TTF_OpenFont(path.c_str(), m_pixels);
-        if (!m_font) return reportMissing("font", file);
+        if (!files::isKnownDamaged(path)) {
+            // The scripts are in the order of the collection's faces; a plain font has only the first.
+            m_font = TTF_OpenFontIndex(path.c_str(), m_pixels, static_cast<long>(script));
+            if (!m_font) m_font = TTF_OpenFont(path.c_str(), m_pixels);
+        }
+        if (!m_font) {
+            reportMissing("font", file);
+            for (const char* fallback : kFallbackFonts)
+                if (!m_font) m_font = TTF_OpenFont(fallback, m_pixels);
+            if (!m_font) return;
+        }
         TTF_SetFontHinting(m_font, TTF_HINTING_NONE);
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Manifest.h"
 
 #include <cstring>
 #include <fstream>
@@ -34,7 +35,12 @@ Size measure(const std::string& path) {
 } // namespace
 
 Texture::Texture(std::string name)
-    : m_name(std::move(name)), m_path(files::fullPath(m_name)), m_size(measure(m_path)) {}
+    : m_name(std::move(name)), m_path(files::fullPath(m_name)), m_size(measure(m_path)) {
+    if (!isEmpty()) return;
+    // Drawn as a placeholder of the size that the install recorded, so that what it makes up keeps its place.
+    m_size = files::recordedPictureSize(m_name).value_or(Size{});
+    m_recordedOnly = !isEmpty();
+}
 
 Texture::Texture(int pixelWidth, int pixelHeight)
     : m_size(pixelWidth, pixelHeight), m_canvas{pixelWidth, pixelHeight,

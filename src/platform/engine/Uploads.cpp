@@ -296,13 +296,31 @@ void Uploads::makeStrips(Upload& upload, Texture& texture, bool whole) {
 
 void Uploads::finishReading(Upload& upload, Texture& texture, bool damaged) {
     if (damaged) {
-        reportMissing("picture", texture.name() + " (it is damaged)");
         release(upload.picture);
+        if (texture.isEmpty()) {
+            reportMissing("picture", texture.name() + " (it is damaged)");
+        } else {
+            reportMissing("picture", texture.name() + " (it is damaged; a placeholder stands in)");
+            upload.picture = placeholder();
+        }
     }
     if (upload.decoding) upload.decoding->abandoned = true;
     upload.decoding.reset();
     upload.revision = texture.revision();
     texture.setBeingRead(false);
+}
+
+/// Stretched over the whole of a picture that cannot be read, or over each of its parts.
+Uploads::Picture Uploads::placeholder() {
+    constexpr int kSide = 2;
+    constexpr uint8_t kNeutral[4] = {206, 200, 190, 255};
+    SDL_Texture* made = createTexture(kSide, kSide);
+    if (!made) return {};
+    uint8_t pixels[4 * kSide * kSide];
+    for (int at = 0; at < kSide * kSide; ++at)
+        std::copy_n(kNeutral, 4, &pixels[4 * at]);
+    SDL_UpdateTexture(made, nullptr, pixels, 4 * kSide);
+    return {kSide, kSide, {{made, 0, kSide, 0, kSide}}};
 }
 
 /// One sheet at a time, so that what is drawn comes first.

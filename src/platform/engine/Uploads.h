@@ -46,7 +46,8 @@ public:
     void beginFrame();
     /// Makes textures of what has been read meanwhile, as far as the frame allows.
     void endFrame();
-    /// Whole and up to date; null while a large picture is still being read, and for a damaged one.
+    /// Whole and up to date; null while a large picture is still being read. A damaged one with a size is a
+    /// placeholder of one neutral colour.
     const Picture* get(Texture* texture);
     /// While set, `get` reads everything at once, however long that takes: for a screenshot.
     void setPatient(bool patient) { m_patient = patient; }
@@ -65,6 +66,7 @@ private:
     void startReading(Upload& upload, Texture& texture, bool drawnNow);
     void makeStrips(Upload& upload, Texture& texture, bool whole = false);
     void finishReading(Upload& upload, Texture& texture, bool damaged);
+    Picture placeholder();
     void readAhead();
     void readFollowers(const Texture* texture);
     void dropIdle();
