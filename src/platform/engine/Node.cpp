@@ -164,6 +164,8 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, Color inherite
     const Color tint = inheritedTint == Color::White ? m_tint : m_tint * inheritedTint;
     const Color childTint = tintForChildren(tint);
     if (m_clipping) renderer.pushClip(toWorld.apply(Rect{{}, getContentSize()}));
+    const bool whole = m_drawnWhole && !m_hasShownWhole;
+    if (whole) renderer.beginWhole(*this);
 
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_z < 0; ++i)
@@ -172,6 +174,7 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, Color inherite
     for (; i < m_children.size(); ++i)
         visitChild(*m_children[i], renderer, toWorld, childTint);
 
+    if (whole) renderer.endWhole();
     if (m_clipping) renderer.popClip();
 }
 

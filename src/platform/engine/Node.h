@@ -127,6 +127,12 @@ public:
     /// reach `margin` points beyond its own bounding box.
     void setCullingMargin(float margin) { m_cullingMargin = margin; }
 
+    /// The first time the branch is drawn, it shows whole or not at all: while a picture of it is still being
+    /// read, none of it is drawn. Once it has shown, it draws what it can, as any other.
+    void setDrawnWhole(bool on) { m_drawnWhole = on; }
+    /// Told by the display when the branch has been drawn whole.
+    void shownWhole() { m_hasShownWhole = true; }
+
     /// Draws the branch.
     void visit(Renderer& renderer, const Affine& parentToWorld, Color inheritedTint);
 
@@ -193,6 +199,8 @@ private:
     bool m_cascadeColor = false;
     bool m_cascadeOpacity = false;
     bool m_clipping = false;
+    bool m_drawnWhole = false;
+    bool m_hasShownWhole = false;
     bool m_running = false;
     bool m_paused = false;
     bool m_wantsUpdate = false;
