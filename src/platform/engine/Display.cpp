@@ -207,6 +207,7 @@ int Display::prepareFrame() {
     m_shown.clear();
     for (const Renderer::Batch& batch : m_frame.calls)
         if (batch.texture && m_uploads.get(batch.texture)) m_shown.push_back(batch.texture);
+    m_uploads.readAhead(m_renderer.picturesAhead());
     m_uploads.endFrame();
     return static_cast<int>(m_frame.calls.size());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Texture.h"
 
 #include <algorithm>
 
@@ -158,8 +159,15 @@ Color Node::tintForChildren(Color displayed) const {
     return (m_cascadeColor ? displayed : Color::White).withAlpha(m_cascadeOpacity ? displayed.a : 255);
 }
 
+void Node::setPicturesAhead(const std::vector<std::string>& pictures) {
+    m_picturesAhead.clear();
+    for (const std::string& name : pictures)
+        if (Texture* texture = Texture::get(name); !texture->isEmpty()) m_picturesAhead.push_back(texture);
+}
+
 void Node::visit(Renderer& renderer, const Affine& parentToWorld, Color inheritedTint) {
     if (!m_visible) return;
+    if (!m_picturesAhead.empty()) renderer.readAhead(m_picturesAhead);
     const Affine toWorld = parentToWorld * getNodeToParentTransform();
     const Color tint = inheritedTint == Color::White ? m_tint : m_tint * inheritedTint;
     const Color childTint = tintForChildren(tint);

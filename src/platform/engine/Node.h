@@ -10,6 +10,7 @@
 #include <vector>
 
 class Renderer;
+class Texture;
 
 /// One element of the scene tree. Children are placed from their parent's bottom left corner and drawn
 /// by rising z order, those below zero behind the parent. A node in the running scene keeps its actions
@@ -133,6 +134,10 @@ public:
     /// Told by the display when the branch has been drawn whole.
     void shownWhole() { m_hasShownWhole = true; }
 
+    /// Large pictures that this node may soon show, such as an effect that a tap on it plays: they are read
+    /// in the background while the node is drawn, and kept meanwhile.
+    void setPicturesAhead(const std::vector<std::string>& pictures);
+
     /// Draws the branch.
     void visit(Renderer& renderer, const Affine& parentToWorld, Color inheritedTint);
 
@@ -199,6 +204,7 @@ private:
     bool m_cascadeColor = false;
     bool m_cascadeOpacity = false;
     bool m_clipping = false;
+    std::vector<Texture*> m_picturesAhead;
     bool m_drawnWhole = false;
     bool m_hasShownWhole = false;
     bool m_running = false;

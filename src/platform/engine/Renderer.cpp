@@ -11,6 +11,7 @@ void Renderer::begin(Size screen) {
     m_clips.assign(1, Rect{{}, screen});
     m_wholes.clear();
     m_wholeDepth = 0;
+    m_ahead.clear();
 }
 
 void Renderer::beginWhole(Node& node) {

@@ -66,6 +66,12 @@ public:
     template <class Pending>
     void dropUnready(Pending isPending);
 
+    /// Pictures that what is drawn may soon need; see `Node::setPicturesAhead`.
+    void readAhead(const std::vector<Texture*>& pictures) {
+        m_ahead.insert(m_ahead.end(), pictures.begin(), pictures.end());
+    }
+    const std::vector<Texture*>& picturesAhead() const { return m_ahead; }
+
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<Batch>& batches() const { return m_batches; }
 
@@ -86,6 +92,7 @@ private:
     std::vector<Batch> m_batches;
     std::vector<Rect> m_clips;
     std::vector<Whole> m_wholes;
+    std::vector<Texture*> m_ahead;
     int m_wholeDepth = 0;
     bool m_batchEnds = false; // the next quad starts a batch of its own
 };
