@@ -57,7 +57,6 @@ void HeroAddPopup::continueTutorial(int code) {
         select(HeroContract::Gold);
         return spotlightOn({drawButton->getPositionX(), kDrawSpotY}, SpotSecondDraw);
     case SpotSecondDraw:
-        GameUtil::sendTrackAnalyticsEvent(FunnelEvent::ManageHero);
         return tutorialDraw(HeroContract::Gold, data->addHero(RecruitKind::Premium, secondHeroGrade()),
                             TutorialStep::FormParty);
     case SpotClose: return leave();
@@ -71,6 +70,7 @@ void HeroAddPopup::spotlightOn(Vec2 framePoint, int code) {
 void HeroAddPopup::tutorialDraw(int contractId, int heroSeq, int nextStep) {
     startReveal(heroSeq, contractId == HeroContract::Gold);
     recruitRules::pay(*recruitRules::find(contractId));
+    if (nextStep == TutorialStep::FormParty) GameUtil::sendTrackAnalyticsEvent(FunnelEvent::ManageHero);
     GameData::getInstance()->storeUserDataInt(UserDataKey::TutoStep, nextStep);
     setScroll();
 }

@@ -68,7 +68,8 @@ void WeaponChangePopup::setWeaponId(const gmHeroData* hero, int newWeaponId) {
 }
 
 void WeaponChangePopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() != kChangeTag) return close();
+    if (item->getTag() == kCloseTag) return close();
+    if (item->getTag() != kChangeTag) return;
     if (!jobRules::change(heroSeq, weaponId, [] { SoundManager::getInstance()->playEffectCoin(); }))
         return messageBox(tr(Text::NotEnoughGems), "");
     close(HeroPopupCode::JobChanged);

@@ -12,6 +12,7 @@
 #include "heroes/TotemDetailPopup.h"
 #include "heroes/TotemSelectPopup.h"
 #include "heroes/UpgradeSelectPopup.h"
+#include "heroes/WeaponChangePopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
 #include "state/TextData.h"
@@ -62,6 +63,12 @@ protected:
         tab->showLayer();
         tab->setTopLayerShow(true);
         return tab;
+    }
+
+    static MenuItem* taggedItem(int tag) {
+        auto* item = create<MenuItem>("button_close.png", nullptr);
+        item->setTag(tag);
+        return item;
     }
 
     void setMoney(MoneyType type, int64_t amount) {
@@ -164,7 +171,7 @@ TEST_F(HeroScreensTest, ALockedHeroCannotBeFired) {
     EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Fired});
 }
 
-TEST_F(HeroScreensTest, ANewJobAndANewTotemAreReportedForTheFightersSake) {
+TEST_F(HeroScreensTest, ANewJobAndANewTotemAreNotReportedAsAnUpgrade) {
     setMoney(MoneyType::Gem, 50);
     game->getHero(1)->weapon_id = 10020002;
     inventory->addTotem(10170001);
@@ -174,13 +181,14 @@ TEST_F(HeroScreensTest, ANewJobAndANewTotemAreReportedForTheFightersSake) {
         tapPicture(picture);
     hands::back();
     hands::step();
-    EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Enhanced});
+    EXPECT_EQ(game->getHero(1)->weapon_id, 10020021);
 
     tapText("Totems");
     tapPicture("icon_normal.png");
     hands::tap(Vec2{110, 568});
     tapText("Equip");
-    EXPECT_EQ(panelCodes, std::vector(2, HeroPanelCode::Enhanced));
+    EXPECT_EQ(inventory->getTotemCntUserSeq(1, totemTarget::Hero), 1);
+    EXPECT_TRUE(panelCodes.empty());
 }
 
 TEST_F(HeroScreensTest, ANewEntryPaysItsRewardOnceAndThenShowsItsCard) {
@@ -531,17 +539,25 @@ TEST_F(HeroScreensTest, TheVideoContractIsNewOnlyOnceItsWaitEndedBeforeNow) {
     }
 }
 
-TEST_F(HeroScreensTest, TheJobTreeClosesOnlyOnItsCloseButton) {
+TEST_F(HeroScreensTest, TheJobPopupsCloseOnlyOnTheirCloseButtons) {
     auto* tree = ui::open<WeaponTreePopup>(screen, screen, 2);
     tree->setHero(game->getHero(1));
-    for (int tag : {1, 100003, 0}) {
-        auto* item = create<MenuItem>("button_close.png", nullptr);
-        item->setTag(tag);
+    auto* change = ui::open<WeaponChangePopup>(tree, tree, 2);
+    change->setWeaponId(game->getHero(1), 10020021);
+    const struct {
+        CommonPopup* popup;
+        std::string name;
+        std::vector<int> otherTags;
+    } cases[] = {{tree, "WeaponTreePopup", {1, 100003}}, {change, "WeaponChangePopup", {5, 100003}}};
+    for (const auto& [popup, name, otherTags] : cases) {
+        for (int tag : otherTags) {
+            StepRecorder rec;
+            popup->menuButtonClicked(taggedItem(tag));
+            EXPECT_EQ(rec.lines(StepRecorder::Popup), Lines{}) << name << tag;
+        }
         StepRecorder rec;
-        tree->menuButtonClicked(item);
-        EXPECT_EQ(rec.lines(StepRecorder::Popup),
-                  (tag == 0 ? Lines{"dismiss WeaponTreePopup", "popupCallback 0 0"} : Lines{}))
-            << tag;
+        popup->menuButtonClicked(taggedItem(0));
+        EXPECT_EQ(rec.lines(StepRecorder::Popup), (Lines{"dismiss " + name, "popupCallback 0 0"}));
     }
 }
 

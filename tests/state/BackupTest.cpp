@@ -94,20 +94,33 @@ TEST_F(Backup, TheHigherExperienceWinsAndOnlyALevelUpGoesOnline) {
     EXPECT_EQ(data->getLevel(), 999);
 }
 
-TEST_F(Backup, AFirstStartMakesANewBackupAndSaysSoOnce) {
+TEST_F(Backup, TheLoadLogsTheBrokenSlotsAndTheRecordSizeOnce) {
+    const auto launchLog = [&] {
+        setLogQuiet(false);
+        testing::internal::CaptureStderr();
+        launch();
+        const std::string log = testing::internal::GetCapturedStderr();
+        setLogQuiet(true);
+        return log;
+    };
+    const auto count = [](const std::string& log, const std::string& line) {
+        int found = 0;
+        for (size_t at = log.find(line + "\n"); at != std::string::npos; at = log.find(line + "\n", at + 1))
+            ++found;
+        return found;
+    };
+
+    files::writeAtomically(slotPath(1), *files::read(slotPath(2)));
+    std::string log = launchLog();
+    EXPECT_EQ(count(log, "isBroken[0] : 0") + count(log, "isBroken[1] : 1") + count(log, "isBroken[2] : 0"),
+              3)
+        << log;
+    EXPECT_EQ(count(log, "data size:836"), 1) << log;
+
     for (int slot = 0; slot < 3; ++slot)
         std::filesystem::remove(slotPath(slot));
-    setLogQuiet(false);
-    testing::internal::CaptureStderr();
-    launch();
-    const std::string log = testing::internal::GetCapturedStderr();
-    setLogQuiet(true);
-
-    int sizeLines = 0;
-    for (size_t at = log.find("data size:836\n"); at != std::string::npos;
-         at = log.find("data size:836\n", at + 1))
-        ++sizeLines;
-    EXPECT_EQ(sizeLines, 1) << log;
+    log = launchLog();
+    EXPECT_EQ(count(log, "data size:836"), 1) << log;
     EXPECT_EQ(log.find("isBroken"), std::string::npos) << log;
     EXPECT_EQ(saveCounts(), (std::vector{1, 2, 3}));
 }
