@@ -129,9 +129,7 @@ void dressGemPackCard(Node* card, int pack) {
     addAmount(card, kGemPackBase[pack], kGemPackBonus[pack], kGemAmount);
     if (goods.removesBanner)
         ui::addLabel(card, "+" + tr(Text::NoBannerAds),
-                     ui::text(noAdsSize(), Colors::Umber)
-                         .outlined(Colors::Blush)
-                         .boxed(160, 100),
+                     ui::text(noAdsSize(), Colors::Umber).outlined(Colors::Blush).boxed(160, 100),
                      ui::at(180, 64).anchor(Anchor::Right));
     addCardFooter(card, GameUtil::getInappPrice(product), kStorePriceSize);
 }
