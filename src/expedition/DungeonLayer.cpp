@@ -67,15 +67,17 @@ void DungeonLayer::setScrollLayer() {
 void DungeonLayer::setDungeon() {
     sizeList();
     int index = 0;
-    for (const gmDungeonData& record : GameData::getInstance()->dungeons) {
-        Dungeons* slot = addSlotRow(record, index++);
-        fillParty(*slot);
-        slot->setReturn();
-    }
+    for (const gmDungeonData& record : GameData::getInstance()->dungeons)
+        addSlotRow(record, index++);
     if (index < kMaxExpeditionSlots)
         lockRow =
             ui::addSprite(scrollLayer->contentLayer, "slot_lock.png",
                           ui::at(winSize().width / 2, rowCorner(index).y).anchor(Anchor::Top).tag(index + 1));
+    // Every bag is rolled again before any of them is credited with the time away.
+    for (Dungeons* slot : slots())
+        fillParty(*slot);
+    for (Dungeons* slot : slots())
+        slot->setReturn();
 }
 
 void DungeonLayer::sizeList() {

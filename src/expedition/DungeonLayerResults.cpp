@@ -40,11 +40,11 @@ void DungeonLayer::dungeonCallback(int type, int dungeonNum) {
     case DungeonCallbackCode::PartyButton:
         playSound(Sound::Button);
         openPartyPopup(dungeonNum);
-        return;
+        return setTouchEnabled(false);
     case DungeonCallbackCode::MapButton:
         playSound(Sound::Button);
         openMapPopup(dungeonNum);
-        return;
+        return setTouchEnabled(false);
     case DungeonCallbackCode::NewRecipes: return revealRecipes();
     case DungeonCallbackCode::VideoChest: offerVideoChest(dungeonNum); return setTouchEnabled(false);
     case DungeonCallbackCode::ChestOpened: return tellMoneyChanged();
@@ -81,14 +81,12 @@ void DungeonLayer::popupCallback(int code, int value) {
 }
 
 PartyInfoPopup* DungeonLayer::openPartyPopup(int dungeonNum) {
-    setTouchEnabled(false);
     auto* popup = ui::open<PartyInfoPopup>(this, this, kPopupZ);
     popup->setDungeon(dungeonNum);
     return popup;
 }
 
 MapPopup* DungeonLayer::openMapPopup(int dungeonNum) {
-    setTouchEnabled(false);
     auto* popup = ui::open<MapPopup>(this, this, kPopupZ);
     popup->setPopupPos(winSize().center());
     popup->setPartyNum(dungeonNum);
@@ -161,16 +159,18 @@ void DungeonLayer::videoAdsCallbackCallback(bool rewarded) {
 // The tutorial
 
 void DungeonLayer::checkTutorial() {
-    switch (tutorialStep()) {
-    case TutorialStep::FormParty: ui::startTalk({this, ui::kTalkZ}, kFormPartyTalk); break;
-    case TutorialStep::CollectLoot: ui::startTalk({this, ui::kTalkZ}, kCollectLootTalk); break;
+    const int step = tutorialStep();
+    if (step != TutorialStep::FormParty && step != TutorialStep::CollectLoot &&
+        step != TutorialStep::MapLesson)
+        return;
+    setTouchEnabled(false);
+    switch (step) {
+    case TutorialStep::FormParty: ui::startTalk({this, ui::kTalkZ}, kFormPartyTalk); return;
+    case TutorialStep::CollectLoot: ui::startTalk({this, ui::kTalkZ}, kCollectLootTalk); return;
     case TutorialStep::MapLesson:
         scrollLayer->setScrollOffset(0);
-        showSpotlight(belowTop(winSize().width - 120, 70), DungeonPopupCode::MapSpotlight);
-        break;
-    default: return;
+        return showSpotlight(belowTop(winSize().width - 120, 70), DungeonPopupCode::MapSpotlight);
     }
-    setTouchEnabled(false);
 }
 
 void DungeonLayer::talkFinished() {
@@ -194,10 +194,14 @@ void DungeonLayer::showSpotlight(Vec2 target, int code) {
 void DungeonLayer::spotlightTapped(int code) {
     removeChildByTag(kSpotlightTag);
     switch (code) {
-    case DungeonPopupCode::PartySpotlight: return openPartyPopup(kTutorialSlot)->checkTutorial();
+    case DungeonPopupCode::PartySpotlight:
+        openPartyPopup(kTutorialSlot)->checkTutorial();
+        return setTouchEnabled(false);
     case DungeonPopupCode::BagSpotlight: return deliverFirstBag();
     case DungeonPopupCode::RestaurantSpotlight: return showScreen(GameState::Restaurant);
-    case DungeonPopupCode::MapSpotlight: return openMapPopup(kTutorialSlot)->checkTutorial();
+    case DungeonPopupCode::MapSpotlight:
+        openMapPopup(kTutorialSlot)->checkTutorial();
+        return setTouchEnabled(false);
     }
 }
 

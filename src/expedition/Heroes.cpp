@@ -155,7 +155,7 @@ void Heroes::strike() {
 void Heroes::setHitBack(float dx) {
     if (getDie()) return;
     Creature::setHitBack(dx);
-    playSound(GameRandom::below(2) == 0 ? Sound::Hit3 : Sound::Hit4, SoundScreen::Dungeon);
+    playSound(GameRandom::next() % 100 < 50 ? Sound::Hit3 : Sound::Hit4, SoundScreen::Dungeon);
 }
 
 int Heroes::getAtkWithOverPower() const {

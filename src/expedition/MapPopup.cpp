@@ -93,10 +93,12 @@ void MapPopup::setContents() {
 void MapPopup::setPartyNum(int slot) {
     dungeonNum = slot;
     const gmDungeonData* record = GameData::getInstance()->getDungeonData(slot);
-    for (const Sprite* icon : icons) {
-        const bool isCurrent = record && record->dungeonType == icon->getTag();
-        if (isCurrent)
+    const int current = record ? record->dungeonType : 0;
+    for (const Sprite* icon : icons)
+        if (icon->getTag() == current)
             ui::addLoop(mainPopup, "eff_ui_map_select", "animation", ui::at(icon->getPosition()).z(kMarkZ));
+    for (const Sprite* icon : icons) {
+        const bool isCurrent = icon->getTag() == current;
         Sprite* box =
             ui::addSprite(mainPopup, isCurrent ? "txtbox_stagename02.png" : "txtbox_stagename01.png",
                           ui::at(icon->getPosition() + kNameBoxDrop).z(kMarkZ));
@@ -108,11 +110,12 @@ void MapPopup::onTouchEnded(const Touch& touch) {
     const Vec2 point = mainPopup->convertToNodeSpace(touch.location);
     const auto tapped = std::ranges::find_if(
         icons, [point](const Sprite* icon) { return point.distance(icon->getPosition()) < kTapReach; });
-    if (tapped != icons.end()) openStagePicker((*tapped)->getTag());
+    if (tapped == icons.end()) return;
+    openStagePicker((*tapped)->getTag());
+    setTouchEnabled(false);
 }
 
 MapSelectPopup* MapPopup::openStagePicker(int map) {
-    setTouchEnabled(false);
     auto* picker = ui::open<MapSelectPopup>(this, this, 0);
     picker->setDungeonNum(map, dungeonNum);
     return picker;
@@ -126,8 +129,9 @@ void MapPopup::popupCallback(int code, int) {
     switch (code) {
     case DungeonPopupCode::StageChosen: return expeditionDialog::leaveAndReport(*this, code, dungeonNum);
     case PopupCallbackCode::SpotlightTapped:
-        removeChildByTag(kSpotlightTag);
-        return openStagePicker(kLessonMap)->checkTutorial();
+        openStagePicker(kLessonMap)->checkTutorial();
+        setTouchEnabled(false);
+        return removeChildByTag(kSpotlightTag);
     case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
     }
 }

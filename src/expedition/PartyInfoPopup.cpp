@@ -171,15 +171,14 @@ void PartyInfoPopup::onTouchEnded(const Touch& touch) {
 }
 
 PartySettingHero* PartyInfoPopup::openPicker(float y) {
-    setTouchEnabled(false);
     auto* picker = ui::open<PartySettingHero>(this, this, kChildZ);
     picker->dungeonNum = dungeonNum;
     picker->mainPopup->setPosition(winSize().width / 2, y);
+    setTouchEnabled(false);
     return picker;
 }
 
 void PartyInfoPopup::openHeroPanel(int heroSeq) {
-    setTouchEnabled(false);
     shownHeroSeq = heroSeq;
     auto* panel = ui::add(this, create<GameTop_Hero>(), ui::Place().z(kChildZ));
     panel->delegate = this;
@@ -188,6 +187,7 @@ void PartyInfoPopup::openHeroPanel(int heroSeq) {
     panel->showLayer(false, 0);
     panel->showBackLayer();
     panel->addSelectButton(kTakeOut);
+    setTouchEnabled(false);
 }
 
 void PartyInfoPopup::GameTopCallback(int code, Node* panel) {
@@ -266,7 +266,6 @@ void PartyInfoPopup::offerBagUpgrade() {
     ++enlarged.invenLevel;
     const ui::Price price{MoneyType::Gem, bagUpgradePrice(record->invenLevel)};
 
-    setTouchEnabled(false);
     InfomationPopup* dialog = ui::openDialog({this, kChildZ}, dungeonNum);
     ui::addLabel(dialog->mainPopup, Text::EnlargeBag, ui::caption(24).fit(440), {257, 240});
     ui::addLabel(dialog->mainPopup, formatText("%d >> %d", record->bagCapacity(), enlarged.bagCapacity()),
@@ -274,6 +273,7 @@ void PartyInfoPopup::offerBagUpgrade() {
     expeditionDialog::addPriceLine(dialog, price.money, price.amount);
     expeditionDialog::addBuyButton(dialog, price.money, price.amount, DungeonPopupCode::BagEnlarged,
                                    Text::CannotAfford);
+    setTouchEnabled(false);
 }
 
 void PartyInfoPopup::upgradeBag() {

@@ -43,6 +43,7 @@ const PrizeLook& lookOf(int prizeType) {
 
 bool FortunePopup::init() {
     if (!LotPopup::init()) return false;
+    touchAfterTalk = false; // The recipe's reveal gives it back.
     addLotWindow(Text::FortuneTitle, Text::FortuneTab, TagWheel,
                  {village::sizeInLanguage(16, 20, 20), village::sizeInLanguage(13, 20, 20)});
     addWheel();
@@ -115,11 +116,6 @@ void FortunePopup::menuButtonClicked(MenuItem* item) {
     case TagDailyGifts: ui::open<TodayRewardPopup>(this, this, 10); return; // No button has this tag.
     default: return LotPopup::menuButtonClicked(item);
     }
-}
-
-void FortunePopup::popupCallback(int code, int value) {
-    LotPopup::popupCallback(code, value);
-    if (code == PopupCallbackCode::TalkFinished) setTouchEnabled(false); // Until the recipe's reveal closes.
 }
 
 // The spin is spent now and paid when the marker stops, so quitting in between loses the prize.

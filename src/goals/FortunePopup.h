@@ -15,7 +15,6 @@ public:
     void onTouchEnded(const Touch& touch) override;
     bool onBackKey() override;
     void menuButtonClicked(MenuItem* item) override;
-    void popupCallback(int code, int value) override;
 
     /// A place on the ring, which runs clockwise from the top left corner, in the wheel page's space.
     Vec2 getItemPosition(int index) const;

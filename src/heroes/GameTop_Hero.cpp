@@ -143,9 +143,9 @@ void GameTop_Hero::popupCallback(int code, int value) {
     switch (code) {
     case PopupCallbackCode::Closed:
         playSound(Sound::PopupClose);
-        if (hero()->weapon_id == weaponShown) return;
-        showWeapon();
-        return report(HeroPanelCode::Enhanced);
+        // A new job reaches a hero out fighting at the next floor, with its record.
+        if (hero()->weapon_id != weaponShown) showWeapon();
+        return;
     case HeroPopupCode::WeaponChosen: return buyPendingSteps(value);
     case HeroPopupCode::Renamed: return setContents(InfoPage);
     case HeroPanelCode::Fired: return fire();

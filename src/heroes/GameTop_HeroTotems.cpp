@@ -93,5 +93,4 @@ void GameTop_Hero::totemCallback(int code, int totemSeq) {
     statsChanged = true;
     setContents(TotemPage);
     totemList->setScrollOffset(offset);
-    report(HeroPanelCode::Enhanced);
 }

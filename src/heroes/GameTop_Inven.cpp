@@ -201,7 +201,9 @@ void GameTop_Inven::useFeverTicket() {
 void GameTop_Inven::popupCallback(int code, int value) {
     switch (code) {
     case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
-    case kTotemSaleConfirmed: saleRules::sellTotems({entry}); return finish(InvenPanelCode::TotemGone);
+    case kTotemSaleConfirmed:
+        if (saleRules::sellTotem(entry)) finish(InvenPanelCode::TotemGone);
+        return;
     case HeroPopupCode::HeroChosen:
     case HeroPopupCode::ChefChosen: return putOn(value);
     }

@@ -1,6 +1,7 @@
 // The recruiting lesson: one plain contract, one gold contract, and out of the door.
 #include "framework/Dialogs.h"
 #include "heroes/HeroAddPopup.h"
+#include "heroes/HeroWidgets.h"
 #include "restaurant/RestaurantCodes.h"
 #include "shell/Analytics.h"
 #include "state/GameData.h"
@@ -57,10 +58,9 @@ void HeroAddPopup::continueTutorial(int code) {
         select(HeroContract::Gold);
         return spotlightOn({drawButton->getPositionX(), kDrawSpotY}, SpotSecondDraw);
     case SpotSecondDraw:
-        GameUtil::sendTrackAnalyticsEvent(FunnelEvent::ManageHero);
         return tutorialDraw(HeroContract::Gold, data->addHero(RecruitKind::Premium, secondHeroGrade()),
                             TutorialStep::FormParty);
-    case SpotClose: return leave();
+    case SpotClose: return heroUi::leaveAndReport(*this);
     }
 }
 
@@ -71,6 +71,7 @@ void HeroAddPopup::spotlightOn(Vec2 framePoint, int code) {
 void HeroAddPopup::tutorialDraw(int contractId, int heroSeq, int nextStep) {
     startReveal(heroSeq, contractId == HeroContract::Gold);
     recruitRules::pay(*recruitRules::find(contractId));
+    if (nextStep == TutorialStep::FormParty) GameUtil::sendTrackAnalyticsEvent(FunnelEvent::ManageHero);
     GameData::getInstance()->storeUserDataInt(UserDataKey::TutoStep, nextStep);
     setScroll();
 }

@@ -4,7 +4,7 @@
 /// The codes of GameTop_Hero. A select button that its owner added reports its own tag.
 namespace HeroPanelCode {
 constexpr int Closed = 999;
-constexpr int Enhanced = 1001; ///< By an upgrade, a job or a totem. Comes without the panel.
+constexpr int Enhanced = 1001; ///< By an upgrade, or the weapon chosen at evolution. Comes without the panel.
 constexpr int SlotAdded = 1002;
 constexpr int Fired = 100000; ///< The medals are paid; the owner removes the hero.
 constexpr int LevelChanged = 100002;

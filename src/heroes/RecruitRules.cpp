@@ -1,6 +1,7 @@
 #include "heroes/RecruitRules.h"
 
 #include "state/GameData.h"
+#include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/hero_screens.h"
@@ -63,7 +64,13 @@ bool canPay(const Contract& contract) {
 
 void pay(const Contract& contract) {
     switch (contract.id) {
-    case HeroContract::Video: return GameData::getInstance()->startTimer(TimerId::FreeRecruit, kVideoWaitMs);
+    case HeroContract::Video: {
+        // Stored with every other timer.
+        GameData* data = GameData::getInstance();
+        if (gmTimerData* timer = data->getTimerData(TimerId::FreeRecruit))
+            timer->targetSec = data->serverTime + kVideoWaitMs;
+        return UserDatabase::getInstance()->saveData(RecordKind::Timer);
+    }
     case HeroContract::Gems: return UserInventory::getInstance()->addMoney(MoneyType::Gem, -kGemPrice);
     default:
         // The lesson's draws come without a test, and must not leave a count below zero.

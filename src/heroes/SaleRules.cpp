@@ -74,6 +74,15 @@ void sellTotems(const std::vector<int>& seqs) {
     });
 }
 
+bool sellTotem(int seq) {
+    const invenItem* totem = totemForSale(seq);
+    if (!totem) return false;
+    UserInventory* inventory = UserInventory::getInstance();
+    inventory->addMoney(MoneyType::Medal, GameData::getInstance()->getTotemSellPriceWithId(totem->id));
+    inventory->removeTotem(seq);
+    return true;
+}
+
 int64_t unitPrice(int itemId) {
     switch (prefixOf(itemId)) {
     case ObjectIdPrefix::Ingredient:

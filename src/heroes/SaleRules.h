@@ -19,6 +19,8 @@ int priceOfHeroes(const std::vector<int>& seqs);
 int priceOfTotems(const std::vector<int>& seqs);
 void sellHeroes(const std::vector<int>& seqs);
 void sellTotems(const std::vector<int>& seqs);
+/// One free totem, for medals; its record is removed on its own. False for a totem that is worn or gone.
+bool sellTotem(int seq);
 
 /// Gold for one ingredient or one portion of a dish.
 int64_t unitPrice(int itemId);

@@ -92,7 +92,9 @@ void GameLayer::startCropRain(bool fresh) {
     if (fresh) {
         data->cropRainActive = true;
         data->cropRainLeft = 0;
-        data->startTimer(TimerId::Critter, drawCritterDelayMs(truckSkin, true));
+        // The next critter comes within 2 s; the timer is stored when it falls due.
+        if (gmTimerData* critter = data->getTimerData(TimerId::Critter))
+            critter->targetSec = data->serverTime + drawCritterDelayMs(truckSkin, true);
     }
     const float h = winSize().height;
     rainLayer->removeAllChildren();

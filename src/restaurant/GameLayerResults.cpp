@@ -68,7 +68,7 @@ void GameLayer::popupCallback(int code, int value) {
     case Code::QuestClaimed: return questClaimed();
     case Code::QuestInfo: setAllTouch(false); return showQuestInfo({this, ScreenZ::Popup}, value);
     case Code::QuestChainFinished: return hideQuestBanner();
-    case Code::TutorialNicknameChanged: return setAllTouch(true);
+    case Code::TutorialNicknameChanged: setAllTouch(true); return setNameLabel();
     }
 }
 
@@ -204,10 +204,14 @@ void GameLayer::GameBottomCallback(int type, int value) {
         if (GameData::getInstance()->getTutoStep() == TutorialStep::FirstCooking) return finishTutorial();
         return menuButtonClicked(hudButton(GameLayerMenuTag::KitchenTab));
     case GameBottomCode::MoneyChanged:
+        setMoneyLabel();
+        // Dishes sold from the bag leave the truck's stands too.
         for (int dish : GameData::getInstance()->todayMenu)
             setMenuItemCnt(dish);
         break;
-    case GameBottomCode::HeroChanged: return owner->layerCallback(LayerCallbackCode::HeroChanged, 0);
+    case GameBottomCode::HeroChanged:
+        setMoneyLabel();
+        return owner->layerCallback(LayerCallbackCode::HeroChanged, 0);
     case GameBottomCode::DishCooked: return setMenuItemCnt(value);
     case GameBottomCode::OpenPackages: openPopup<PackagePopup>(ScreenZ::Popup); break;
     case GameBottomCode::OpenHeroSort:

@@ -71,8 +71,8 @@ void GameLayer::checkTutorial() {
 void GameLayer::startLesson(int step) {
     switch (step) {
     case FirstCooking:
-        GameData::getInstance()->addFoodRecipe(kTutorialDish);
-        return startDialogue(TalkCooking, 0);
+        startDialogue(TalkCooking, 0);
+        return GameData::getInstance()->addFoodRecipe(kTutorialDish);
     case LargeOrderLesson: return startDialogue(TalkLargeOrders, 0);
     case MapLesson: return startDialogue(TalkSecondMap, 0);
     case LotLesson: return startDialogue(TalkLots, 0);

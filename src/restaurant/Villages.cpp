@@ -33,6 +33,10 @@ int knownOrHome(int type) {
     return SeasonalEvent::isValid(type) ? type : VillageType::Home;
 }
 
+void setDue(TimerId id, int64_t dueMs) {
+    if (gmTimerData* timer = GameData::getInstance()->getTimerData(id)) timer->targetSec = dueMs;
+}
+
 void postponeTo(TimerId id, int64_t dueMs) {
     if (gmTimerData* timer = GameData::getInstance()->getTimerData(id))
         timer->targetSec = std::max(timer->targetSec, dueMs);
@@ -83,10 +87,10 @@ bool canStartEvent(int type) {
 void startSeasonalEvent(int event) {
     auto* data = GameData::getInstance();
     const int64_t end = data->serverTime + kEventLengthMs;
-    postponeTo(SeasonalEvent::runningTimer(event), end);
-    postponeTo(SeasonalEvent::cooldownTimer(event), data->serverTime + kEventCooldownMs);
+    setDue(SeasonalEvent::cooldownTimer(event), data->serverTime + kEventCooldownMs);
+    setDue(SeasonalEvent::runningTimer(event), end);
     for (int other = SeasonalEvent::Dark; other <= SeasonalEvent::Summer; ++other)
-        postponeTo(SeasonalEvent::cooldownTimer(other), end);
+        if (other != event) postponeTo(SeasonalEvent::cooldownTimer(other), end);
     UserDatabase::getInstance()->saveData(RecordKind::Timer);
     data->setEventShopData(event);
     UserDatabase::getInstance()->resetEventLogGetCnt(event);

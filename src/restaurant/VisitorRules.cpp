@@ -40,7 +40,9 @@ VisitorOrder chooseOrder(const std::vector<int>& menu, const std::array<int, 4>&
     if (favourite != menu.rend()) return {*favourite, true};
     if (menu.empty()) return {};
     std::vector<int> candidates = menu;
-    GameRandom::shuffle(candidates);
+    // The remainder of a whole draw picks each swap, not a share of it.
+    for (size_t i = 1; i < candidates.size(); ++i)
+        std::swap(candidates[i], candidates[static_cast<size_t>(GameRandom::next()) % (i + 1)]);
     return {candidates.back(), false};
 }
 

@@ -18,8 +18,13 @@ constexpr std::array videoAdsSlots{"ShopGem", "Balloon",           "Dungeon",
                                    "AddHero", "LargeOrderRefresh", "CropRain"};
 constexpr std::array videoAdsNetworks{"admob", "mintegral", "facebook", "applovin", "unity"};
 
+/// A roll from 0 to 99, the remainder of one draw.
+int rollPercent() {
+    return GameRandom::next() % 100;
+}
+
 Order waterfall(int videoAdsType) {
-    const bool heads = GameRandom::below(100) < 50;
+    const bool heads = rollPercent() < 50;
     switch (videoAdsType) {
     case 1:
         return heads ? Order{Facebook, Admob, Mintegral, Unity, AppLovin}
@@ -195,7 +200,7 @@ void showCheatUnityAds() {
 }
 
 void showCheatVideoRandom() {
-    const int roll = GameRandom::below(100);
+    const int roll = rollPercent();
     const Order order = roll < 33   ? Order{Admob, Unity, AppLovin}
                         : roll < 66 ? Order{Unity, Admob, AppLovin}
                                     : Order{AppLovin, Unity, Admob};

@@ -38,10 +38,10 @@ void CouponPopup::submit(const std::string& text) {
 }
 
 void CouponPopup::networkCallback(int /*requestType*/, int state, int type, int value) {
-    NetworkModule::getInstance()->delegate = nullptr;
     const shop::CouponOutcome outcome = shop::redeemCoupon(state, type, value);
     if (outcome.coinSound) SoundManager::getInstance()->playEffectCoin();
     if (!outcome.message.empty()) messageBox(outcome.message, "");
     if (outcome.wiped) GameUtil::replaceTitleTempScene();
     close(PopupCallbackCode::Ok);
+    NetworkModule::getInstance()->delegate = nullptr;
 }

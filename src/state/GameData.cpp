@@ -215,15 +215,18 @@ bool GameData::takeEvent(dataEventCode code) {
     return true;
 }
 
+// Both picks work in float, as the odds were tuned; a double would pick another entry near each boundary.
 int pickOne(const std::vector<int>& candidates, int fallback) {
     if (candidates.empty()) return fallback;
-    const auto index = static_cast<size_t>(static_cast<double>(candidates.size()) * GameRandom::unit());
+    const auto index = static_cast<size_t>(static_cast<float>(candidates.size()) * GameRandom::unit());
     return candidates[std::min(index, candidates.size() - 1)];
 }
 
+/// 0 to 10000: the highest draws round up to a whole 10000, which the callers take modulo their count.
 int drawTenThousandths() {
-    constexpr int kDrawScale = 10000;
-    return static_cast<int>(GameRandom::unit() * kDrawScale);
+    constexpr float kDrawCount = 2147483648.0f;
+    constexpr float kDrawScale = 10000;
+    return static_cast<int>(static_cast<float>(GameRandom::next()) / kDrawCount * kDrawScale);
 }
 
 int pickByTenThousandths(const std::vector<int>& candidates, int fallback) {

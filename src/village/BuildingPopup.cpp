@@ -20,6 +20,7 @@ constexpr int kGreetingTalk = 40;
 constexpr int kGreetingDone = 408;
 
 constexpr float kRightColumn = 407;
+constexpr Vec2 kGauge{kRightColumn, 120};
 /// The lower-left corner of the description's box, and of the hall's countdown.
 constexpr Vec2 kDescriptionCorner{232, 202};
 constexpr Vec2 kHallDescriptionCorner{232, 192};
@@ -74,36 +75,48 @@ void BuildingPopup::popupCallback(int code, int value) {
     LotPopup::popupCallback(code, value);
 }
 
-void BuildingPopup::setContents(const gmVillageData& lot) {
-    Sprite* box = setUI(lot);
-    if (lot.type != BuildingId::ContestHall) return addProduction(box, lot.type);
-    checkKeyRemainTimer();
-    addContestDesk(box);
-    greetOnFirstVisit();
+void BuildingPopup::setBuildingId(int lotNumber) {
+    const gmVillageData* lot = GameData::getInstance()->getVillageData(lotNumber);
+    const bool hall = lot && lot->type == BuildingId::ContestHall;
+    if (hall) checkKeyRemainTimer();
+    LotPopup::setBuildingId(lotNumber);
+    if (hall) greetOnFirstVisit();
 }
 
-Sprite* BuildingPopup::setUI(const gmVillageData& lot) {
+void BuildingPopup::setContents(const gmVillageData& lot) {
+    setUI(lot);
+    infoContent->removeAllChildren();
+    ui::addSprite(infoContent, buildingPicture(lot), ui::at(114.5f, 88).anchor(Anchor::Bottom));
+    const float nameSize = lot.type == BuildingId::ContestHall ? village::sizeInSpanish(16, 20) : 20;
+    ui::addLabel(infoContent, lot.type, ui::brown(nameSize), {114.5f, 66});
+    if (lot.type == BuildingId::ContestHall) return addContestTimes();
+    addProduction(lot.type);
+}
+
+void BuildingPopup::setUI(const gmVillageData& lot) {
     Node* page = tabBoxes[OwnTab];
     ui::addSprite(page, "box_town.png", ui::at(18, 44).anchor(Anchor::BottomLeft));
-    ui::addSprite(page, buildingPicture(lot), ui::at(114.5f, 88).anchor(Anchor::Bottom));
-    const float nameSize = lot.type == BuildingId::ContestHall ? village::sizeInSpanish(16, 20) : 20;
-    ui::addLabel(page, lot.type, ui::brown(nameSize), {114.5f, 66});
     ui::addSprite(page, "box_info.png", ui::at(224, 194).anchor(Anchor::BottomLeft));
-    return ui::addSprite(page, "box_goldget.png", ui::at(224, 44).anchor(Anchor::BottomLeft));
+    Sprite* box = ui::addSprite(page, "box_goldget.png", ui::at(224, 44).anchor(Anchor::BottomLeft));
+    if (lot.type == BuildingId::ContestHall) {
+        addContestDesk(box);
+    } else {
+        addHeading(box, Text::NextProduction, village::sizeInSpanish(18, 20));
+        ui::addSprite(page, "gauge_npc_gold_bg.png", kGauge);
+    }
+    if (!infoContent) infoContent = ui::add(page, create<Node>());
 }
 
-void BuildingPopup::addProduction(Node* box, int type) {
-    Node* page = tabBoxes[OwnTab];
+void BuildingPopup::addProduction(int type) {
     const catalog::Building building = catalog::building(type);
     produceTime = building.time();
-    ui::addLabel(page, building.descriptionText(), descriptionStyle(),
+    ui::addLabel(infoContent, building.descriptionText(), descriptionStyle(),
                  ui::at(kDescriptionCorner).anchor(Anchor::BottomLeft));
-
-    addHeading(box, Text::NextProduction, village::sizeInSpanish(18, 20));
-    timeGauge = ui::addGauge(page, "gauge_npc_gold_bg.png", "gauge_npc_gold.png", 0, {kRightColumn, 120});
-    ui::addSprite(page, "txtbox_tap_inside_name.png", {kRightColumn, 74})->setScale(2, 1.4f);
-    timeLabel =
-        ui::addLabel(page, "", ui::text(20, Colors::Mist).bold(), ui::at(kRightColumn, 74).tag(TagTime));
+    timeGauge = ui::add(infoContent, create<ProgressTimer>("gauge_npc_gold.png"),
+                        ui::at(kGauge).anchor(Anchor::Center));
+    ui::addSprite(infoContent, "txtbox_tap_inside_name.png", {kRightColumn, 74})->setScale(2, 1.4f);
+    timeLabel = ui::addLabel(infoContent, "", ui::text(20, Colors::Mist).bold(),
+                             ui::at(kRightColumn, 74).tag(TagTime));
     setRemainSec();
 }
 
@@ -118,17 +131,8 @@ void BuildingPopup::setRemainSec() {
 }
 
 void BuildingPopup::addContestDesk(Node* box) {
-    Node* page = tabBoxes[OwnTab];
-    ui::addLabel(page, catalog::building(BuildingId::ContestHall).descriptionText(),
-                 descriptionStyle().aligned(HAlign::Center, VAlign::Top),
-                 ui::at(kHallDescriptionCorner).anchor(Anchor::BottomLeft));
-    const std::string timeLeft = GameUtil::getRemainTime(GameData::getInstance()->contestResetTime);
-    ui::addLabel(page, formatText("%s\n%s", periodEndCaption(), timeLeft),
-                 ui::white(20).boxed(kDescriptionWidth, kDescriptionHeight).spaced(6),
-                 ui::at(kCountdownCorner).anchor(Anchor::BottomLeft));
-
     addHeading(box, tr(Text::TicketsHeld, contestTicketsHeld()), village::sizeInGermanOrSpanish(16, 20));
-    contestMenu = ui::addMenu(page);
+    contestMenu = ui::addMenu(tabBoxes[OwnTab]);
     const ui::Style caption = ui::brown(20).outlined(Colors::Blush);
     ui::addCaption(ui::addButton(contestMenu, {"button_npcinfo_on.png", "", "button_npcinfo_off.png"},
                                  ui::at(kRightColumn, 100).tag(TagEnterContest), menuCallback()),
@@ -136,6 +140,16 @@ void BuildingPopup::addContestDesk(Node* box) {
     ui::addCaption(ui::addButton(contestMenu, "button_town_ranking.png", ui::at(536, 100).tag(TagRanking),
                                  menuCallback()),
                    Text::ContestRanking, caption);
+}
+
+void BuildingPopup::addContestTimes() {
+    ui::addLabel(infoContent, catalog::building(BuildingId::ContestHall).descriptionText(),
+                 descriptionStyle().aligned(HAlign::Center, VAlign::Top),
+                 ui::at(kHallDescriptionCorner).anchor(Anchor::BottomLeft));
+    const std::string timeLeft = GameUtil::getRemainTime(GameData::getInstance()->contestResetTime);
+    ui::addLabel(infoContent, formatText("%s\n%s", periodEndCaption(), timeLeft),
+                 ui::white(20).boxed(kDescriptionWidth, kDescriptionHeight).spaced(6),
+                 ui::at(kCountdownCorner).anchor(Anchor::BottomLeft));
 }
 
 void BuildingPopup::checkKeyRemainTimer() {

@@ -10,18 +10,21 @@ public:
     void menuButtonClicked(MenuItem* item) override;
     void popupCallback(int code, int value) override;
 
+    void setBuildingId(int lotNumber) override;
+
 private:
     void setContents(const gmVillageData& lot) override;
-    /// What the info tab has for every building. Returns the box for what is special to this one.
-    Sprite* setUI(const gmVillageData& lot);
+    /// What stays on the info tab whatever it shows.
+    void setUI(const gmVillageData& lot);
 
     // Producers
-    void addProduction(Node* box, int type);
+    void addProduction(int type);
     void updateSec(float) { setRemainSec(); }
     void setRemainSec();
 
     // The contest hall
     void addContestDesk(Node* box);
+    void addContestTimes();
     void checkKeyRemainTimer();
     void greetOnFirstVisit();
     template <class Popup>
@@ -31,4 +34,5 @@ private:
     ProgressTimer* timeGauge = nullptr;
     Label* timeLabel = nullptr;
     Menu* contestMenu = nullptr;
+    Node* infoContent = nullptr; ///< What the info tab shows of the lot, filled afresh each time.
 };

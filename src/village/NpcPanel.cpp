@@ -47,8 +47,8 @@ void addFavourites(Node* card, int npcId) {
     constexpr float kDishPitch = 80;
     Sprite* box = ui::addSprite(card, "inbox_npc_food.png", {280, 75});
     ui::addLabel(box, Text::FavouriteDishes, captionStyle(), {90, box->getHeight() - 16});
-    // The icons stand in the box, but belong to the card: a touch on the card finds them.
-    Vec2 foot = box->getBoundingBox().origin() + Vec2{60, 10};
+    // The icons belong to the card: a touch on the card finds them.
+    Vec2 foot{60, 10};
     for (int dishId : catalog::npc(npcId).favouriteFoods()) {
         if (dishId == 0) break;
         addFavourite(card, dishId, foot);

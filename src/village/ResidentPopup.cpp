@@ -19,8 +19,11 @@ void ResidentPopup::menuButtonClicked(MenuItem* item) {
 }
 
 void ResidentPopup::popupCallback(int code, int value) {
-    if (code == PopupCallbackCode::Closed || code == PopupCallbackCode::TalkFinished) childClosed();
-    if (code == PopupCallbackCode::TalkFinished) giveRecipe(value);
+    if (code == PopupCallbackCode::Closed) return childClosed();
+    if (code != PopupCallbackCode::TalkFinished) return;
+    playSound(Sound::PopupClose);
+    if (touchAfterTalk) setTouchEnabled(true);
+    giveRecipe(value);
 }
 
 void ResidentPopup::addResidentList(Node* parent, const Rect& view) {

@@ -24,6 +24,8 @@ protected:
     int revealZ = 2;
     /// The close button tells the delegate first, while the popup still takes input.
     bool reportsBeforeClosing = false;
+    /// Whether the end of a villager's talk gives the touch back, or leaves that to the recipe's reveal.
+    bool touchAfterTalk = true;
 
 private:
     void setPanel(Node* card);

@@ -55,6 +55,18 @@ private:
         setTouchEnabled(false);
         return ui::open<Popup>(this, this, kPopupZ);
     }
+    /// A building's popup, made to report here, bound to its lot and then put up. Null when it could not
+    /// be made.
+    template <class Popup>
+    Popup* openLotPopup(int lot) {
+        auto* popup = create<Popup>();
+        if (!popup) return nullptr;
+        popup->delegate = this;
+        popup->showBackLayer();
+        popup->setBuildingId(lot);
+        addChild(popup, kPopupZ);
+        return popup;
+    }
 
     static constexpr int kPopupZ = 10;
 

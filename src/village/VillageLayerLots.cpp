@@ -128,25 +128,35 @@ void VillageLayer::cardTapped(Node* card, Vec2 point) {
             lotTapped(card, *lot);
         return;
     }
-    setTouchEnabled(false);
     village::askToPay({this, kDialogZ}, Text::BuyLotQuestion, village::questionStyle(22),
                       {MoneyType::Gold, getLandOpenPrice(lotCount())}, VillagePopupCode::BuyLot);
+    setTouchEnabled(false);
 }
 
 void VillageLayer::lotTapped(Node* card, const gmVillageData& lot) {
     if (lot.rewardShow && card->getChildByTag(TagBadge)) return collect(card);
     switch (lot.type) {
     case BuildingId::None:
-        selectedLot = lot.villageNum;
         openPopup<SelectBuildingPopup>();
+        selectedLot = lot.villageNum;
         break;
     case BuildingId::Recruiting: openPopup<HeroAddPopup>(); break;
     case BuildingId::GoldProducer:
     case BuildingId::IngredientProducer:
     case BuildingId::GemProducer:
-    case BuildingId::ContestHall: openPopup<BuildingPopup>()->setBuildingId(lot.villageNum); break;
-    case BuildingId::Shop: openPopup<VillageShopPopup>()->setBuildingId(lot.villageNum); break;
-    case BuildingId::Roulette: openPopup<FortunePopup>()->setBuildingId(lot.villageNum); break;
+    case BuildingId::ContestHall:
+        setTouchEnabled(false);
+        openLotPopup<BuildingPopup>(lot.villageNum);
+        break;
+    // The shop and the wheel are up before the village lets go of the touch.
+    case BuildingId::Shop:
+        openLotPopup<VillageShopPopup>(lot.villageNum);
+        setTouchEnabled(false);
+        break;
+    case BuildingId::Roulette:
+        openLotPopup<FortunePopup>(lot.villageNum);
+        setTouchEnabled(false);
+        break;
     case BuildingId::BountyBoard: openPopup<WantedPopup>(); break;
     }
 }
@@ -174,10 +184,10 @@ void VillageLayer::buyNextLot() {
 }
 
 void VillageLayer::addBuilding(int lot, int type) {
+    playSound(Sound::Hammer);
     setTouchEnabled(true);
     Node* card = cardOf(lot);
     if (!card) return;
-    playSound(Sound::Hammer);
     buildOnLot(lot, type);
     if (type == BuildingId::BountyBoard) unlockBountyButton();
     initBuildingPanel(card);

@@ -182,14 +182,26 @@ void WantedPopup::cardTapped(int tag) {
     const gmWantedData* bounty = data->getWantedData(tag);
     if (!bounty) return;
     switch (bounty->state) {
-    case WantedState::Open:
+    case WantedState::Open: {
         if (!isRolled(*bounty)) return;
-        setTouchEnabled(false);
-        return ui::open<WantedDetailPopup>(this, this, kDetailZ)->setWantedSeq(tag);
+        auto* detail = create<WantedDetailPopup>();
+        if (!detail) return;
+        detail->delegate = this;
+        detail->setWantedSeq(tag);
+        addChild(detail, kDetailZ);
+        return setTouchEnabled(false);
+    }
     case WantedState::Won:
-    case WantedState::Lost:
+    case WantedState::Lost: {
         setTouchEnabled(false);
-        return ui::open<WantedRewardPopup>(this, this, kChildZ)->setWantedSeq(tag);
+        auto* reward = create<WantedRewardPopup>();
+        if (!reward) return;
+        reward->setWantedSeq(tag);
+        reward->delegate = this;
+        reward->showBackLayer();
+        addChild(reward, kChildZ);
+        return;
+    }
     case WantedState::CoolingDown:
         return askToPayGems(Text::SkipCooldownQuestion, kSkipCooldownGems, WantedPopupCode::SkipCooldown,
                             tag);
@@ -197,9 +209,9 @@ void WantedPopup::cardTapped(int tag) {
 }
 
 void WantedPopup::askToPayGems(int question, int gems, int code, int value) {
-    setTouchEnabled(false);
     village::askToPay({this, kChildZ}, question, village::questionStyle(24), {MoneyType::Gem, gems}, code,
                       value);
+    setTouchEnabled(false);
 }
 
 void WantedPopup::menuButtonClicked(MenuItem* item) {
@@ -208,17 +220,23 @@ void WantedPopup::menuButtonClicked(MenuItem* item) {
 
 void WantedPopup::popupCallback(int code, int value) {
     switch (code) {
-    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); break;
-    case WantedPopupCode::BuySlot:
-        if (buyBountySlot(coinSound)) setScroll();
-        break;
-    case WantedPopupCode::SkipCooldown:
-        if (skipBountyCooldown(value, coinSound)) setScroll();
-        break;
+    case PopupCallbackCode::Closed: playSound(Sound::PopupClose); return setTouchEnabled(true);
+    case WantedPopupCode::BuySlot: {
+        const bool bought = buyBountySlot(coinSound);
+        setTouchEnabled(true);
+        if (bought) setScroll();
+        return;
+    }
+    case WantedPopupCode::SkipCooldown: {
+        const bool skipped = skipBountyCooldown(value, coinSound);
+        setTouchEnabled(true);
+        if (skipped) setScroll();
+        return;
+    }
     case WantedPopupCode::HuntStarted:
-        saveHunt(value);
-        setPanel(cardOf(value));
-        break;
+        if (Node* card = cardOf(value)) setPanel(card);
+        setTouchEnabled(true);
+        return saveHunt(value);
     case WantedPopupCode::Claim:
         claimBounty(value, {.paid = coinSound,
                             .rewarded = [this] { report(VillagePopupCode::BountyClaimed); },
@@ -227,10 +245,10 @@ void WantedPopup::popupCallback(int code, int value) {
                                     setScroll();
                                     setTouchEnabled(true);
                                 }});
-        break;
-    default: return;
+        // A claim for a bounty that is gone still gives the board back.
+        if (!isTouchEnabled()) setTouchEnabled(true);
+        return;
     }
-    setTouchEnabled(true);
 }
 
 void WantedPopup::coinSound() {

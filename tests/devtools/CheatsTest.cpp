@@ -1,5 +1,7 @@
 #include "devtools/Cheats.h"
 #include "state/StateTest.h"
+#include "support/ScriptedDraws.h"
+#include "support/StepRecorder.h"
 
 using testing::ElementsAre;
 
@@ -52,4 +54,43 @@ TEST_F(Cheats, ErasureForgetsThePlayerInMemoryBeforeTheRecordsGoOnline) {
     EXPECT_EQ(removal.ingredient, 0);
     EXPECT_EQ(removal.heroes, 0);
     EXPECT_EQ(database->getCurrentUser(), nullptr);
+}
+
+TEST_F(Cheats, TheRepeatableAchievementsTakeOneDrawEachAndAreNotSaved) {
+    // 500 + (int)(500 * draw / 2^31): the value steps up at each 500th of the range.
+    const ScriptedDraws draws{0, 4'294'967, 4'294'968, 2'147'483'647};
+    StepRecorder rec;
+    cheats::fillRepeatableAchievements();
+    EXPECT_EQ(draws.left(), 0);
+    EXPECT_TRUE(rec.lines(StepRecorder::Write).empty());
+    std::vector<int> values;
+    for (int index = 9; index <= 12; ++index)
+        values.push_back(data->getAchievementValue(index));
+    EXPECT_THAT(values, ElementsAre(500, 500, 501, 999));
+}
+
+TEST_F(Cheats, AContestScoreRunsFromTenTo1009) {
+    for (const auto& [draw, score] : {std::pair{999, 1009}, {1000, 10}}) {
+        const ScriptedDraws draws{draw};
+        database->bestContestScore = 0;
+        StepRecorder rec;
+        cheats::sendContestScore();
+        ASSERT_EQ(rec.lines(StepRecorder::Write).size(), 1u);
+        EXPECT_THAT(rec.lines(StepRecorder::Write)[0],
+                    testing::EndsWith("\"score\":" + std::to_string(score) + "}"));
+    }
+}
+
+TEST_F(Cheats, EveryTotemPressAddsFiftyFiveAndStoresTheNewKindsBeforeTheTotems) {
+    StepRecorder rec;
+    cheats::addEveryTotem();
+    Lines writes = rec.take();
+    ASSERT_EQ(writes.size(), 55u * 3);
+    EXPECT_THAT(writes[0], testing::StartsWith("set opendlist/"));
+    EXPECT_THAT(writes[1], testing::StartsWith("set newitemlist/"));
+    EXPECT_THAT(writes[110], testing::StartsWith("set totemList/"));
+    cheats::addEveryTotem();
+    EXPECT_EQ(inventory->totems.size(), 110u);
+    for (const std::string& write : rec.lines(StepRecorder::Write))
+        EXPECT_THAT(write, testing::StartsWith("set totemList/")); // No kind is new the second time.
 }

@@ -3,9 +3,15 @@
 #include "expedition/ExpeditionCodes.h"
 #include "expedition/ExpeditionRules.h"
 #include "expedition/ExpeditionTest.h"
+#include "expedition/MapPopup.h"
+#include "expedition/PartyInfoPopup.h"
+#include "framework/DialogueLayer.h"
 #include "framework/HightlightLayer.h"
 #include "restaurant/RestaurantCodes.h"
+#include "support/ScriptedDraws.h"
 #include "support/StepRecorder.h"
+
+#include <functional>
 
 namespace {
 
@@ -27,6 +33,37 @@ protected:
 
     DungeonLayer* layer = nullptr;
 };
+
+TEST_F(DungeonScreen, APopupOrTutorialStepIsBuiltBeforeOrAfterTheTouchGoesOffAsEachCallForIt) {
+    const struct {
+        int tutoStep;
+        std::function<void(DungeonLayer&)> call;
+        const char* trace;
+    } cases[] = {
+        {8, [](DungeonLayer& screen) { screen.dungeonCallback(DungeonCallbackCode::PartyButton, 1); },
+         "touch off PartyInfoPopup"},
+        {8, [](DungeonLayer& screen) { screen.dungeonCallback(DungeonCallbackCode::MapButton, 1); },
+         "touch off MapPopup"},
+        {5, [](DungeonLayer& screen) { screen.checkTutorial(); }, "touch off"},
+        {6, [](DungeonLayer& screen) { screen.checkTutorial(); }, "touch off"},
+        {10, [](DungeonLayer& screen) { screen.checkTutorial(); }, "touch off"},
+        {5, [](DungeonLayer& screen) { screen.popupCallback(DungeonPopupCode::PartySpotlight, 0); },
+         "touch off PartyInfoPopup"},
+        {10, [](DungeonLayer& screen) { screen.popupCallback(DungeonPopupCode::MapSpotlight, 0); },
+         "touch off MapPopup"},
+    };
+    for (const auto& step : cases) {
+        game->setUserDataInt(UserDataKey::TutoStep, step.tutoStep);
+        auto* screen = add<TouchTracing<DungeonLayer>>();
+        screen->shown = {"PartyInfoPopup", "MapPopup", "DialogueLayer", "HightlightLayer"};
+        hands::step();
+        screen->trace.clear();
+        step.call(*screen);
+        EXPECT_EQ(screen->trace, (Lines{step.trace})) << step.trace << " in step " << step.tutoStep;
+        screen->removeFromParent();
+        hands::step();
+    }
+}
 
 TEST_F(DungeonScreen, ChestsPayOnce) {
     game->setUserDataInt(UserDataKey::QuestStep, kChestQuest);
@@ -201,6 +238,20 @@ TEST_F(DungeonScreen, TimeAwayFillsTheBagUpToItsCapacity) {
     EXPECT_EQ(itemsAfter(6 * interval), 6);
     EXPECT_EQ(itemsAfter(kDayMs), 20);
     EXPECT_EQ(itemsAfter(kDayMs), 21);
+}
+
+TEST_F(DungeonScreen, TimeAwayIsCreditedOnlyOnceEverySlotIsBuilt) {
+    record().floor = 15; // grade 2 comes from the highest draws
+    game->dungeons.push_back({.floor = 15, .dungeonNum = 2, .dungeonType = 1});
+    gmHeroData* weakling = game->getHero(hire(1, 1));
+    weakling->atk = weakling->hp = 1; // so that one find takes the longest interval
+    record().targetSec = game->serverTime - 10 * kMinuteMs;
+    // Each slot: its bag's depth, its two monsters' loot; then the one find of slot 1.
+    auto draws = ScriptedDraws::units({0, 0, 0, 0, 0, 0, 0.9999});
+    const Dungeons* slot = open();
+    EXPECT_EQ(draws.left(), 0);
+    ASSERT_EQ(slot->getBag().size(), 1u);
+    EXPECT_EQ(catalog::ingredient(slot->getBag()[0].id).grade(), 2);
 }
 
 TEST_F(DungeonScreen, AMonsterThatIsDyingNoLongerSlowsTheTimeAway) {

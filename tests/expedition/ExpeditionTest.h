@@ -2,6 +2,9 @@
 
 #include "state/GameRandom.h"
 #include "support/ScreenTest.h"
+#include "support/StepRecorder.h"
+
+#include <algorithm>
 
 /// A player past the tutorial, with no heroes until a test hires them.
 class ExpeditionTest : public ScreenTest {
@@ -36,4 +39,21 @@ protected:
         game->setHeroStat(seq);
         return seq;
     }
+};
+
+/// A screen or popup that notes each change of its touch, with those of its children at that moment whose
+/// classes are `shown`.
+template <typename Base>
+class TouchTracing : public Base {
+public:
+    void setTouchEnabled(bool on) override {
+        std::string line = on ? "touch on" : "touch off";
+        for (const Node* child : this->getChildren())
+            if (std::ranges::count(shown, hands::className(*child))) line += " " + hands::className(*child);
+        trace.push_back(line);
+        Base::setTouchEnabled(on);
+    }
+
+    std::vector<std::string> shown;
+    Lines trace;
 };

@@ -160,6 +160,20 @@ TEST_F(Fight, AChargedSkillGainsEightPlusTheDrawsThousandthsModThree) {
     }
 }
 
+TEST_F(Fight, APushedHeroCriesOutByItsDrawsLastTwoDigits) {
+    game->gameState = GameState::Dungeon;
+    Heroes* hero = addHero(300);
+    for (const auto& [draw, sound] : {std::pair{50, "sound eff_hit4.mp3"},
+                                      {149, "sound eff_hit3.mp3"},
+                                      {1'073'741'824, "sound eff_hit3.mp3"},
+                                      {2'147'483'599, "sound eff_hit4.mp3"}}) {
+        StepRecorder rec;
+        ScriptedDraws draws{draw};
+        hero->setHitBack(10);
+        EXPECT_EQ(rec.lines(StepRecorder::Sound), (Lines{sound})) << draw;
+    }
+}
+
 TEST_F(Fight, ThePartyHealFindsTheWorstHurtAndSkipsHeroesWithoutHitPoints) {
     Heroes* healer = addHero(100);
     Heroes* hollow = addHero(120);

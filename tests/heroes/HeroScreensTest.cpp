@@ -12,6 +12,7 @@
 #include "heroes/TotemDetailPopup.h"
 #include "heroes/TotemSelectPopup.h"
 #include "heroes/UpgradeSelectPopup.h"
+#include "heroes/WeaponChangePopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
 #include "state/TextData.h"
@@ -62,6 +63,12 @@ protected:
         tab->showLayer();
         tab->setTopLayerShow(true);
         return tab;
+    }
+
+    static MenuItem* taggedItem(int tag) {
+        auto* item = create<MenuItem>("button_close.png", nullptr);
+        item->setTag(tag);
+        return item;
     }
 
     void setMoney(MoneyType type, int64_t amount) {
@@ -164,7 +171,7 @@ TEST_F(HeroScreensTest, ALockedHeroCannotBeFired) {
     EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Fired});
 }
 
-TEST_F(HeroScreensTest, ANewJobAndANewTotemAreReportedForTheFightersSake) {
+TEST_F(HeroScreensTest, ANewJobAndANewTotemAreNotReportedAsAnUpgrade) {
     setMoney(MoneyType::Gem, 50);
     game->getHero(1)->weapon_id = 10020002;
     inventory->addTotem(10170001);
@@ -174,13 +181,14 @@ TEST_F(HeroScreensTest, ANewJobAndANewTotemAreReportedForTheFightersSake) {
         tapPicture(picture);
     hands::back();
     hands::step();
-    EXPECT_EQ(panelCodes, std::vector{HeroPanelCode::Enhanced});
+    EXPECT_EQ(game->getHero(1)->weapon_id, 10020021);
 
     tapText("Totems");
     tapPicture("icon_normal.png");
     hands::tap(Vec2{110, 568});
     tapText("Equip");
-    EXPECT_EQ(panelCodes, std::vector(2, HeroPanelCode::Enhanced));
+    EXPECT_EQ(inventory->getTotemCntUserSeq(1, totemTarget::Hero), 1);
+    EXPECT_TRUE(panelCodes.empty());
 }
 
 TEST_F(HeroScreensTest, ANewEntryPaysItsRewardOnceAndThenShowsItsCard) {
@@ -310,27 +318,28 @@ TEST_F(HeroScreensTest, AWearerPickerClosesInTheOrderOfItsKind) {
         int type;
         Lines steps;
     } cases[] = {
-        {totemTarget::Hero, {"dismiss GameTop_Inven_TargetSelect", "popupCallback 0 0"}},
-        {totemTarget::Chef, {"popupCallback 0 0", "dismiss GameTop_Inven_TargetSelect"}},
+        {totemTarget::Hero,
+         {"dismiss GameTop_Inven_TargetSelect", "remove GameTop_Inven_TargetSelect", "popupCallback 0 0"}},
+        {totemTarget::Chef,
+         {"popupCallback 0 0", "dismiss GameTop_Inven_TargetSelect", "remove GameTop_Inven_TargetSelect"}},
     };
     for (const auto& [type, steps] : cases) {
         ui::open<GameTop_Inven_TargetSelect>(screen, screen, 2)->setScrollType(type);
         hands::step();
         StepRecorder rec;
         hands::tap(Vec2{320, 1100}); // Above the frame.
-        EXPECT_EQ(rec.lines(StepRecorder::Popup),
-                  (Lines{steps[0], steps[1], "remove GameTop_Inven_TargetSelect"}))
-            << type;
+        hands::step();
+        EXPECT_EQ(rec.lines(StepRecorder::Popup), steps) << type;
         screen->removeAllChildren();
     }
 }
 
-TEST_F(HeroScreensTest, TheWeaponChoiceGoesBeforeItTellsWhatWasChosen) {
+TEST_F(HeroScreensTest, TheWeaponChoiceIsGoneBeforeItTellsWhatWasChosen) {
     const struct {
         int tag;
         Lines steps;
     } cases[] = {
-        {101, {"dismiss UpgradeSelectPopup", "popupCallback 1 10020024", "remove UpgradeSelectPopup"}},
+        {101, {"dismiss UpgradeSelectPopup", "remove UpgradeSelectPopup", "popupCallback 1 10020024"}},
         {102, {"dismiss UpgradeSelectPopup", "remove UpgradeSelectPopup"}},
     };
     for (const auto& [tag, steps] : cases) {
@@ -531,18 +540,46 @@ TEST_F(HeroScreensTest, TheVideoContractIsNewOnlyOnceItsWaitEndedBeforeNow) {
     }
 }
 
-TEST_F(HeroScreensTest, TheJobTreeClosesOnlyOnItsCloseButton) {
+TEST_F(HeroScreensTest, TheJobPopupsCloseOnlyOnTheirCloseButtons) {
     auto* tree = ui::open<WeaponTreePopup>(screen, screen, 2);
     tree->setHero(game->getHero(1));
-    for (int tag : {1, 100003, 0}) {
-        auto* item = create<MenuItem>("button_close.png", nullptr);
-        item->setTag(tag);
+    auto* change = ui::open<WeaponChangePopup>(tree, tree, 2);
+    change->setWeaponId(game->getHero(1), 10020021);
+    const struct {
+        CommonPopup* popup;
+        std::string name;
+        std::vector<int> otherTags;
+    } cases[] = {{change, "WeaponChangePopup", {5, 100003}}, {tree, "WeaponTreePopup", {1, 100003}}};
+    for (const auto& [popup, name, otherTags] : cases) {
+        for (int tag : otherTags) {
+            StepRecorder rec;
+            popup->menuButtonClicked(taggedItem(tag));
+            EXPECT_EQ(rec.lines(StepRecorder::Popup), Lines{}) << name << tag;
+        }
         StepRecorder rec;
-        tree->menuButtonClicked(item);
+        popup->menuButtonClicked(taggedItem(0));
         EXPECT_EQ(rec.lines(StepRecorder::Popup),
-                  (tag == 0 ? Lines{"dismiss WeaponTreePopup", "popupCallback 0 0"} : Lines{}))
-            << tag;
+                  (Lines{"dismiss " + name, "remove " + name, "popupCallback 0 0"}));
     }
+}
+
+TEST_F(HeroScreensTest, TheNicknameAndTheSacrificeListAreGoneBeforeThePanelHears) {
+    GameTop_Hero* panel = openPanel(1);
+    auto* nickname = ui::open<HeroNicknamePopup>(panel, panel, 2);
+    nickname->setHero(game->getHero(1));
+    hands::step();
+    {
+        StepRecorder rec;
+        nickname->menuButtonClicked(taggedItem(0));
+        EXPECT_EQ(rec.lines(StepRecorder::Popup),
+                  (Lines{"dismiss HeroNicknamePopup", "remove HeroNicknamePopup", "popupCallback 0 0"}));
+    }
+    ui::open<HeroSelectPopup>(panel, panel, 0)->setHero(1);
+    hands::step();
+    StepRecorder rec;
+    hands::tap(Vec2{320, 1100}); // beside the plank
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"dismiss HeroSelectPopup", "remove HeroSelectPopup", "popupCallback 0 0"}));
 }
 
 } // namespace

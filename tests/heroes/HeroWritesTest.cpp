@@ -1,4 +1,5 @@
 #include "heroes/GameTop_Inven.h"
+#include "heroes/HeroAddPopup.h"
 #include "heroes/HeroCodes.h"
 #include "state/StateTest.h"
 #include "state/TextFormat.h"
@@ -8,10 +9,13 @@
 namespace {
 
 /// The lines without the values written: "set totemList/uid/1".
-Lines paths(const StepRecorder& rec) {
+Lines paths(const StepRecorder& rec,
+            std::initializer_list<StepRecorder::Kind> kinds = {StepRecorder::Write, StepRecorder::Popup}) {
     Lines shown;
-    for (const std::string& line : rec.lines())
-        shown.push_back(line.starts_with("set ") ? line.substr(0, line.find(' ', 4)) : line);
+    for (const std::string& line : rec.lines(kinds)) {
+        const bool write = line.starts_with("set ") || line.starts_with("update ");
+        shown.push_back(write ? line.substr(0, line.find(' ', line.find(' ') + 1)) : line);
+    }
     return shown;
 }
 
@@ -49,6 +53,41 @@ TEST_F(HeroWrites, AnEquippedTotemIsStoredAndToldBeforeItsWearerIsWorkedOutAgain
               (Lines{formatText("set totemList/uid/%d", totem), formatText("told 401 atk %d", atk)}));
     EXPECT_GT(data->getHero(heroSeq)->atk, atk);
     rec = nullptr;
+}
+
+TEST_F(HeroWrites, ASoldTotemPaysItsMedalsAndRemovesItsRecord) {
+    const int totem = inventory->addTotem(10170001);
+    auto* panel = add<GameTop_Inven>();
+    panel->delegate = this;
+    panel->setInfo(totem, InvenCategory::Totems);
+    StepRecorder steps;
+    rec = &steps;
+    panel->popupCallback(308, 0); // the sale confirmed
+    EXPECT_EQ(paths(steps), (Lines{"set money/uid/md", formatText("remove totemList/uid/%d", totem),
+                                   formatText("told 401 atk %d", data->getHero(heroSeq)->atk)}));
+    rec = nullptr;
+}
+
+TEST_F(HeroWrites, TheFreeContractsVideoStoresEveryTimerWhetherOrNotItWasWatched) {
+    auto* tavern = ui::open<HeroAddPopup>(Director::getInstance()->getRunningScene(), nullptr, 10);
+    const struct {
+        bool rewarded;
+        Lines writes;
+    } cases[] = {
+        {false, {"update timerList/uid"}},
+        {true,
+         {"set opendlist/uid/opendlist", "set newitemlist/uid/newitemlist", "set hero/uid/2",
+          "update timerList/uid"}},
+    };
+    for (const auto& [rewarded, writes] : cases) {
+        StepRecorder steps;
+        tavern->videoAdsCallback(rewarded);
+        hands::step(); // the result is taken up on the next frame
+        EXPECT_EQ(paths(steps, {StepRecorder::Write}), writes) << rewarded;
+        EXPECT_EQ(data->getTimerDueTime(TimerId::FreeRecruit), data->serverTime + 3 * 3600 * 1000)
+            << rewarded;
+        EXPECT_EQ(tavern->isTouchEnabled(), !rewarded);
+    }
 }
 
 } // namespace

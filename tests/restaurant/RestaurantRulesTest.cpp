@@ -5,6 +5,7 @@
 #include "restaurant/Villages.h"
 #include "restaurant/VisitorRules.h"
 #include "state/StateTest.h"
+#include "support/ScriptedDraws.h"
 #include "support/StepRecorder.h"
 
 #include <set>
@@ -46,6 +47,12 @@ TEST_F(RestaurantRulesTest, VisitorsOrderTheLastFavouriteOrAnyDish) {
 
     EXPECT_THAT(outcomes([&] { return chooseOrder(menu, {}).dish; }), ElementsAre(11, 12, 13));
     EXPECT_FALSE(chooseOrder(menu, {}).liked);
+    {
+        // Each swap takes the remainder of a whole draw: 2 % 2 swaps the first two, 5 % 3 leaves the last.
+        ScriptedDraws draws{2, 5};
+        EXPECT_EQ(chooseOrder(menu, {}).dish, 13);
+        EXPECT_EQ(draws.left(), 0);
+    }
     EXPECT_EQ(chooseOrder({}, {11}).dish, 0);
     EXPECT_EQ(counterSpotOffset({}, 0), 610);
 }
@@ -127,6 +134,7 @@ TEST_F(RestaurantRulesTest, OnlyAnOrderOnTheBoardCallsForTheAlertButAnyNonZeroSt
 TEST_F(RestaurantRulesTest, AnEventHoldsTheOthersOffForItsDay) {
     setDue(TimerId::CherryCooldown, 10 * kHourMs);
     setDue(TimerId::SummerCooldown, 30 * kHourMs);
+    setDue(TimerId::SantaCooldown, 10 * kDayMs); // The introduction starts it all the same.
     ASSERT_TRUE(canStartEvent(VillageType::Dark));
     startSeasonalEvent(SeasonalEvent::Santa);
 

@@ -204,6 +204,19 @@ TEST_F(RestaurantScreenTest, TheBalloonStoresEveryTimerWhenItComesAndGoes) {
     restaurant->owner = noting.scene;
 }
 
+TEST_F(RestaurantScreenTest, APanelsMoneyOrHeroNewsRefreshesTheLabelsOnceMore) {
+    enter();
+    StepRecorder rec;
+    NotingOwner noting{rec, restaurant->owner};
+    restaurant->owner = &noting;
+    const Lines twice{"layerCallback 2 0", "layerCallback 2 0"};
+    restaurant->GameBottomCallback(GameBottomCode::MoneyChanged, 0);
+    EXPECT_EQ(rec.take(), twice);
+    restaurant->GameBottomCallback(GameBottomCode::HeroChanged, 0);
+    EXPECT_EQ(rec.take(), (Lines{twice[0], twice[1], "layerCallback 1 0"}));
+    restaurant->owner = noting.scene;
+}
+
 TEST_F(RestaurantScreenTest, EachHeapOfTheBalloonHoldsFiveToSevenByItsDraw) {
     data->addOpenedItem(ObjectId::FallbackIngredient);
     data->setUserDataInt(UserDataKey::QuestStep, kBalloonQuest);

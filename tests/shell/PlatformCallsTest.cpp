@@ -10,6 +10,7 @@
 #include "shell/Purchases.h"
 #include "shell/VideoAds.h"
 #include "state/SettingKeys.h"
+#include "support/ScriptedDraws.h"
 #include "text/shell.h"
 
 #include <httplib.h>
@@ -99,6 +100,41 @@ TEST_F(PlatformCallsTest, TheRemoteSettingChoosesTheOrderOfAdNetworks) {
               (Calls{"ShowAds|Ads2|Dungeon|unity|1", "ShowAds|Ads2|Balloon|applovin|1"}));
     EXPECT_EQ(activity.take("showUnityVideoAds").size(), 1u);
     EXPECT_EQ(activity.take("showAppLovinVideo").size(), 1u);
+}
+
+TEST_F(PlatformCallsTest, TheAdNetworksOrderIsRolledFromTheRemainderOfOneDraw) {
+    activity.answers["canShowAdmobVideoAds"] = true;
+    struct Case {
+        int draw, videoAdsType;
+        const char* asked; ///< The networks tried, in order.
+    };
+    constexpr int kHalf = 1 << 30; // 1073741824: a remainder of 24, though half of all draws
+    for (const Case& c : {Case{49, 1, "20"}, Case{50, 1, "210"}, Case{kHalf + 25, 1, "20"},
+                          Case{150, 3, "120"}, Case{kHalf, 3, "210"}}) {
+        game->videoAdsType = c.videoAdsType;
+        const ScriptedDraws draws{c.draw};
+        setLogQuiet(false);
+        testing::internal::CaptureStderr();
+        showVideoAds(VideoSlot::ShopGem);
+        std::string log = testing::internal::GetCapturedStderr();
+        setLogQuiet(true);
+        std::string asked;
+        for (size_t at = 0; (at = log.find("canshow : ", at)) != std::string::npos; at += 10)
+            asked += log[at + 10];
+        EXPECT_EQ(asked, c.asked) << c.draw << " " << c.videoAdsType;
+        EXPECT_EQ(draws.left(), 0);
+    }
+
+    activity.answers["canShowUnityVideoAds"] = activity.answers["canShowAppLovinVideoAds"] = true;
+    activity.take("showAdmobVideoAds");
+    for (const auto& [draw, shown] : {std::pair{32, "showAdmobVideoAds"},
+                                      {33, "showUnityVideoAds"},
+                                      {165, "showUnityVideoAds"},
+                                      {66, "showAppLovinVideo"}}) {
+        const ScriptedDraws draws{draw};
+        showCheatVideoRandom();
+        EXPECT_EQ(activity.take(shown).size(), 1u) << draw;
+    }
 }
 
 TEST_F(PlatformCallsTest, AVideosResultReachesOnlyAScreenThatIsStillThere) {

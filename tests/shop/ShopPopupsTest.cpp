@@ -1,4 +1,5 @@
 #include "shell/NetworkModule.h"
+#include "shop/CouponPopup.h"
 #include "shop/DarkVilEventPopup.h"
 #include "shop/DozenBuyPopup.h"
 #include "shop/PackagePopup.h"
@@ -10,6 +11,20 @@
 namespace {
 
 using ShopPopups = ScreenTest;
+
+TEST_F(ShopPopups, ACouponsAnswerIsReportedBeforeThePopupStopsListeningToTheServer) {
+    struct Listener : CommonPopupDelegate {
+        void popupCallback(int code, int value) override {
+            heard.push_back({code, value, NetworkModule::getInstance()->delegate.get() != nullptr});
+        }
+        std::vector<std::tuple<int, int, bool>> heard;
+    } listener;
+    auto* coupon = ui::open<CouponPopup>(screen, &listener, 1);
+    NetworkModule::getInstance()->delegate = coupon;
+    coupon->networkCallback(0, 7, 0, 0);
+    EXPECT_EQ(listener.heard, (std::vector<std::tuple<int, int, bool>>{{PopupCallbackCode::Ok, 0, true}}));
+    EXPECT_EQ(NetworkModule::getInstance()->delegate.get(), nullptr);
+}
 
 TEST_F(ShopPopups, TheStarterRowLosesItsSaleWhileTheListIsOpen) {
     game->startTimer(TimerId::PackageOffer, 61 * kSecondMs);

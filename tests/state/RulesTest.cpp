@@ -252,6 +252,29 @@ TEST_F(Rules, RandomPicksKeepToWhatThePlayerKnows) {
     EXPECT_EQ(outcomes([&] { return data->getRandomIngredient(true); }), std::set{10000103});
 }
 
+TEST_F(Rules, RandomPicksWorkOutTheirShareInFloat) {
+    data->recipes.clear();
+    for (int dish = 10010001; dish <= 10010006; ++dish)
+        data->recipes.push_back({.foodId = dish});
+    const auto food = [&](int draw) {
+        const ScriptedDraws draws{draw};
+        return data->getRandomFood(false, false);
+    };
+    // In float, six times this draw reaches 5 well before five sixths of the draws.
+    EXPECT_EQ(food(1'789'569'600), 10010005);
+    EXPECT_EQ(food(1'789'569'601), 10010006);
+
+    for (const int id : {10000102, 10000103, 10000104})
+        data->addOpenedItem(id);
+    const auto ingredient = [&](int draw) {
+        const ScriptedDraws draws{draw};
+        return data->getRandomIngredient(false);
+    };
+    // The highest draws round up to 10000, which is 1 modulo three.
+    EXPECT_EQ(ingredient(2'147'483'583), 10000102);
+    EXPECT_EQ(ingredient(2'147'483'584), 10000103);
+}
+
 TEST_F(Rules, ABountyNeedsAMonsterThatDropsItsReward) {
     use(Document::Monster, R"([{"seq": 10110007, "drop1": 10000103}])");
     data->wantedList.push_back({.seq = 1});

@@ -1,4 +1,10 @@
+#include "framework/CommonScene.h"
+#include "framework/Formatting.h"
+#include "platform/backend/Database.h"
 #include "state/StateTest.h"
+#include "support/Hands.h"
+#include "support/ScreenTest.h"
+#include "support/ScriptedDraws.h"
 #include "support/StepRecorder.h"
 #include "village/Bounties.h"
 #include "village/BountyRules.h"
@@ -6,6 +12,8 @@
 #include "village/Lots.h"
 #include "village/NpcListPopup.h"
 #include "village/ShopStock.h"
+#include "village/TouchNoted.h"
+#include "village/WantedPopup.h"
 
 #include <set>
 
@@ -44,6 +52,36 @@ protected:
         return std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); }) -
                lines.begin();
     }
+};
+
+/// The bounty board of a signed-in player, in English, whose writes are noted.
+class VillageBoardTest : public VillageDeedsTest {
+protected:
+    VillageBoardTest() {
+        TextData::getInstance()->setCurrentLang(languageType::English);
+        run(create<CommonScene>());
+        screen = add<RecordingLayer>();
+        postFirstBounties();
+    }
+
+    static void tapPicture(const std::string& picture) {
+        const std::vector<Sprite*> found = hands::findPictures(picture);
+        ASSERT_FALSE(found.empty()) << picture;
+        hands::tap(found[0]);
+        hands::wait(0.1);
+    }
+    static void tapText(const std::string& text) {
+        Label* label = hands::findLabel(text);
+        ASSERT_TRUE(label) << text;
+        hands::tap(label);
+        hands::wait(0.1);
+    }
+    static bool isOpen(const std::string& className) {
+        return std::ranges::any_of(hands::visibleNodes(),
+                                   [&](Node* node) { return hands::className(*node) == className; });
+    }
+
+    RecordingLayer* screen = nullptr;
 };
 
 TEST_F(VillageDeedsTest, AFullVillageHousesEverybodyAndOutlastsARestart) {
@@ -257,6 +295,36 @@ TEST_F(VillageDeedsTest, AClaimPaysFreesRewardsAndOnlyThenStoresTheNextBounty) {
     EXPECT_EQ(steps.back().substr(0, 18), "update wantedList/");
 }
 
+TEST_F(VillageDeedsTest, AHuntIsDecidedByOneDrawOfTheBattlePointToBeat) {
+    build(BuildingId::BountyBoard);
+    const int hero = data->addHero(RecruitKind::Normal);
+    const int total = totalBattlePoint({hero});
+    ASSERT_GT(total, 0);
+    gmWantedData& bounty = *data->getWantedData(1);
+    struct Case {
+        int battlePoint;
+        double draw;
+        int result;
+        float successRate;
+    };
+    // The party wins while the draw's share of the battle point, cut to a whole number, stays below its own.
+    for (const Case& c :
+         {Case{2 * total, 0.5, WantedState::Lost, 50}, Case{2 * total, 0.4999, WantedState::Won, 50},
+          Case{total, 0.9999, WantedState::Won, 100}, Case{0, 0.2, WantedState::Won, 0}}) {
+        bounty.state = WantedState::Open;
+        bounty.battlePoint = c.battlePoint;
+        data->getHero(hero)->wantedParty = 0;
+        StepRecorder rec;
+        const ScriptedDraws draws = ScriptedDraws::units({c.draw});
+        startHunt(1, {hero});
+        EXPECT_EQ(bounty.resultState, c.result) << c.battlePoint << " at " << c.draw;
+        EXPECT_EQ(bounty.successRate, c.successRate) << c.battlePoint;
+        EXPECT_EQ(rec.lines(StepRecorder::Draw).size(), 1u);
+        EXPECT_EQ(bounty.state, WantedState::Hunting);
+        EXPECT_EQ(bounty.targetTime, data->serverTime / 1000 + bounty.coolTime);
+    }
+}
+
 TEST_F(VillageDeedsTest, AHuntOutlastsARestart) {
     build(BuildingId::BountyBoard);
     beginQuest(53);
@@ -270,6 +338,84 @@ TEST_F(VillageDeedsTest, AHuntOutlastsARestart) {
     EXPECT_EQ(data->getWantedData(2)->resultState, before.resultState);
     EXPECT_THAT(huntersOf(2), testing::ElementsAre(hero));
     EXPECT_EQ(questCount(), 1);
+}
+
+TEST_F(VillageBoardTest, TheBoardTakesItsTouchBackBeforeItRedrawsAndBeforeAHuntIsStored) {
+    const int hero = data->addHero(RecruitKind::Normal);
+    StepRecorder rec;
+    const auto openNotedBoard = [&](const std::string& card) {
+        auto* board = ui::open<TouchNoted<WantedPopup>>(screen, screen, 1);
+        board->recorder = &rec;
+        board->detail = [board, card] {
+            size_t cards = 0;
+            const std::function<void(const Node*)> countCards = [&](const Node* node) {
+                const auto* sprite = dynamic_cast<const Sprite*>(node);
+                cards += sprite && sprite->getTexture() && sprite->getTexture()->name() == card;
+                for (const Node* child : node->getChildren())
+                    countCards(child);
+            };
+            countCards(board);
+            return std::to_string(cards);
+        };
+        return board;
+    };
+    const auto touchLines = [&] {
+        Lines touches;
+        for (const std::string& line : rec.take())
+            if (line.starts_with("touch") || line.starts_with("update ") || line.starts_with("set "))
+                touches.push_back(line.substr(0, line.find(' ', line.find('/'))));
+        return touches;
+    };
+
+    hold(MoneyType::Gem, bountySlotPrice(2) + kSkipCooldownGems);
+    auto* board = openNotedBoard("box_town_wanted.png");
+    hands::drag(winSize().center(), winSize().center() - Vec2{300, 0}, 0.5);
+    rec.clear();
+    tapPicture("box_town_wanted_blank.png");
+    EXPECT_EQ(touchLines(), (Lines{"touch off over InfomationPopup 2"}));
+    tapText("Confirm");
+    EXPECT_EQ(touchLines(),
+              (Lines{"set money/uid/gm", "update wantedList/uid", "touch on over InfomationPopup 2"}));
+    board->removeFromParent();
+
+    gmWantedData& cooling = *data->getWantedData(1);
+    cooling.state = WantedState::CoolingDown;
+    cooling.targetTime = data->serverTime / 1000 + 600;
+    board = openNotedBoard("box_town_wanted_loading.png");
+    tapPicture("box_town_wanted_loading.png");
+    rec.clear();
+    tapText("Confirm");
+    EXPECT_EQ(touchLines(),
+              (Lines{"set money/uid/gm", "update wantedList/uid", "touch on over InfomationPopup 1"}));
+    board->removeFromParent();
+
+    board = openNotedBoard("box_town_wanted_hunting.png");
+    tapPicture("box_town_wanted.png");
+    EXPECT_EQ(touchLines(), (Lines{"touch off over WantedDetailPopup 0"}));
+    tapText(formatText("lv.%d", data->getHero(hero)->lv));
+    tapText("Start");
+    EXPECT_EQ(touchLines(),
+              (Lines{"touch on over WantedDetailPopup 1", "update wantedList/uid", "update /"}));
+    board->recorder = nullptr;
+}
+
+TEST_F(VillageBoardTest, ABountysRewardIsSettledBeforeItsPopupIsShown) {
+    setBountyStars(1, 10);
+    data->getWantedData(1)->state = WantedState::Won;
+    ui::open<WantedPopup>(screen, screen, 1);
+    struct TreeWatch : backend::WriteObserver {
+        void written(Kind, const std::string&, const backend::Variant&) override {
+            shown.push_back(std::ranges::any_of(hands::visibleNodes(), [](Node* node) {
+                return hands::className(*node) == "WantedRewardPopup";
+            }));
+        }
+        std::vector<bool> shown;
+    } watch;
+    backend::setWriteObserver(&watch);
+    tapText("Claim");
+    backend::setWriteObserver(nullptr);
+    EXPECT_EQ(watch.shown, std::vector<bool>{false}) << "the challenge is stored as the reward is settled";
+    EXPECT_TRUE(isOpen("WantedRewardPopup"));
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "framework/Formatting.h"
+#include "goals/FortunePopup.h"
 #include "state/JsonParser.h"
+#include "state/StateObserver.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
 #include "village/Bounties.h"
 #include "village/BuildingPopup.h"
 #include "village/LotRules.h"
 #include "village/NpcListPopup.h"
+#include "village/NpcPanel.h"
 #include "village/SelectBuildingPopup.h"
 #include "village/ShopStock.h"
+#include "village/TouchNoted.h"
 #include "village/VillageCodes.h"
 #include "village/VillageLayer.h"
 #include "village/VillageShopPopup.h"
@@ -153,6 +157,103 @@ TEST_F(VillageScreensTest, TheHuntAndTheClaimAreReportedBeforeTheirPopupsGo) {
               (Lines{"popupCallback 600 1", "dismiss WantedRewardPopup", "remove WantedRewardPopup"}));
 }
 
+TEST_F(VillageScreensTest,
+       ABuildingsPopupIsBoundToItsLotBeforeItIsShownAndOnlyTheShopAndTheWheelComeUpFirst) {
+    restockShop(kFirstStockFactor);
+    game->getVillageData(2)->targetSec = game->serverTime + kHourMs;
+    for (auto [lot, type] :
+         {std::pair{3, BuildingId::Shop}, {4, BuildingId::Roulette}, {5, BuildingId::ContestHall}})
+        game->villageLots.push_back({.villageNum = lot, .type = type});
+    struct Case {
+        int lot;
+        std::string touchOff;
+    };
+    constexpr int kAddLot = 100;
+    for (const Case& test : {Case{2, "touch off"}, Case{3, "touch off over VillageShopPopup"},
+                             Case{4, "touch off over FortunePopup"}, Case{5, "touch off"},
+                             Case{kAddLot, "touch off over InfomationPopup"}}) {
+        auto* village = add<TouchNoted<VillageLayer>>();
+        StepRecorder rec;
+        village->recorder = &rec;
+        for (const char* picture : {"box_town.png", "box_town_add.png"})
+            for (Sprite* card : hands::findPictures(picture))
+                if (card->getTag() == test.lot) hands::tap(card);
+        hands::wait(0.1);
+        EXPECT_EQ(rec.lines(StepRecorder::Popup), Lines{test.touchOff}) << test.lot;
+        village->recorder = nullptr;
+        village->removeFromParent();
+        hands::wait(0.1);
+    }
+
+    // The hall's tickets are topped up while it is bound, before it is on the screen.
+    struct HallWatch : StateObserver {
+        void moneyChanged(MoneyType, int64_t, std::string_view) override {
+            shownAtRefill = std::ranges::any_of(
+                hands::visibleNodes(), [](Node* node) { return hands::className(*node) == "BuildingPopup"; });
+        }
+        void timerSet(TimerId, int64_t) override {}
+        std::optional<bool> shownAtRefill;
+    } watch;
+    UserInventory::getInstance()->addMoney(
+        MoneyType::ContestTicket, -UserInventory::getInstance()->getUserMoney(MoneyType::ContestTicket));
+    game->setTimerDueTime(TimerId::ContestTicket, 0);
+    add<VillageLayer>();
+    StateObserver::install(&watch);
+    for (Sprite* card : hands::findPictures("box_town.png"))
+        if (card->getTag() == 5) hands::tap(card);
+    StateObserver::install(nullptr);
+    EXPECT_EQ(watch.shownAtRefill, std::optional{false});
+}
+
+TEST_F(VillageScreensTest, ACottageBoundTwiceShowsItsPictureAndItsTimeOnce) {
+    game->getVillageData(2)->targetSec = game->serverTime + kHourMs;
+    auto* cottage = ui::open<BuildingPopup>(screen, screen, 1);
+    cottage->setBuildingId(2);
+    cottage->setBuildingId(2);
+    EXPECT_EQ(count("img_town_02.png"), 1u);
+    std::vector<const Label*> times;
+    const std::function<void(const Node*)> findTimes = [&](const Node* node) {
+        if (auto* label = dynamic_cast<const Label*>(node); label && label->getTag() == 403)
+            times.push_back(label);
+        for (const Node* child : node->getChildren())
+            findTimes(child);
+    };
+    findTimes(cottage);
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_EQ(times[0]->getString(), "60:00");
+}
+
+TEST_F(VillageScreensTest, TheHammerSoundsBeforeTheVillageTakesItsTouchBackAndBuilds) {
+    game->villageLots.push_back({.villageNum = 3});
+    auto* village = add<TouchNoted<VillageLayer>>();
+    for (Sprite* card : hands::findPictures("box_town.png"))
+        if (card->getTag() == 3) hands::tap(card);
+    hands::wait(0.1);
+    StepRecorder rec;
+    village->recorder = &rec;
+    village->popupCallback(VillagePopupCode::Build, BuildingId::GemProducer);
+    EXPECT_EQ(rec.lines({StepRecorder::Sound, StepRecorder::Popup}),
+              (Lines{"sound eff_hammer.mp3", "touch on over SelectBuildingPopup"}));
+    EXPECT_EQ(game->getVillageData(3)->type, BuildingId::GemProducer);
+    village->recorder = nullptr;
+}
+
+TEST_F(VillageScreensTest, ThePickerTakesItsTouchBackAsItConfirmsAndThenGoes) {
+    auto* picker = ui::open<TouchNoted<SelectBuildingPopup>>(screen, screen, 1);
+    StepRecorder rec;
+    picker->recorder = &rec;
+    tapText("Build");
+    hands::wait(0.1);
+    tapText("OK");
+    hands::wait(0.1);
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"touch off over InfomationPopup", "dismiss InfomationPopup", "popupCallback 304 0",
+                     "touch on over InfomationPopup", "touch off over InfomationPopup",
+                     "dismiss TouchNoted<SelectBuildingPopup>", "popupCallback 200 10120002",
+                     "remove InfomationPopup", "remove TouchNoted<SelectBuildingPopup>"}));
+    picker->recorder = nullptr;
+}
+
 TEST_F(VillageScreensTest, ALotIsStakedOutBeforeItIsPaidFor) {
     UserInventory::getInstance()->addMoney(MoneyType::Gold, nextLotPrice(2));
     add<VillageLayer>();
@@ -241,6 +342,41 @@ TEST_F(VillageScreensTest, AVillagerWithNothingToSayStillGivesTheRecipeOnce) {
     EXPECT_EQ(screen->reports, (Reports{{VillagePopupCode::GiftGiven, 0}}));
 }
 
+TEST_F(VillageScreensTest, AVillagersFavouritesStandInARowAlongTheFootOfTheCard) {
+    const auto dishes = catalog::npc(kGranny).favouriteFoods();
+    ASSERT_GE(dishes.size(), 2u);
+    game->addFoodRecipe(dishes[1]);
+    Sprite* card = ui::addSprite(screen, "box_npc.png", {300, 300});
+    GameUtil::setNpcPanel(card, kGranny, nullptr);
+    for (int k = 0; k < std::ssize(dishes) && dishes[k] != 0; ++k) {
+        const Vec2 foot{60.0f + 80 * k, 10};
+        const auto standsThere = [&](const Node* child) { return child->getPosition() == foot; };
+        // An unknown dish is drawn untagged, in black.
+        EXPECT_EQ(std::ranges::count_if(card->getChildren(), standsThere), k == 1 ? 3 : 1) << k;
+    }
+    const Node* known = card->getChildByTag(dishes[1]);
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->getPosition(), (Vec2{140, 10}));
+    EXPECT_EQ(known->getAnchorPoint(), Anchor::Bottom);
+}
+
+TEST_F(VillageScreensTest, TheWheelKeepsItsTouchOffFromTheTalkUntilTheRecipesRevealCloses) {
+    ASSERT_TRUE(JsonParser::createJsonWithText("[]", &game->document(StaticDataDocument::Talk)));
+    game->villageLots.push_back({.villageNum = 3, .type = BuildingId::Roulette, .npc1 = kGranny});
+    befriendGranny();
+    auto* wheel = ui::open<TouchNoted<FortunePopup>>(screen, screen, 1);
+    wheel->setBuildingId(3);
+    tapText("Locals");
+    StepRecorder rec;
+    wheel->recorder = &rec;
+    tapPicture("img_npc_giftbox02.png");
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"touch off", "dismiss DialogueLayer", "popupCallback 100 10040001", "popupCallback 2 0",
+                     "remove DialogueLayer"}));
+    EXPECT_TRUE(game->getNpc(kGranny)->isRecipe);
+    wheel->recorder = nullptr;
+}
+
 TEST_F(VillageScreensTest, APressedFavouriteDishIsExplained) {
     const int dish = catalog::npc(kGranny).favouriteFoods()[1];
     game->addFoodRecipe(dish);
@@ -261,10 +397,11 @@ TEST_F(VillageScreensTest, ADishIsExplainedWhereverItsCardLiesAndOnlyADishIs) {
     tapText("Locals");
     std::vector<Node*> cards;
     const std::function<void(Node*)> findCards = [&](Node* node) {
-        if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->getTexture() &&
-                                                        sprite->getTexture()->name() == "box_npc.png")
+        if (auto* sprite = dynamic_cast<Sprite*>(node);
+            sprite && sprite->getTexture() && sprite->getTexture()->name() == "box_npc.png")
             cards.push_back(sprite);
-        for (Node* child : node->getChildren()) findCards(child);
+        for (Node* child : node->getChildren())
+            findCards(child);
     };
     findCards(scene);
     ASSERT_EQ(cards.size(), 3u);
@@ -282,7 +419,8 @@ TEST_F(VillageScreensTest, ADishIsExplainedWhereverItsCardLiesAndOnlyADishIs) {
     EXPECT_FALSE(hands::findLabel(tr(dish)));
     const std::function<bool(const Node*)> holdsDishName = [&](const Node* node) {
         const auto* label = dynamic_cast<const Label*>(node);
-        return (label && label->getString() == tr(dish)) || std::ranges::any_of(node->getChildren(), holdsDishName);
+        return (label && label->getString() == tr(dish)) ||
+               std::ranges::any_of(node->getChildren(), holdsDishName);
     };
     EXPECT_TRUE(holdsDishName(scene));
     hands::release();
