@@ -116,6 +116,10 @@ void TitleLayer::menuButtonClicked(MenuItem* item) {
     if (!button.start()) inProgress = false; // so that the buttons answer the next press
 }
 
+bool TitleLayer::holdsCheatButton() const {
+    return GameData::getInstance()->loginInProgress;
+}
+
 void TitleLayer::addTermsPopup(int action) {
     ui::open<TermsPopup>(this, this, kPopupZ, action);
     setTouchEnabled(false);

@@ -23,6 +23,10 @@ public:
     void userDataComplete();
     void db2DataComplete();
 
+protected:
+    /// While a sign-in runs.
+    bool holdsCheatButton() const override;
+
 private:
     void addLoginMenu();
     void addNoticeIfDue();

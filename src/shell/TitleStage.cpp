@@ -47,6 +47,7 @@ void TitleStage::addCheatButton(int menuZ) {
     const auto place =
         ui::at(kCheatInset, winSize().height - kCheatInset).anchor(Anchor::TopLeft).tag(kCheatTag);
     MenuItem* button = ui::addButton(ui::addMenu(this, menuZ), "button_make.png", place, [this](MenuItem*) {
+        if (holdsCheatButton()) return;
         ui::open<CheatPopup>(this, this, kPopupZ);
         setTouchEnabled(false);
     });

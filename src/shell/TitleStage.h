@@ -21,6 +21,8 @@ protected:
     void addUpdatePopupIfDue();
     /// False, after telling the player, when the app is too old or there is no network.
     bool mayConnect();
+    /// Whether a press of the developer's button does nothing now.
+    virtual bool holdsCheatButton() const { return false; }
 
     Landscape* landscape = nullptr;
     Node* startHint = nullptr;

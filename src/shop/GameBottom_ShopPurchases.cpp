@@ -15,6 +15,7 @@
 #include "state/GameData.h"
 #include "state/TextData.h"
 #include "state/TextFormat.h"
+#include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 #include "text/common.h"
 #include "text/shop.h"
@@ -248,8 +249,10 @@ void GameBottom_Shop::giveGems(int card, int gems) {
 
 void GameBottom_Shop::startGiftWait(int card) {
     const shop::TimedGift& gift = shop::kTimedGifts[card];
-    GameData::getInstance()->startTimer(gift.timer, gift.waitMs);
+    GameData* data = GameData::getInstance();
+    data->setTimerDueTimeUnsaved(gift.timer, data->serverTime + gift.waitMs);
     report(GameBottomCode::MoneyChanged);
+    UserDatabase::getInstance()->saveData(RecordKind::Timer);
     // The countdown shows from the next second's refresh.
     shop::removeCardMark(cardOf(ShopPage::Gems, card));
 }

@@ -124,6 +124,8 @@ public:
     bool isTimerDue(TimerId id) const { return getTimerDueTime(id) <= serverTime; }
     /// Sets and saves the timer.
     void setTimerDueTime(TimerId id, int64_t dueMs);
+    /// Sets the timer in memory only, for a caller that stores every timer afterwards.
+    void setTimerDueTimeUnsaved(TimerId id, int64_t dueMs);
     /// Sets the timer to fall due that long from now, and saves it.
     void startTimer(TimerId id, int64_t spanMs) { setTimerDueTime(id, serverTime + spanMs); }
 

@@ -26,9 +26,14 @@ int64_t GameData::getTimerRemaining(TimerId id) const {
 
 void GameData::setTimerDueTime(TimerId id, int64_t dueMs) {
     const StateGuard guard;
+    setTimerDueTimeUnsaved(id, dueMs);
+    UserDatabase::getInstance()->saveTimerData(id);
+}
+
+void GameData::setTimerDueTimeUnsaved(TimerId id, int64_t dueMs) {
+    const StateGuard guard;
     if (gmTimerData* timer = getTimerData(id)) timer->targetSec = dueMs;
     if (StateObserver* observer = StateObserver::current()) observer->timerSet(id, dueMs);
-    UserDatabase::getInstance()->saveTimerData(id);
 }
 
 void GameData::checkTodayMissionReset() {

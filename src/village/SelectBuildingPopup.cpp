@@ -93,7 +93,10 @@ void SelectBuildingPopup::menuButtonClicked(MenuItem* item) {
 }
 
 void SelectBuildingPopup::popupCallback(int code, int /*value*/) {
-    if (code == kConfirmed) return close(VillagePopupCode::Build, selectedType);
+    if (code == kConfirmed) {
+        setTouchEnabled(true);
+        return close(VillagePopupCode::Build, selectedType);
+    }
     if (code != PopupCallbackCode::Closed) return;
     playSound(Sound::PopupClose);
     setTouchEnabled(true);

@@ -184,10 +184,10 @@ void VillageLayer::buyNextLot() {
 }
 
 void VillageLayer::addBuilding(int lot, int type) {
+    playSound(Sound::Hammer);
     setTouchEnabled(true);
     Node* card = cardOf(lot);
     if (!card) return;
-    playSound(Sound::Hammer);
     buildOnLot(lot, type);
     if (type == BuildingId::BountyBoard) unlockBountyButton();
     initBuildingPanel(card);

@@ -6,8 +6,8 @@
 #include "shop/EventStalls.h"
 #include "shop/Rewards.h"
 #include "state/StateTest.h"
-#include "support/StepRecorder.h"
 #include "state/TextData.h"
+#include "support/StepRecorder.h"
 #include "text/common.h"
 #include "text/shop.h"
 

@@ -1,13 +1,13 @@
 #include "framework/Ui.h"
 #include "heroes/BookDetailPopup.h"
 #include "shop/DarkVilEventPopup.h"
-#include "shop/PackagePopup.h"
 #include "shop/GameBottom_Shop.h"
+#include "shop/PackagePopup.h"
+#include "shop/ShopRules.h"
 #include "state/StateTest.h"
 #include "support/Hands.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
-#include "shop/ShopRules.h"
 #include "text/common.h"
 #include "text/shop.h"
 
@@ -16,7 +16,8 @@ namespace {
 /// Notes what the shop tells the restaurant among the other steps.
 struct NotingOwner : GameBottomDelegate {
     void GameBottomCallback(int type, int value) override {
-        if (rec) rec->note(StepRecorder::Popup, "owner " + std::to_string(type) + " " + std::to_string(value));
+        if (rec)
+            rec->note(StepRecorder::Popup, "owner " + std::to_string(type) + " " + std::to_string(value));
     }
     StepRecorder* rec = nullptr;
 };
@@ -48,7 +49,9 @@ protected:
                 return hands::tap(node);
         FAIL() << "no card " << card;
     }
-    void hold(MoneyType type, int64_t amount) { inventory->addMoney(type, amount - inventory->getUserMoney(type)); }
+    void hold(MoneyType type, int64_t amount) {
+        inventory->addMoney(type, amount - inventory->getUserMoney(type));
+    }
     /// The steps from now on, each cut after its second word.
     Lines steps(StepRecorder& rec) {
         Lines cut;
@@ -68,9 +71,9 @@ TEST_F(ShopTab, GoldForGemsIsHandedOverBeforeTheGemsAreTaken) {
     StepRecorder rec;
     owner.rec = &rec;
     hands::tap(hands::findLabel(tr(Text::Buy)));
-    EXPECT_EQ(steps(rec), (Lines{"dismiss InfomationPopup", "popupCallback 8", "money gd", "set money/uid/gd",
-                                 "money gm", "set money/uid/gm", "sound eff_coin.mp3", "owner 1",
-                                 "remove InfomationPopup"}));
+    EXPECT_EQ(steps(rec),
+              (Lines{"dismiss InfomationPopup", "popupCallback 8", "money gd", "set money/uid/gd", "money gm",
+                     "set money/uid/gm", "sound eff_coin.mp3", "owner 1", "remove InfomationPopup"}));
 }
 
 TEST_F(ShopTab, MedalContractsAreStoredBeforeTheMedalsGoAndThePremiumOnesCountForTheirQuest) {
@@ -86,24 +89,24 @@ TEST_F(ShopTab, MedalContractsAreStoredBeforeTheMedalsGoAndThePremiumOnesCountFo
                                  "set user/uid/questCnt", "remove DozenBuyPopup"}));
 }
 
-TEST_F(ShopTab, AVideoThatPaysNothingStillStartsTheWaitAndTellsTheRestaurant) {
+TEST_F(ShopTab, AVideoThatPaysNothingStillStartsTheWaitTellsTheRestaurantAndStoresEveryTimer) {
     StepRecorder rec;
     owner.rec = &rec;
     shop->videoAdsCallback(false);
     EXPECT_EQ(rec.lines(), Lines{}) << "not before the next tick";
     hands::step();
-    EXPECT_EQ(steps(rec), (Lines{"timer ShopVideoReward", "set timerList/uid/1", "owner 1"}));
+    EXPECT_EQ(steps(rec), (Lines{"timer ShopVideoReward", "owner 1", "update timerList/uid"}));
     EXPECT_TRUE(shop->isTouchEnabled());
 }
 
-TEST_F(ShopTab, AFreeGemStartsItsWaitBeforeTheRestaurantHearsAndCountsDownFromTheNextSecond) {
+TEST_F(ShopTab, AFreeGemStartsItsWaitBeforeTheRestaurantHearsStoresEveryTimerAndCountsDownFromTheNextSecond) {
     const std::string takeIt = tr(Text::TakeForFree);
     ASSERT_TRUE(hands::findLabel(takeIt));
     StepRecorder rec;
     owner.rec = &rec;
     tapCard(GemCard::Free);
     EXPECT_EQ(steps(rec), (Lines{"money gm", "set money/uid/gm", "sound eff_coin.mp3", "timer ShopFreeGem",
-                                 "set timerList/uid/0", "owner 1"}));
+                                 "owner 1", "update timerList/uid"}));
     owner.rec = nullptr;
     hands::wait(1.1);
     EXPECT_TRUE(hands::findLabel("09:59") || hands::findLabel("09:58"));
@@ -130,8 +133,8 @@ TEST_F(StallWrites, ACostumeRingsUpBeforeItIsStored) {
     Lines steps;
     for (const std::string& line : rec.lines())
         steps.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
-    EXPECT_EQ(steps, (Lines{"money gm", "set money/uid/gm", "sound eff_coin.mp3", "set dresslist/uid/dresslist",
-                            "popupCallback 0"}));
+    EXPECT_EQ(steps, (Lines{"money gm", "set money/uid/gm", "sound eff_coin.mp3",
+                            "set dresslist/uid/dresslist", "popupCallback 0"}));
 }
 
 TEST_F(StallWrites, AGoalOpensItsDishWithinFiftyPointsOfItsMiddle) {

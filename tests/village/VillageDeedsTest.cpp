@@ -4,6 +4,7 @@
 #include "state/StateTest.h"
 #include "support/Hands.h"
 #include "support/ScreenTest.h"
+#include "support/ScriptedDraws.h"
 #include "support/StepRecorder.h"
 #include "village/Bounties.h"
 #include "village/BountyRules.h"
@@ -292,6 +293,36 @@ TEST_F(VillageDeedsTest, AClaimPaysFreesRewardsAndOnlyThenStoresTheNextBounty) {
     EXPECT_LT(at("update wantedList/"), at("money gm -"));
     EXPECT_LT(at("money gm -"), at("bought"));
     EXPECT_EQ(steps.back().substr(0, 18), "update wantedList/");
+}
+
+TEST_F(VillageDeedsTest, AHuntIsDecidedByOneDrawOfTheBattlePointToBeat) {
+    build(BuildingId::BountyBoard);
+    const int hero = data->addHero(RecruitKind::Normal);
+    const int total = totalBattlePoint({hero});
+    ASSERT_GT(total, 0);
+    gmWantedData& bounty = *data->getWantedData(1);
+    struct Case {
+        int battlePoint;
+        double draw;
+        int result;
+        float successRate;
+    };
+    // The party wins while the draw's share of the battle point, cut to a whole number, stays below its own.
+    for (const Case& c :
+         {Case{2 * total, 0.5, WantedState::Lost, 50}, Case{2 * total, 0.4999, WantedState::Won, 50},
+          Case{total, 0.9999, WantedState::Won, 100}, Case{0, 0.2, WantedState::Won, 0}}) {
+        bounty.state = WantedState::Open;
+        bounty.battlePoint = c.battlePoint;
+        data->getHero(hero)->wantedParty = 0;
+        StepRecorder rec;
+        const ScriptedDraws draws = ScriptedDraws::units({c.draw});
+        startHunt(1, {hero});
+        EXPECT_EQ(bounty.resultState, c.result) << c.battlePoint << " at " << c.draw;
+        EXPECT_EQ(bounty.successRate, c.successRate) << c.battlePoint;
+        EXPECT_EQ(rec.lines(StepRecorder::Draw).size(), 1u);
+        EXPECT_EQ(bounty.state, WantedState::Hunting);
+        EXPECT_EQ(bounty.targetTime, data->serverTime / 1000 + bounty.coolTime);
+    }
 }
 
 TEST_F(VillageDeedsTest, AHuntOutlastsARestart) {

@@ -223,6 +223,37 @@ TEST_F(VillageScreensTest, ACottageBoundTwiceShowsItsPictureAndItsTimeOnce) {
     EXPECT_EQ(times[0]->getString(), "60:00");
 }
 
+TEST_F(VillageScreensTest, TheHammerSoundsBeforeTheVillageTakesItsTouchBackAndBuilds) {
+    game->villageLots.push_back({.villageNum = 3});
+    auto* village = add<TouchNoted<VillageLayer>>();
+    for (Sprite* card : hands::findPictures("box_town.png"))
+        if (card->getTag() == 3) hands::tap(card);
+    hands::wait(0.1);
+    StepRecorder rec;
+    village->recorder = &rec;
+    village->popupCallback(VillagePopupCode::Build, BuildingId::GemProducer);
+    EXPECT_EQ(rec.lines({StepRecorder::Sound, StepRecorder::Popup}),
+              (Lines{"sound eff_hammer.mp3", "touch on over SelectBuildingPopup"}));
+    EXPECT_EQ(game->getVillageData(3)->type, BuildingId::GemProducer);
+    village->recorder = nullptr;
+}
+
+TEST_F(VillageScreensTest, ThePickerTakesItsTouchBackAsItConfirmsAndThenGoes) {
+    auto* picker = ui::open<TouchNoted<SelectBuildingPopup>>(screen, screen, 1);
+    StepRecorder rec;
+    picker->recorder = &rec;
+    tapText("Build");
+    hands::wait(0.1);
+    tapText("OK");
+    hands::wait(0.1);
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"touch off over InfomationPopup", "dismiss InfomationPopup", "popupCallback 304 0",
+                     "touch on over InfomationPopup", "touch off over InfomationPopup",
+                     "dismiss TouchNoted<SelectBuildingPopup>", "popupCallback 200 10120002",
+                     "remove InfomationPopup", "remove TouchNoted<SelectBuildingPopup>"}));
+    picker->recorder = nullptr;
+}
+
 TEST_F(VillageScreensTest, ALotIsStakedOutBeforeItIsPaidFor) {
     UserInventory::getInstance()->addMoney(MoneyType::Gold, nextLotPrice(2));
     add<VillageLayer>();
