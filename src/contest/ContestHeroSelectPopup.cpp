@@ -52,6 +52,8 @@ bool ContestHeroSelectPopup::init() {
          .firstColumnX = 40});
     addMenuButton("icon_info_gacha.png", TagTutorial, {210, 800});
     setTopUI();
+    setPicturesAhead(
+        {"eff_txt_ct.page.png", "bg_ct_01.png", "bg_ct_bot.png"}); // the match and its start sign
 
     refillContestTickets();
     showTickets();

@@ -31,6 +31,8 @@ ui::Place fromMiddle(float x, float y) {
 bool ContestTopLayer::init() {
     if (!CommonLayer::init()) return false;
     content = ui::addGroup(this, ui::Place().z(3));
+    // What the match's end plays: the result, the grade and the prize box.
+    setPicturesAhead({"popup_ct_result.png", "eff_ui_ct_result_grade.page.png", "eff_ui_boxopen.page.png"});
     drawTopLayer();
     setMonter();
     initHero();

@@ -308,10 +308,10 @@ int Dungeons::getMonsterBattlePoint() const {
 // From floor to floor
 
 void Dungeons::addNextEffect(int type) {
-    auto* curtain = ui::add(this, create<DungeonNextEffect>(),
-                            ui::at(winSize().width / 2, -kWorldHeight / 2).z(kCurtainZ).tag(kCurtainTag));
+    auto* curtain = create<DungeonNextEffect>();
     curtain->delegate = this;
     curtain->setCallbackType(type);
+    ui::add(this, curtain, ui::at(winSize().width / 2, -kWorldHeight / 2).z(kCurtainZ).tag(kCurtainTag));
 }
 
 void Dungeons::removeNextEffect() {

@@ -12,6 +12,7 @@ constexpr float kTitleShare = 0.58f; // of the frame's width: what the title pla
 
 bool CommonPopup::init() {
     if (!CommonLayer::init()) return false;
+    setDrawnWhole(true); // A popup never shows in part, however long its large pictures take to read.
     backLayer = create<LayerColor>(kDimming);
     backLayer->setVisible(false);
     addChild(backLayer, -2);

@@ -64,5 +64,5 @@ void GameTop_Inven_TargetSelect::onTouchEnded(const Touch& touch) {
     else if (choices == mainPopup && !mainPopup->containsWorldPoint(touch.location))
         reportAndClose(); // Beside the chefs' floor: told before the picker goes.
     else if (choices != mainPopup && !choices->containsWorldPoint(touch.startLocation))
-        close(); // From beside the list of heroes: the picker goes first.
+        heroUi::leaveAndReport(*this); // From beside the list of heroes: the picker goes first.
 }

@@ -1,4 +1,5 @@
 #include "heroes/HeroAddPopup.h"
+#include "heroes/HeroWidgets.h"
 
 #include "framework/Dialogs.h"
 #include "framework/Figures.h"
@@ -129,17 +130,10 @@ void HeroAddPopup::updateSec(float /*dt*/) {
 void HeroAddPopup::menuButtonClicked(MenuItem* item) {
     if (!isTouchEnabled()) return; // The chances' button is not in the main menu.
     switch (item->getTag()) {
-    case TagClose: return leave();
+    case TagClose: return heroUi::leaveAndReport(*this);
     case TagDraw: return drawTapped();
     case TagChances: return showChances();
     }
-}
-
-void HeroAddPopup::leave() {
-    if (!getParent()) return;
-    dismiss();
-    removeFromParent();
-    report(PopupCallbackCode::Closed);
 }
 
 void HeroAddPopup::showChances() {

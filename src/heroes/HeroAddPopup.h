@@ -32,8 +32,6 @@ private:
     void updateSec(float dt);
     void showChances();
     void drawTapped();
-    /// Leaves the tree at once and then tells the opener, which finds the tavern gone.
-    void leave();
     void recruit(const recruitRules::Contract& contract);
     void videoAdsCallbackCallback(bool rewarded);
 

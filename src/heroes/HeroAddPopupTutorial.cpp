@@ -1,6 +1,7 @@
 // The recruiting lesson: one plain contract, one gold contract, and out of the door.
 #include "framework/Dialogs.h"
 #include "heroes/HeroAddPopup.h"
+#include "heroes/HeroWidgets.h"
 #include "restaurant/RestaurantCodes.h"
 #include "shell/Analytics.h"
 #include "state/GameData.h"
@@ -59,7 +60,7 @@ void HeroAddPopup::continueTutorial(int code) {
     case SpotSecondDraw:
         return tutorialDraw(HeroContract::Gold, data->addHero(RecruitKind::Premium, secondHeroGrade()),
                             TutorialStep::FormParty);
-    case SpotClose: return leave();
+    case SpotClose: return heroUi::leaveAndReport(*this);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "heroes/HeroNicknamePopup.h"
 
 #include "heroes/HeroCodes.h"
+#include "heroes/HeroWidgets.h"
 #include "state/Records.h"
 #include "state/StateUtil.h"
 #include "text/common.h"
@@ -21,6 +22,12 @@ bool HeroNicknamePopup::init() {
 void HeroNicknamePopup::setHero(const gmHeroData* hero) {
     heroSeq = hero->seq;
     setPlaceholder(hero->heroId);
+}
+
+void HeroNicknamePopup::menuButtonClicked(MenuItem* item) {
+    // Closing leaves at once: the panel that hears finds the popup gone.
+    if (!busy && item->getTag() == kCloseTag) return heroUi::leaveAndReport(*this);
+    TextEntryPopup::menuButtonClicked(item);
 }
 
 void HeroNicknamePopup::submit(const std::string& nickname) {

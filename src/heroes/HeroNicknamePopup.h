@@ -9,6 +9,7 @@ class HeroNicknamePopup : public TextEntryPopup {
 public:
     bool init() override;
     void setHero(const gmHeroData* hero);
+    void menuButtonClicked(MenuItem* item) override;
 
 private:
     void submit(const std::string& nickname) override;

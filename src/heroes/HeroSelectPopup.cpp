@@ -1,4 +1,5 @@
 #include "heroes/HeroSelectPopup.h"
+#include "heroes/HeroWidgets.h"
 
 #include "framework/Dialogs.h"
 #include "framework/Icons.h"
@@ -70,6 +71,10 @@ void HeroSelectPopup::iconTapped(int offering) {
                  ui::brown(24).outlined(Colors::Blush).boxed(430, 160), {257, 206});
     dialog->addButton(HeroPopupCode::Sacrificed, DialogButtonStyle::Confirm, Text::Acknowledge);
     setTouchEnabled(false);
+}
+
+void HeroSelectPopup::closeFromOutside() {
+    heroUi::leaveAndReport(*this); // The panel finds the list gone.
 }
 
 void HeroSelectPopup::popupCallback(int code, int offering) {

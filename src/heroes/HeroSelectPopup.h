@@ -12,6 +12,7 @@ public:
 
 private:
     void iconTapped(int offering) override;
+    void closeFromOutside() override;
 
     int heroSeq = 0;
 };

@@ -99,4 +99,15 @@ void removePopups(Node* panel) {
         if (dynamic_cast<CommonPopup*>(child)) child->removeFromParent();
 }
 
+bool leave(CommonPopup& popup) {
+    if (!popup.getParent()) return false;
+    popup.dismiss();
+    popup.removeFromParent();
+    return true;
+}
+
+void leaveAndReport(CommonPopup& popup, int code, int value) {
+    if (leave(popup)) popup.report(code, value);
+}
+
 } // namespace heroUi

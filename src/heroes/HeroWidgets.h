@@ -51,5 +51,9 @@ std::string abilityLine(const invenItem& totem);
 InfomationPopup* askToSell(const ui::Opener& opener, int question, int medals, int answer, int code);
 /// For a panel that hides: the bottom tabs stay live under its popups.
 void removePopups(Node* panel);
+/// Takes a popup from its parent at once, so that the opener no longer finds it; `leaveAndReport` then tells
+/// the opener. Once only.
+bool leave(CommonPopup& popup);
+void leaveAndReport(CommonPopup& popup, int code = PopupCallbackCode::Closed, int value = 0);
 
 } // namespace heroUi

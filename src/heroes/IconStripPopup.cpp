@@ -19,7 +19,7 @@ bool IconStripPopup::init() {
 
 void IconStripPopup::onTouchEnded(const Touch& touch) {
     CommonPopup::onTouchEnded(touch);
-    if (strip->touchedOutside && !mainPopup->containsWorldPoint(touch.location)) close();
+    if (strip->touchedOutside && !mainPopup->containsWorldPoint(touch.location)) closeFromOutside();
 }
 
 Node* IconStripPopup::resetStrip(int count) {

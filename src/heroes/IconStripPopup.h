@@ -12,6 +12,8 @@ public:
 protected:
     /// An icon with a tag was tapped.
     virtual void iconTapped(int tag) = 0;
+    /// After a tap beside the plank: it goes at the next step, and reports at once.
+    virtual void closeFromOutside() { close(); }
 
     /// Makes room for that many icons. Returns their parent.
     Node* resetStrip(int count);

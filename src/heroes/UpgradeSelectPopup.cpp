@@ -1,4 +1,5 @@
 #include "heroes/UpgradeSelectPopup.h"
+#include "heroes/HeroWidgets.h"
 
 #include "framework/Icons.h"
 #include "heroes/JobRules.h"
@@ -57,10 +58,11 @@ void UpgradeSelectPopup::fillCard(Sprite* card, int weaponId) {
 }
 
 void UpgradeSelectPopup::menuButtonClicked(MenuItem* item) {
+    // Gone before the opener hears of the choice.
     switch (item->getTag()) {
-    case TagCancel: return close();
-    case TagFirst: return close(resultCode, firstWeapon);
-    case TagSecond: return close(resultCode, secondWeapon);
-    default: return dismiss(); // Goes, and tells nobody.
+    case TagCancel: return heroUi::leaveAndReport(*this);
+    case TagFirst: return heroUi::leaveAndReport(*this, resultCode, firstWeapon);
+    case TagSecond: return heroUi::leaveAndReport(*this, resultCode, secondWeapon);
+    default: heroUi::leave(*this); // and tells nobody
     }
 }

@@ -1,4 +1,5 @@
 #include "heroes/WeaponChangePopup.h"
+#include "heroes/HeroWidgets.h"
 
 #include "framework/Formatting.h"
 #include "framework/Icons.h"
@@ -68,9 +69,9 @@ void WeaponChangePopup::setWeaponId(const gmHeroData* hero, int newWeaponId) {
 }
 
 void WeaponChangePopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() == kCloseTag) return close();
+    if (item->getTag() == kCloseTag) return heroUi::leaveAndReport(*this);
     if (item->getTag() != kChangeTag) return;
     if (!jobRules::change(heroSeq, weaponId, [] { SoundManager::getInstance()->playEffectCoin(); }))
         return messageBox(tr(Text::NotEnoughGems), "");
-    close(HeroPopupCode::JobChanged);
+    heroUi::leaveAndReport(*this, HeroPopupCode::JobChanged);
 }

@@ -1,4 +1,5 @@
 #include "heroes/WeaponTreePopup.h"
+#include "heroes/HeroWidgets.h"
 
 #include "framework/Icons.h"
 #include "heroes/HeroCodes.h"
@@ -59,7 +60,7 @@ bool WeaponTreePopup::init() {
 }
 
 void WeaponTreePopup::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() == kCloseTag) close();
+    if (item->getTag() == kCloseTag) heroUi::leaveAndReport(*this);
 }
 
 void WeaponTreePopup::setHero(const gmHeroData* hero) {

@@ -32,7 +32,10 @@ int loopsPerPortion(int gaugeSize, float gain) {
 }
 
 int64_t batchMs(int portions, float percent, float portionSeconds) {
-    const float seconds = (portions - 1) * portionSeconds + (100 - percent) * portionSeconds / 100;
+    // A portion not yet begun is timed whole: in floats the two ways can end a millisecond apart.
+    const float seconds = percent == 0
+                              ? portions * portionSeconds
+                              : (portions - 1) * portionSeconds + (100 - percent) * portionSeconds / 100;
     return static_cast<int64_t>(seconds * kSecondMs);
 }
 

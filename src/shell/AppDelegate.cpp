@@ -10,7 +10,6 @@
 #include "shell/LogoScene.h"
 #include "shell/Natives.h"
 #include "shell/Notifications.h"
-#include "shell/PicturesAhead.h"
 #include "state/GameData.h"
 #include "state/SaveData.h"
 #include "state/UserDatabase.h"
@@ -62,7 +61,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     files::setSearchPaths(
         {"fonts", "res/image", "res/json", "res/image/monster", "res/sound", "res/heroData"});
     keepLargePicturesReady();
-    readEffectsAlongTheirScreens();
     director->replaceScene(create<LogoScene>());
     GameUtil::removeLocalPush();
     return true;

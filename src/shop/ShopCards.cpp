@@ -99,9 +99,13 @@ Sprite* addGoodsCard(CardShelf& shelf, int tag, const std::string& picture, cons
 void fillMedalPage(ScrollLayer* list) {
     constexpr float kMedalPriceSize = 22;
     CardShelf shelf(list, std::ssize(kMedalGoods), kShopCardY);
-    for (int tag = 0; const MedalGoods& goods : kMedalGoods)
-        addCardPrice(addGoodsCard(shelf, tag++, goods.picture, goods.nameText), MoneyType::Medal, goods.price,
-                     kMedalPriceSize, true);
+    for (int tag = 0; const MedalGoods& goods : kMedalGoods) {
+        Sprite* card = addGoodsCard(shelf, tag, goods.picture, goods.nameText);
+        addCardPrice(card, MoneyType::Medal, goods.price, kMedalPriceSize, true);
+        // The totem box opens as soon as it is bought.
+        if (&goods == &kMedalGoods[0]) card->setPicturesAhead({"eff_ui_boxopen.page.png"});
+        ++tag;
+    }
 }
 
 void fillGoldPage(ScrollLayer* list) {

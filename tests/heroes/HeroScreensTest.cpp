@@ -318,27 +318,28 @@ TEST_F(HeroScreensTest, AWearerPickerClosesInTheOrderOfItsKind) {
         int type;
         Lines steps;
     } cases[] = {
-        {totemTarget::Hero, {"dismiss GameTop_Inven_TargetSelect", "popupCallback 0 0"}},
-        {totemTarget::Chef, {"popupCallback 0 0", "dismiss GameTop_Inven_TargetSelect"}},
+        {totemTarget::Hero,
+         {"dismiss GameTop_Inven_TargetSelect", "remove GameTop_Inven_TargetSelect", "popupCallback 0 0"}},
+        {totemTarget::Chef,
+         {"popupCallback 0 0", "dismiss GameTop_Inven_TargetSelect", "remove GameTop_Inven_TargetSelect"}},
     };
     for (const auto& [type, steps] : cases) {
         ui::open<GameTop_Inven_TargetSelect>(screen, screen, 2)->setScrollType(type);
         hands::step();
         StepRecorder rec;
         hands::tap(Vec2{320, 1100}); // Above the frame.
-        EXPECT_EQ(rec.lines(StepRecorder::Popup),
-                  (Lines{steps[0], steps[1], "remove GameTop_Inven_TargetSelect"}))
-            << type;
+        hands::step();
+        EXPECT_EQ(rec.lines(StepRecorder::Popup), steps) << type;
         screen->removeAllChildren();
     }
 }
 
-TEST_F(HeroScreensTest, TheWeaponChoiceGoesBeforeItTellsWhatWasChosen) {
+TEST_F(HeroScreensTest, TheWeaponChoiceIsGoneBeforeItTellsWhatWasChosen) {
     const struct {
         int tag;
         Lines steps;
     } cases[] = {
-        {101, {"dismiss UpgradeSelectPopup", "popupCallback 1 10020024", "remove UpgradeSelectPopup"}},
+        {101, {"dismiss UpgradeSelectPopup", "remove UpgradeSelectPopup", "popupCallback 1 10020024"}},
         {102, {"dismiss UpgradeSelectPopup", "remove UpgradeSelectPopup"}},
     };
     for (const auto& [tag, steps] : cases) {
@@ -548,7 +549,7 @@ TEST_F(HeroScreensTest, TheJobPopupsCloseOnlyOnTheirCloseButtons) {
         CommonPopup* popup;
         std::string name;
         std::vector<int> otherTags;
-    } cases[] = {{tree, "WeaponTreePopup", {1, 100003}}, {change, "WeaponChangePopup", {5, 100003}}};
+    } cases[] = {{change, "WeaponChangePopup", {5, 100003}}, {tree, "WeaponTreePopup", {1, 100003}}};
     for (const auto& [popup, name, otherTags] : cases) {
         for (int tag : otherTags) {
             StepRecorder rec;
@@ -557,8 +558,41 @@ TEST_F(HeroScreensTest, TheJobPopupsCloseOnlyOnTheirCloseButtons) {
         }
         StepRecorder rec;
         popup->menuButtonClicked(taggedItem(0));
-        EXPECT_EQ(rec.lines(StepRecorder::Popup), (Lines{"dismiss " + name, "popupCallback 0 0"}));
+        EXPECT_EQ(rec.lines(StepRecorder::Popup),
+                  (Lines{"dismiss " + name, "remove " + name, "popupCallback 0 0"}));
     }
+}
+
+TEST_F(HeroScreensTest, TheNicknameAndTheSacrificeListAreGoneBeforeThePanelHears) {
+    GameTop_Hero* panel = openPanel(1);
+    auto* nickname = ui::open<HeroNicknamePopup>(panel, panel, 2);
+    nickname->setHero(game->getHero(1));
+    hands::step();
+    {
+        StepRecorder rec;
+        nickname->menuButtonClicked(taggedItem(0));
+        EXPECT_EQ(rec.lines(StepRecorder::Popup),
+                  (Lines{"dismiss HeroNicknamePopup", "remove HeroNicknamePopup", "popupCallback 0 0"}));
+    }
+    ui::open<HeroSelectPopup>(panel, panel, 0)->setHero(1);
+    hands::step();
+    StepRecorder rec;
+    hands::tap(Vec2{320, 1100}); // beside the plank
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"dismiss HeroSelectPopup", "remove HeroSelectPopup", "popupCallback 0 0"}));
+}
+
+TEST_F(HeroScreensTest, TheTotemSaleKeepsTheItemsTabLockedUntilItCloses) {
+    RecordingRestaurant restaurant;
+    GameBottom_Inven* tab = openItemsTab(restaurant);
+    tab->menuButtonClicked(taggedItem(100000)); // the totem sale
+    ASSERT_TRUE(shown<SellPopup>());
+    tab->popupCallback(HeroPopupCode::Sold, 0);
+    EXPECT_FALSE(tab->isTouchEnabled());
+    EXPECT_TRUE(restaurant.codes.empty());
+    tab->popupCallback(HeroPopupCode::SaleClosed, 0);
+    EXPECT_TRUE(tab->isTouchEnabled());
+    EXPECT_TRUE(restaurant.codes.empty());
 }
 
 } // namespace

@@ -23,6 +23,7 @@ TEST(CookingRules, TimesABatch) {
     EXPECT_EQ(loopsPerPortion(10, 1.5f), 7);
     EXPECT_EQ(batchMs(3, 0, 22), 66'000);
     EXPECT_EQ(batchMs(3, 50, 22), 55'000);
+    EXPECT_EQ(batchMs(31, 0, 33.48686981201172f), 1'038'093); // 31 x 33.48687, not 30 portions and a whole
     EXPECT_EQ(remainingTimeText(59'999), "59 Sec");
     EXPECT_EQ(remainingTimeText(60'000), "1 Min");
     EXPECT_EQ(remainingTimeText(119'999), "1 Min");

@@ -199,12 +199,21 @@ Vec2 Display::toWindow(Vec2 designPoint) const {
 
 int Display::prepareFrame() {
     Director::getInstance()->draw(m_renderer);
-    m_frame.gather(m_renderer);
     m_uploads.beginFrame();
+    // What must show whole asks for its pictures first, and waits while one of them is read on a worker.
+    m_renderer.dropUnready(
+        [this](Texture* texture) { return !m_uploads.get(texture) && texture->isBeingRead(); });
+    m_frame.gather(m_renderer);
+    m_shown.clear();
     for (const Renderer::Batch& batch : m_frame.calls)
-        if (batch.texture) m_uploads.get(batch.texture);
+        if (batch.texture && m_uploads.get(batch.texture)) m_shown.push_back(batch.texture);
+    m_uploads.readAhead(m_renderer.picturesAhead());
     m_uploads.endFrame();
     return static_cast<int>(m_frame.calls.size());
+}
+
+bool Display::frameShows(const Texture* texture) const {
+    return std::ranges::count(m_shown, texture) > 0;
 }
 
 void Display::present() {

@@ -33,6 +33,8 @@ public:
     /// The processor's share of `present`: batches the director's frame and uploads the pictures that it
     /// needs. Returns the number of draw calls.
     int prepareFrame();
+    /// Whether the frame that was last prepared draws some of that picture.
+    bool frameShows(const Texture* texture) const;
     /// Draws the director's frame and shows it.
     void present();
     /// Draws the director's frame into a PNG file, at a pixel to a point.
@@ -61,6 +63,7 @@ private:
     bool m_accelerated = true;
     Renderer m_renderer;
     DrawCalls m_frame;
+    std::vector<const Texture*> m_shown; // by the frame last prepared
     std::vector<int> m_indices;
     std::vector<std::vector<Renderer::Vertex>> m_waiting; // by strip
     std::vector<std::pair<size_t, Rect>> m_waitingBounds;

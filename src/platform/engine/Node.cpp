@@ -2,6 +2,7 @@
 
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scheduler.h"
+#include "platform/engine/Texture.h"
 
 #include <algorithm>
 
@@ -158,12 +159,21 @@ Color Node::tintForChildren(Color displayed) const {
     return (m_cascadeColor ? displayed : Color::White).withAlpha(m_cascadeOpacity ? displayed.a : 255);
 }
 
+void Node::setPicturesAhead(const std::vector<std::string>& pictures) {
+    m_picturesAhead.clear();
+    for (const std::string& name : pictures)
+        if (Texture* texture = Texture::get(name); !texture->isEmpty()) m_picturesAhead.push_back(texture);
+}
+
 void Node::visit(Renderer& renderer, const Affine& parentToWorld, Color inheritedTint) {
     if (!m_visible) return;
+    if (!m_picturesAhead.empty()) renderer.readAhead(m_picturesAhead);
     const Affine toWorld = parentToWorld * getNodeToParentTransform();
     const Color tint = inheritedTint == Color::White ? m_tint : m_tint * inheritedTint;
     const Color childTint = tintForChildren(tint);
     if (m_clipping) renderer.pushClip(toWorld.apply(Rect{{}, getContentSize()}));
+    const bool whole = m_drawnWhole && !m_hasShownWhole;
+    if (whole) renderer.beginWhole(*this);
 
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_z < 0; ++i)
@@ -172,6 +182,7 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld, Color inherite
     for (; i < m_children.size(); ++i)
         visitChild(*m_children[i], renderer, toWorld, childTint);
 
+    if (whole) renderer.endWhole();
     if (m_clipping) renderer.popClip();
 }
 

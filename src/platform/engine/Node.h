@@ -10,6 +10,7 @@
 #include <vector>
 
 class Renderer;
+class Texture;
 
 /// One element of the scene tree. Children are placed from their parent's bottom left corner and drawn
 /// by rising z order, those below zero behind the parent. A node in the running scene keeps its actions
@@ -127,6 +128,16 @@ public:
     /// reach `margin` points beyond its own bounding box.
     void setCullingMargin(float margin) { m_cullingMargin = margin; }
 
+    /// The first time the branch is drawn, it shows whole or not at all: while a picture of it is still being
+    /// read, none of it is drawn. Once it has shown, it draws what it can, as any other.
+    void setDrawnWhole(bool on) { m_drawnWhole = on; }
+    /// Told by the display when the branch has been drawn whole.
+    void shownWhole() { m_hasShownWhole = true; }
+
+    /// Large pictures that this node may soon show, such as an effect that a tap on it plays: they are read
+    /// in the background while the node is drawn, and kept meanwhile.
+    void setPicturesAhead(const std::vector<std::string>& pictures);
+
     /// Draws the branch.
     void visit(Renderer& renderer, const Affine& parentToWorld, Color inheritedTint);
 
@@ -193,6 +204,9 @@ private:
     bool m_cascadeColor = false;
     bool m_cascadeOpacity = false;
     bool m_clipping = false;
+    std::vector<Texture*> m_picturesAhead;
+    bool m_drawnWhole = false;
+    bool m_hasShownWhole = false;
     bool m_running = false;
     bool m_paused = false;
     bool m_wantsUpdate = false;

@@ -1,11 +1,39 @@
 #include "platform/engine/Renderer.h"
 
+#include "platform/engine/Node.h"
 #include "platform/engine/Texture.h"
+
+#include <utility>
 
 void Renderer::begin(Size screen) {
     m_vertices.clear();
     m_batches.clear();
     m_clips.assign(1, Rect{{}, screen});
+    m_wholes.clear();
+    m_wholeDepth = 0;
+    m_ahead.clear();
+}
+
+void Renderer::beginWhole(Node& node) {
+    m_batchEnds = true;
+    if (m_wholeDepth++ == 0) m_wholes.push_back({&node, m_batches.size(), m_batches.size()});
+}
+
+void Renderer::endWhole() {
+    m_batchEnds = true;
+    if (--m_wholeDepth == 0) m_wholes.back().endBatch = m_batches.size();
+}
+
+void Renderer::drop(const std::vector<bool>& dropped) {
+    size_t kept = 0;
+    for (size_t batch = 0; batch < m_batches.size(); ++batch)
+        if (!dropped[batch]) m_batches[kept++] = m_batches[batch];
+    m_batches.resize(kept);
+    m_wholes.clear();
+}
+
+void Renderer::shown(Node& node) {
+    node.shownWhole();
 }
 
 void Renderer::drawQuad(Texture* texture, const Rect& source, const Rect& target, const Affine& toWorld,
@@ -39,7 +67,7 @@ void Renderer::addQuad(Texture* texture, const Rect& uv, const Rect& target, con
     const Rect& area = clip();
     if (tint.a == 0 || area.width <= 0 || area.height <= 0 || !toWorld.apply(target).intersects(area)) return;
 
-    const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+    const Batch* last = m_batches.empty() || std::exchange(m_batchEnds, false) ? nullptr : &m_batches.back();
     if (!last || last->texture != texture || last->blend != blend || last->clip != area)
         m_batches.push_back({texture, blend, area, static_cast<int>(m_vertices.size()), 0});
     m_batches.back().vertexCount += 4;

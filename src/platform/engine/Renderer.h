@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class Node;
 class Texture;
 
 enum class BlendFactor {
@@ -56,14 +57,60 @@ public:
     void popClip() { m_clips.pop_back(); }
     const Rect& clip() const { return m_clips.back(); }
 
+    /// What a node draws between these two shows whole or not at all; see `Node::setDrawnWhole`. One inside
+    /// another counts as part of it.
+    void beginWhole(Node& node);
+    void endWhole();
+    /// Leaves out of the frame each branch drawn whole that has a picture for which `isPending` holds, and
+    /// tells the others' nodes that they have shown.
+    template <class Pending>
+    void dropUnready(Pending isPending);
+
+    /// Pictures that what is drawn may soon need; see `Node::setPicturesAhead`.
+    void readAhead(const std::vector<Texture*>& pictures) {
+        m_ahead.insert(m_ahead.end(), pictures.begin(), pictures.end());
+    }
+    const std::vector<Texture*>& picturesAhead() const { return m_ahead; }
+
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<Batch>& batches() const { return m_batches; }
 
 private:
+    struct Whole {
+        Node* node;
+        size_t firstBatch;
+        size_t endBatch;
+    };
+
     void addQuad(Texture* texture, const Rect& uv, const Rect& target, const Affine& toWorld, Color tint,
                  BlendFunc blend);
+
+    void drop(const std::vector<bool>& dropped);
+    void shown(Node& node);
 
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
     std::vector<Rect> m_clips;
+    std::vector<Whole> m_wholes;
+    std::vector<Texture*> m_ahead;
+    int m_wholeDepth = 0;
+    bool m_batchEnds = false; // the next quad starts a batch of its own
 };
+
+template <class Pending>
+void Renderer::dropUnready(Pending isPending) {
+    if (m_wholes.empty()) return;
+    std::vector<bool> dropped(m_batches.size(), false);
+    for (const Whole& whole : m_wholes) {
+        bool ready = true;
+        for (size_t batch = whole.firstBatch; batch < whole.endBatch; ++batch)
+            if (m_batches[batch].texture && isPending(m_batches[batch].texture)) ready = false;
+        if (ready) {
+            shown(*whole.node);
+            continue;
+        }
+        for (size_t batch = whole.firstBatch; batch < whole.endBatch; ++batch)
+            dropped[batch] = true;
+    }
+    drop(dropped);
+}

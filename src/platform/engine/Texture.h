@@ -16,9 +16,9 @@ struct Bitmap {
 /// are first drawn, and the display drops those that have not been drawn for a while.
 class Texture {
 public:
-    /// The picture of that name. A missing or damaged one is reported once, when it is drawn. It has the size that the install
-    /// recorded for it and draws as a neutral placeholder; one that was never installed has no size and draws
-    /// nothing.
+    /// The picture of that name. A missing or damaged one is reported once, when it is drawn. It has the size
+    /// that the install recorded for it and draws as a neutral placeholder; one that was never installed has
+    /// no size and draws nothing.
     static Texture* get(const std::string& name);
     /// The same for a picture that need not exist: null, and no report.
     static Texture* find(const std::string& name);

@@ -35,7 +35,6 @@ constexpr uint64_t kIdleFrames = 1800;
 constexpr uint64_t kFramesBetweenDrops = 300;
 
 std::vector<Texture*> g_keptReady;
-std::unordered_map<const Texture*, std::vector<Texture*>> g_followers;
 
 bool isClear(const uint8_t* pixels, int width, int row) {
     const uint8_t* start = pixels + size_t{4} * width * row;
@@ -162,14 +161,6 @@ void Uploads::keepReady(const std::vector<std::string>& pictures) {
         if (Texture* texture = Texture::get(name); !texture->isEmpty()) g_keptReady.push_back(texture);
 }
 
-void Uploads::readAlong(const std::vector<std::pair<std::string, std::vector<std::string>>>& screens) {
-    g_followers.clear();
-    for (const auto& [shown, needed] : screens)
-        for (const std::string& name : needed)
-            if (Texture* texture = Texture::get(name); !texture->isEmpty())
-                g_followers[Texture::get(shown)].push_back(texture);
-}
-
 Uploads::Uploads(SDL_Renderer* renderer)
     : m_renderer(renderer), m_decoders(std::make_unique<PictureDecoders>()) {}
 
@@ -187,7 +178,7 @@ void Uploads::beginFrame() {
 void Uploads::endFrame() {
     for (auto& [texture, upload] : m_uploads)
         if (upload.decoding) makeStrips(upload, *texture);
-    if (m_frame > 1) readAhead(); // Nothing delays the first frame.
+    if (m_frame > 1) readSheetsAhead(); // Nothing delays the first frame.
 }
 
 const Uploads::Picture* Uploads::get(Texture* texture) {
@@ -201,7 +192,6 @@ const Uploads::Picture* Uploads::get(Texture* texture) {
         else
             makeStrips(upload, *texture);
     }
-    readFollowers(texture);
     if (upload.revision != texture->revision() || upload.picture.strips.empty()) return nullptr;
     if (upload.smooth != texture->isSmooth()) {
         upload.smooth = texture->isSmooth();
@@ -324,7 +314,7 @@ Uploads::Picture Uploads::placeholder() {
 }
 
 /// One sheet at a time, so that what is drawn comes first.
-void Uploads::readAhead() {
+void Uploads::readSheetsAhead() {
     Texture* next = nullptr;
     for (Texture* texture : g_keptReady) {
         const Upload& upload = m_uploads[texture];
@@ -334,14 +324,11 @@ void Uploads::readAhead() {
     if (next) startReading(m_uploads[next], *next, false);
 }
 
-void Uploads::readFollowers(const Texture* texture) {
-    const auto found = g_followers.find(texture);
-    if (found == g_followers.end()) return;
-    for (Texture* follower : found->second) {
-        Upload& upload = m_uploads[follower];
+void Uploads::readAhead(const std::vector<Texture*>& pictures) {
+    for (Texture* picture : pictures) {
+        Upload& upload = m_uploads[picture];
         upload.lastFrame = m_frame;
-        if (upload.revision != follower->revision() && !upload.decoding)
-            startReading(upload, *follower, false);
+        if (upload.revision != picture->revision() && !upload.decoding) startReading(upload, *picture, false);
     }
 }
 

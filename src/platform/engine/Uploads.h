@@ -35,10 +35,6 @@ public:
     /// never dropped.
     static void keepReady(const std::vector<std::string>& pictures);
 
-    /// Pictures that a screen may soon need, keyed by one that only it shows: when that is drawn, they are
-    /// read too, in the background, and kept while it is shown.
-    static void readAlong(const std::vector<std::pair<std::string, std::vector<std::string>>>& screens);
-
     /// The textures are freed with the renderer.
     explicit Uploads(SDL_Renderer* renderer);
     ~Uploads();
@@ -49,6 +45,9 @@ public:
     /// Whole and up to date; null while a large picture is still being read. A damaged one with a size is a
     /// placeholder of one neutral colour.
     const Picture* get(Texture* texture);
+    /// Pictures that the frame's screens may soon need: read in the background, and kept while they are
+    /// named.
+    void readAhead(const std::vector<Texture*>& pictures);
     /// While set, `get` reads everything at once, however long that takes: for a screenshot.
     void setPatient(bool patient) { m_patient = patient; }
 
@@ -67,8 +66,7 @@ private:
     void makeStrips(Upload& upload, Texture& texture, bool whole = false);
     void finishReading(Upload& upload, Texture& texture, bool damaged);
     Picture placeholder();
-    void readAhead();
-    void readFollowers(const Texture* texture);
+    void readSheetsAhead();
     void dropIdle();
     static void release(Picture& picture);
 

@@ -14,10 +14,7 @@ constexpr const char* kLargePicture = "eff_ui_boxopen.page.png"; // many strips,
 
 class UploadsTest : public EngineTest {
 protected:
-    ~UploadsTest() override {
-        Uploads::keepReady({});
-        Uploads::readAlong({});
-    }
+    ~UploadsTest() override { Uploads::keepReady({}); }
 
     static std::unique_ptr<Display> openDisplay() {
         // Keeps the graphics driver loaded to the end, so that what it never frees can be told from our
@@ -88,15 +85,19 @@ TEST_F(UploadsTest, AFigureStartsOnlyWhenItsPictureCanBeShown) {
 }
 
 TEST_F(UploadsTest, WhatAScreenMayPlayIsReadWhileItIsShown) {
-    Uploads::readAlong({{"button_close.png", {kLargePicture}}});
     const std::unique_ptr<Display> display = openDisplay();
     const Texture* effect = Texture::get(kLargePicture);
+    auto* button = add<Sprite>("button_close.png");
+    button->setPosition(winSize().center());
+    button->setVisible(false);
+    button->setPicturesAhead({kLargePicture});
     display->prepareFrame();
-    EXPECT_FALSE(effect->isBeingRead());
+    EXPECT_FALSE(effect->isBeingRead()) << "the button is not shown";
 
-    add<Sprite>("button_close.png")->setPosition(winSize().center());
+    button->setVisible(true);
     display->prepareFrame();
     EXPECT_TRUE(effect->isBeingRead());
+    EXPECT_FALSE(display->frameShows(effect)) << "it is read, not drawn";
 }
 
 } // namespace
