@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.1f;
-constexpr float kSteadyFinger = 20; // a finger that wanders less than this is still holding
 constexpr int kPassiveInHundredths = 10130004;
 constexpr int kPassiveInSeconds = 10130010;
 
@@ -114,6 +113,6 @@ bool ShortInfoPopup::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void ShortInfoPopup::onTouchMoved(const Touch& touch) {
-    if ((shown || pressing) && touch.location.distance(touch.startLocation) > kSteadyFinger) hide();
+void ShortInfoPopup::onTouchMoved(const Touch&) {
+    if (hidesOnMove) hide();
 }

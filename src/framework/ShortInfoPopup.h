@@ -37,6 +37,8 @@ public:
 
     Filler filler;
     Trigger trigger = Trigger::Press;
+    /// Whether a moving finger hides it; otherwise it stays until the finger is lifted.
+    bool hidesOnMove = false;
     bool shown = false;
 
 private:

@@ -35,6 +35,7 @@ bool InnerInven::init() {
         return true;
     };
     tooltip = addTooltip(mainPopup, ui::Place().z(2), describeDish, ShortInfoPopup::Trigger::Hold);
+    tooltip->hidesOnMove = true;
     return true;
 }
 

@@ -81,6 +81,28 @@ TEST_F(WidgetsTest, AHeldTooltipShowsAfterHalfASecond) {
     }
 }
 
+TEST_F(WidgetsTest, AMovingFingerHidesATooltipOnlyWhereItsOwnerSaysSo) {
+    const auto fill = [](ShortInfoPopup& tooltip, Vec2) {
+        tooltip.setContents(ObjectId::BasicIngredient);
+        return true;
+    };
+    const std::string name = tr(ObjectId::BasicIngredient);
+    ShortInfoPopup* tooltip = screen->addTooltip(screen, {320, 600}, fill, ShortInfoPopup::Trigger::Press);
+    for (const bool hidesOnMove : {false, true}) {
+        tooltip->hidesOnMove = hidesOnMove;
+        hands::press({320, 500});
+        Director::getInstance()->input().touchMoved(0, {321, 500});
+        hands::wait(0.3);
+        EXPECT_EQ(hands::findLabel(name) != nullptr, !hidesOnMove) << "after a point";
+        Director::getInstance()->input().touchMoved(0, {320, 560});
+        hands::wait(0.3);
+        EXPECT_EQ(hands::findLabel(name) != nullptr, !hidesOnMove) << "after sixty points";
+        hands::release();
+        hands::wait(0.3);
+        EXPECT_FALSE(hands::findLabel(name));
+    }
+}
+
 TEST_F(WidgetsTest, ASkillTooltipWritesTheValueOfItsLevelInTheSkillsUnit) {
     struct Case {
         int passiveId, level;
