@@ -175,9 +175,9 @@ void GameBottom_Inven::openTotemSale() {
 }
 
 void GameBottom_Inven::popupCallback(int code, int /*value*/) {
-    if (code != HeroPopupCode::Sold) return setModal(false);
-    setScrollContents(InvenCategory::Totems);
-    report(GameBottomCode::MoneyChanged);
+    // After a sale the popup stays, and so does the lock; the medals reach the labels through their echo.
+    if (code == HeroPopupCode::Sold) return setScrollContents(InvenCategory::Totems);
+    setModal(false);
 }
 
 void GameBottom_Inven::setModal(bool modal) {

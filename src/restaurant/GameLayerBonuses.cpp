@@ -50,8 +50,7 @@ Particles* makeRain() {
 /// The next balloon comes one to one and a half hours from now; every timer is stored with it.
 void restartBalloonTimer() {
     auto* data = GameData::getInstance();
-    if (gmTimerData* timer = data->getTimerData(TimerId::Balloon))
-        timer->targetSec = data->serverTime + drawBalloonDelayMs();
+    data->setTimerDueTimeUnsaved(TimerId::Balloon, data->serverTime + drawBalloonDelayMs());
     UserDatabase::getInstance()->saveData(RecordKind::Timer);
 }
 
@@ -93,8 +92,8 @@ void GameLayer::startCropRain(bool fresh) {
         data->cropRainActive = true;
         data->cropRainLeft = 0;
         // The next critter comes within 2 s; the timer is stored when it falls due.
-        if (gmTimerData* critter = data->getTimerData(TimerId::Critter))
-            critter->targetSec = data->serverTime + drawCritterDelayMs(truckSkin, true);
+        data->setTimerDueTimeUnsaved(TimerId::Critter,
+                                     data->serverTime + drawCritterDelayMs(truckSkin, true));
     }
     const float h = winSize().height;
     rainLayer->removeAllChildren();

@@ -33,10 +33,6 @@ int knownOrHome(int type) {
     return SeasonalEvent::isValid(type) ? type : VillageType::Home;
 }
 
-void setDue(TimerId id, int64_t dueMs) {
-    if (gmTimerData* timer = GameData::getInstance()->getTimerData(id)) timer->targetSec = dueMs;
-}
-
 void postponeTo(TimerId id, int64_t dueMs) {
     if (gmTimerData* timer = GameData::getInstance()->getTimerData(id))
         timer->targetSec = std::max(timer->targetSec, dueMs);
@@ -87,8 +83,8 @@ bool canStartEvent(int type) {
 void startSeasonalEvent(int event) {
     auto* data = GameData::getInstance();
     const int64_t end = data->serverTime + kEventLengthMs;
-    setDue(SeasonalEvent::cooldownTimer(event), data->serverTime + kEventCooldownMs);
-    setDue(SeasonalEvent::runningTimer(event), end);
+    data->setTimerDueTimeUnsaved(SeasonalEvent::cooldownTimer(event), data->serverTime + kEventCooldownMs);
+    data->setTimerDueTimeUnsaved(SeasonalEvent::runningTimer(event), end);
     for (int other = SeasonalEvent::Dark; other <= SeasonalEvent::Summer; ++other)
         if (other != event) postponeTo(SeasonalEvent::cooldownTimer(other), end);
     UserDatabase::getInstance()->saveData(RecordKind::Timer);

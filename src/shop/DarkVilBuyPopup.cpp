@@ -74,9 +74,7 @@ void DarkVilBuyPopup::showGain() {
     Node* stall = getParent();
     const ui::Place place = ui::at(stall->convertToNodeSpace(effectPosition)).z(kGainZ);
     switch (offer.itemType) {
-    case RewardType::GreaterTotem:
-        ui::open<BoxOpenPopup>(stall, delegate, kGainZ)->setBoxType(BoxType::EventShop, 1);
-        break;
+    case RewardType::GreaterTotem: shop::openTotemBox(stall, delegate, kGainZ, BoxType::EventShop, 1); break;
     case RewardType::Gem:
         ui::addGain(stall, GainKind::Gem, offer.itemValue, place);
         SoundManager::getInstance()->playEffectCoin();

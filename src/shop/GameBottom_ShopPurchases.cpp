@@ -10,6 +10,7 @@
 #include "shell/VideoAds.h"
 #include "shop/DozenBuyPopup.h"
 #include "shop/GameBottom_Shop.h"
+#include "shop/Rewards.h"
 #include "shop/ShopCards.h"
 #include "shop/ShopRules.h"
 #include "state/GameData.h"
@@ -228,7 +229,7 @@ void GameBottom_Shop::medalGoodsBought(int count) {
     switch (buyItemType) {
     case MedalCard::TotemBox:
         // The box holds the touches itself until its reveal is over.
-        ui::open<BoxOpenPopup>(this, this, kBoxZ)->setBoxType(BoxType::Shop, shop::kTotemsPerBox * count);
+        shop::openTotemBox(this, this, kBoxZ, BoxType::Shop, shop::kTotemsPerBox * count);
         resumeTouches();
         return report(GameBottomCode::MoneyChanged);
     case MedalCard::Contract:

@@ -1,6 +1,7 @@
 #include "shop/Rewards.h"
 
 #include "framework/Icons.h"
+#include "goals/BoxOpenPopup.h"
 #include "state/Catalog.h"
 #include "state/Records.h"
 #include "state/TextData.h"
@@ -114,3 +115,17 @@ void makeMail(backend::Variant::Map& mail, const std::string& text, int rewardTy
 }
 
 } // namespace GameUtil
+
+namespace shop {
+
+BoxOpenPopup* openTotemBox(Node* parent, CommonPopupDelegate* delegate, int z, BoxType type, int count) {
+    auto* box = create<BoxOpenPopup>();
+    if (!box) return nullptr;
+    box->showBackLayer();
+    box->delegate = delegate;
+    box->setBoxType(type, count);
+    parent->addChild(box, z);
+    return box;
+}
+
+} // namespace shop

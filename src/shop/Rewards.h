@@ -5,8 +5,12 @@
 
 #include <string>
 
+class BoxOpenPopup;
+class CommonPopupDelegate;
+class Node;
 class Sprite;
 struct gmEventShopData;
+enum class BoxType;
 
 namespace GameUtil {
 
@@ -29,3 +33,10 @@ void makeMail(backend::Variant::Map& mail, const std::string& text, int rewardTy
               int rewardValue);
 
 } // namespace GameUtil
+
+namespace shop {
+
+/// Opens a box of totems on `parent`. Its totems are drawn and stored before it is put up.
+BoxOpenPopup* openTotemBox(Node* parent, CommonPopupDelegate* delegate, int z, BoxType type, int count);
+
+} // namespace shop

@@ -77,7 +77,7 @@ void SaveData::shutdown() {
 }
 
 void SaveData::loadGameData() {
-    // A missing first slot alone does not lose the others.
+    // Only a first start, with no slot at all, begins anew here: a missing first slot alone loses nothing.
     if (std::ranges::none_of(kSlots, [](const Slot& slot) { return isFileExistDB(slot.file); })) {
         createSaveData();
         return;

@@ -118,11 +118,16 @@ MenuCallback VillageLayer::menuCallback() {
 
 void VillageLayer::menuButtonClicked(MenuItem* item) {
     playSound(Sound::Button);
-    showNewMark(item, false);
     switch (item->getTag()) {
-    case VillageMenuTag::Tavern: openPopup<HeroAddPopup>(); break;
+    case VillageMenuTag::Tavern:
+        openPopup<HeroAddPopup>();
+        showNewMark(item, false);
+        break;
     case VillageMenuTag::Bounties: openPopup<WantedPopup>(); break;
-    case VillageMenuTag::Residents: openPopup<NpcListPopup>(); break;
+    case VillageMenuTag::Residents:
+        openPopup<NpcListPopup>();
+        showNewMark(item, false);
+        break;
     case VillageMenuTag::Restaurant: showScreen(GameState::Restaurant); break;
     case VillageMenuTag::Dungeon: showScreen(GameState::Dungeon); break;
     case VillageMenuTag::Options: ui::open<OptionPopup>(this, this, kPopupZ); break;

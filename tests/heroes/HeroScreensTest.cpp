@@ -582,4 +582,17 @@ TEST_F(HeroScreensTest, TheNicknameAndTheSacrificeListAreGoneBeforeThePanelHears
               (Lines{"dismiss HeroSelectPopup", "remove HeroSelectPopup", "popupCallback 0 0"}));
 }
 
+TEST_F(HeroScreensTest, TheTotemSaleKeepsTheItemsTabLockedUntilItCloses) {
+    RecordingRestaurant restaurant;
+    GameBottom_Inven* tab = openItemsTab(restaurant);
+    tab->menuButtonClicked(taggedItem(100000)); // the totem sale
+    ASSERT_TRUE(shown<SellPopup>());
+    tab->popupCallback(HeroPopupCode::Sold, 0);
+    EXPECT_FALSE(tab->isTouchEnabled());
+    EXPECT_TRUE(restaurant.codes.empty());
+    tab->popupCallback(HeroPopupCode::SaleClosed, 0);
+    EXPECT_TRUE(tab->isTouchEnabled());
+    EXPECT_TRUE(restaurant.codes.empty());
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "framework/Ui.h"
 #include "heroes/BookDetailPopup.h"
+#include "platform/backend/Database.h"
+#include "shop/DarkVilBuyPopup.h"
 #include "shop/DarkVilEventPopup.h"
 #include "shop/GameBottom_Shop.h"
 #include "shop/PackagePopup.h"
@@ -135,6 +137,26 @@ TEST_F(StallWrites, ACostumeRingsUpBeforeItIsStored) {
         steps.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
     EXPECT_EQ(steps, (Lines{"money gm", "set money/uid/gm", "sound eff_coin.mp3",
                             "set dresslist/uid/dresslist", "popupCallback 0"}));
+}
+
+TEST_F(StallWrites, ABoxOfTotemsIsFilledAndStoredBeforeItIsShown) {
+    data->eventShop[SeasonalEvent::Dark - 1]["key1"] = {
+        .seq = 1, .itemType = RewardType::GreaterTotem, .itemValue = 1, .buyMax = 1, .cost = 10};
+    inventory->addMoney(SeasonalEvent::currency(SeasonalEvent::Dark), 10);
+    ui::open<DarkVilBuyPopup>(stall, stall, 2, SeasonalEvent::Dark)->setItemShopData(1, {100, 100});
+    struct TreeWatch : backend::WriteObserver {
+        void written(Kind, const std::string& path, const backend::Variant&) override {
+            if (path.find("totem") == std::string::npos) return;
+            shown.push_back(std::ranges::any_of(
+                hands::visibleNodes(), [](Node* node) { return hands::className(*node) == "BoxOpenPopup"; }));
+        }
+        std::vector<bool> shown;
+    } watch;
+    backend::setWriteObserver(&watch);
+    hands::tap(hands::findLabel(tr(Text::TradeOffer)));
+    backend::setWriteObserver(nullptr);
+    ASSERT_FALSE(watch.shown.empty());
+    EXPECT_EQ(std::ranges::count(watch.shown, true), 0);
 }
 
 TEST_F(StallWrites, AGoalOpensItsDishWithinFiftyPointsOfItsMiddle) {

@@ -73,6 +73,29 @@ TEST_F(VillageScreensTest, TheMarksFollowTheFreeRecruitAndTheWaitingRecipes) {
     EXPECT_EQ(count("new_mark.png"), 1u);
 }
 
+TEST_F(VillageScreensTest, ATavernOrResidentsButtonLosesItsMarkOnceItsPopupIsUp) {
+    game->getVillageData(2)->targetSec = game->serverTime + kHourMs;
+    game->startTimer(TimerId::FreeRecruit, 0);
+    befriendGranny();
+    auto* village = add<TouchNoted<VillageLayer>>();
+    ASSERT_EQ(count("new_mark.png"), 2u);
+    StepRecorder rec;
+    village->recorder = &rec;
+    village->detail = [] { return std::to_string(count("new_mark.png")) + " marks"; };
+    for (const std::string& button : {"Tavern", "Locals"}) {
+        tapText(button);
+        hands::wait(0.1);
+        for (Node* child : village->getChildren())
+            if (dynamic_cast<CommonPopup*>(child)) child->removeFromParent();
+        village->setTouchEnabled(true);
+        hands::wait(0.1);
+    }
+    EXPECT_EQ(rec.lines(StepRecorder::Popup),
+              (Lines{"touch off 2 marks", "remove HeroAddPopup", "touch on 1 marks", "touch off 1 marks",
+                     "remove NpcListPopup", "touch on 0 marks"}));
+    village->recorder = nullptr;
+}
+
 TEST_F(VillageScreensTest, ThePickerShowsEachBuildingOnItsIconPlate) {
     std::vector<const Sprite*> frames;
     const std::function<void(const Node*)> findFrames = [&](const Node* node) {
