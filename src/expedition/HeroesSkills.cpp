@@ -8,12 +8,12 @@
 namespace {
 constexpr int kFullCharge = 100;
 constexpr int kLeastChargeStep = 8;
-constexpr double kDrawRange = 2147483648.0;
 
 /// 8, 9 or 10, from the thousandths of the draw.
 int chargeStep() {
-    return kLeastChargeStep + static_cast<int>(GameRandom::next() / kDrawRange * 1000) % 3;
+    return kLeastChargeStep + static_cast<int>(GameRandom::unit() * 1000) % 3;
 }
+
 constexpr float kSkillChance = 0.3f;
 constexpr Vec2 kLightningOffset{0, 40};
 

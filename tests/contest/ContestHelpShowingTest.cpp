@@ -2,6 +2,7 @@
 #include "platform/engine/Display.h"
 #include "platform/engine/Texture.h"
 #include "support/ScreenTest.h"
+#include "support/TestDisplay.h"
 
 #include <chrono>
 #include <thread>
@@ -12,9 +13,7 @@ class ContestHelpShowing : public ScreenTest {};
 
 // The help's frame is too large to read within a frame: until it is in, nothing of the popup shows.
 TEST_F(ContestHelpShowing, TheContestHelpShowsItsFrameWithItsFirstPicturesOrNothingOfIt) {
-    std::string error;
-    const std::unique_ptr<Display> display = Display::openOffscreen(error);
-    ASSERT_TRUE(display) << error;
+    const std::unique_ptr<Display> display = openTestDisplay();
     ui::open<ContestTutorialPopup>(commonScene, screen, 10);
     const Texture* frame = Texture::get("popup_ct_tuto.png");
     const Texture* arrow = Texture::get("ui_ct_tuto_arrow.png");

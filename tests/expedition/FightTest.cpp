@@ -149,7 +149,7 @@ TEST_F(Fight, AChargedSkillGainsEightPlusTheDrawsThousandthsModThree) {
     const struct {
         double draw;
         int charge;
-    } cases[] = {{0.0, 8}, {0.001, 9}, {0.417, 8}, {0.5, 10}, {0.6669, 8}, {0.9999, 8}};
+    } cases[] = {{0.0, 8}, {0.001, 9}, {0.417, 8}, {0.5, 10}, {0.667, 9}, {0.6669, 8}, {0.9999, 8}};
     for (const auto& step : cases) {
         skills[0].charge = 0;
         StepRecorder rec;

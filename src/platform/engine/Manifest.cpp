@@ -52,8 +52,8 @@ bool matches(const std::string& path, const Manifest::Entry& entry) {
     return !std::ferror(file.get()) && total == entry.bytes && crc == entry.crc;
 }
 
-Manifest readManifest() {
-    const std::optional<std::string> text = files::read(fs::path(files::assetRoot()) / Manifest::kFileName);
+Manifest readManifest(const std::string& root) {
+    const std::optional<std::string> text = files::read(fs::path(root) / Manifest::kFileName);
     return text ? Manifest::parse(*text) : Manifest{};
 }
 
@@ -119,11 +119,13 @@ namespace {
 
 /// Started at most once, on a thread of its own.
 const std::shared_future<std::vector<std::string>>& assetCheck() {
-    static const std::shared_future<std::vector<std::string>> check = std::async(std::launch::async, [] {
-        const Manifest manifest = readManifest();
-        return manifest.isEmpty() ? std::vector<std::string>{Manifest::kFileName}
-                                  : manifest.damagedUnder(files::assetRoot());
-    });
+    // The worker keeps its own copy of the root: it may still run while the game ends.
+    static const std::shared_future<std::vector<std::string>> check =
+        std::async(std::launch::async, [root = files::assetRoot()] {
+            const Manifest manifest = readManifest(root);
+            return manifest.isEmpty() ? std::vector<std::string>{Manifest::kFileName}
+                                      : manifest.damagedUnder(root);
+        });
     return check;
 }
 
@@ -154,7 +156,7 @@ bool files::isKnownDamaged(const std::string& path) {
 const Manifest& files::assetManifest() {
     static std::once_flag read;
     std::call_once(read, [] {
-        if (!installed()) installed() = std::make_unique<Manifest>(readManifest());
+        if (!installed()) installed() = std::make_unique<Manifest>(readManifest(assetRoot()));
     });
     return *installed();
 }

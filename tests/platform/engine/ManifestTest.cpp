@@ -3,6 +3,7 @@
 #include "platform/engine/PictureReader.h"
 #include "platform/engine/Texture.h"
 #include "support/EngineTest.h"
+#include "support/TestDisplay.h"
 
 #include <fmt/format.h>
 #include <zlib.h>
@@ -113,9 +114,7 @@ TEST_F(ManifestTest, AButtonWhosePictureFailsAfterTheLaunchKeepsItsSizeAndTakesA
         EXPECT_EQ(item->getContentSize(), size) << picture;
 
         hands::tap(winSize().center());
-        std::string error;
-        const std::unique_ptr<Display> display = Display::openOffscreen(error);
-        ASSERT_TRUE(display) << error;
+        const std::unique_ptr<Display> display = openTestDisplay();
         const std::string shot = userDirectory.file("shot.png");
         ASSERT_TRUE(display->saveScreenshot(shot));
         PictureReader reader(shot);

@@ -3,6 +3,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "support/EngineTest.h"
+#include "support/TestDisplay.h"
 
 #include <chrono>
 #include <ranges>
@@ -16,15 +17,7 @@ class UploadsTest : public EngineTest {
 protected:
     ~UploadsTest() override { Uploads::keepReady({}); }
 
-    static std::unique_ptr<Display> openDisplay() {
-        // Keeps the graphics driver loaded to the end, so that what it never frees can be told from our
-        // leaks.
-        static std::string error;
-        [[maybe_unused]] static Display* const keeper = Display::openOffscreen(error).release();
-        std::unique_ptr<Display> display = Display::openOffscreen(error);
-        if (!display) throw std::runtime_error(error);
-        return display;
-    }
+    static std::unique_ptr<Display> openDisplay() { return openTestDisplay(); }
 
     std::vector<uint8_t> screenshot(const std::string& name) {
         const std::string path = userDirectory.file(name);

@@ -1,6 +1,7 @@
 #include "platform/engine/Display.h"
 #include "platform/engine/Texture.h"
 #include "support/EngineTest.h"
+#include "support/TestDisplay.h"
 
 #include <chrono>
 #include <thread>
@@ -12,11 +13,7 @@ constexpr const char* kSmallPicture = "button_close.png";                // read
 
 class WholeDrawingTest : public EngineTest {
 protected:
-    WholeDrawingTest() {
-        std::string error;
-        display = Display::openOffscreen(error);
-        if (!display) throw std::runtime_error(error);
-    }
+    WholeDrawingTest() : display(openTestDisplay()) {}
 
     /// A branch of a small picture and, in front of it, a large one.
     Node* addBranch(bool whole) {
