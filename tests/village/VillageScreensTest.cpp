@@ -131,7 +131,7 @@ TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
 
 TEST_F(VillageScreensTest, TheResidentsTheShopAndTheBoardReportTheirCloseFirstAndABuildingAfterwards) {
     restockShop(kFirstStockFactor);
-    const auto closing = [&](CommonPopup* popup) {
+    const auto closing = [&](CommonPopup*) {
         StepRecorder rec;
         tapPicture("button_close.png");
         return rec.lines(StepRecorder::Popup);
