@@ -82,7 +82,7 @@ TEST_F(VillageScreensTest, ATavernOrResidentsButtonLosesItsMarkOnceItsPopupIsUp)
     StepRecorder rec;
     village->recorder = &rec;
     village->detail = [] { return std::to_string(count("new_mark.png")) + " marks"; };
-    for (const std::string& button : {"Tavern", "Locals"}) {
+    for (const char* button : {"Tavern", "Locals"}) {
         tapText(button);
         hands::wait(0.1);
         for (Node* child : village->getChildren())
@@ -131,7 +131,7 @@ TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
 
 TEST_F(VillageScreensTest, TheResidentsTheShopAndTheBoardReportTheirCloseFirstAndABuildingAfterwards) {
     restockShop(kFirstStockFactor);
-    const auto closing = [&](CommonPopup* popup) {
+    const auto closing = [&](CommonPopup*) {
         StepRecorder rec;
         tapPicture("button_close.png");
         return rec.lines(StepRecorder::Popup);
