@@ -519,11 +519,11 @@ TEST_F(HeroScreensTest, TheItemsTabTellsOfMoneyOnlyWhenATotemGoes) {
 TEST_F(HeroScreensTest, TheTavernIsGoneBeforeItsOpenerHears) {
     const Lines leaving{"dismiss HeroAddPopup", "remove HeroAddPopup", "popupCallback 0 0"};
     {
-        auto* tavern = ui::open<HeroAddPopup>(screen, screen, 10);
+        const Handle<HeroAddPopup> tavern = ui::open<HeroAddPopup>(screen, screen, 10);
         StepRecorder rec;
         tapPicture("button_close.png");
         EXPECT_EQ(rec.lines(StepRecorder::Popup), leaving);
-        EXPECT_FALSE(tavern->getParent());
+        EXPECT_FALSE(tavern && tavern->getParent()); // freed once its frame ended
     }
     auto* tavern = ui::open<HeroAddPopup>(screen, screen, 10);
     StepRecorder rec;
