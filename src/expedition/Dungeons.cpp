@@ -177,9 +177,10 @@ void Dungeons::makeHero(bool camp) {
     skills.clear();
     for (const gmHeroData& member : party) {
         if (!catalog::hero(member.heroId).exists()) continue;
-        const float x = camp ? campSpot(heroes.size()) : static_cast<float>(20 * heroes.size());
-        auto* hero = ui::add(world, create<Heroes>(), ui::at(x, kGroundY).z(kHeroZ));
+        auto* hero = create<Heroes>();
         hero->setHero(member.heroId, kHeroScale, member.seq);
+        const float x = camp ? campSpot(heroes.size()) : static_cast<float>(20 * heroes.size());
+        ui::add(world, hero, ui::at(x, kGroundY).z(kHeroZ));
         hero->start_idle();
         hero->setHpBar(HpBarType::Hero);
         if (x > winSize().width / 2) hero->setDirection(Facing::Left);
