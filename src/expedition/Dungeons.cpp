@@ -106,7 +106,6 @@ std::string Dungeons::repeatKey() const {
 void Dungeons::toggleRepeat() {
     repeat = !repeat;
     repeatToggle->startAnimation(repeat ? "animation2" : "animation1", repeat);
-    removeChildByTag(kRepeatNoteTag);
     ui::addLabel(this, repeat ? Text::RepeatOn : Text::RepeatOff, ui::onPicture(18, Colors::White).fit(210),
                  ui::at(repeatToggle->getPosition() + Vec2{0, -40}).z(kButtonZ).tag(kRepeatNoteTag))
         ->runAction(act::sequence(act::delay(0.5f), act::fadeOut(0.4f), act::removeSelf()));

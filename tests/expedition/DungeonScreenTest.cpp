@@ -362,4 +362,21 @@ TEST_F(DungeonScreen, AMemberWithoutARecordIsMadeBeforeItsCampSpotIsDrawn) {
     EXPECT_NEAR(camp[0]->getPositionX(), winSize().width / 2 - 100 + 10, 0.01);
 }
 
+TEST_F(DungeonScreen, EachRepeatNoteFadesOnItsOwnTime) {
+    Dungeons* slot = open();
+    const Vec2 toggle = slot->convertToWorldSpace({110, -34});
+    const auto notes = [slot] {
+        return std::ranges::count_if(slot->getChildren(),
+                                     [](const Node* child) { return child->getTag() == 100; });
+    };
+    slot->touchEndDungeon(toggle);
+    hands::wait(0.3);
+    slot->touchEndDungeon(toggle);
+    EXPECT_EQ(notes(), 2);
+    hands::wait(0.7);
+    EXPECT_EQ(notes(), 1);
+    hands::wait(0.3);
+    EXPECT_EQ(notes(), 0);
+}
+
 } // namespace
