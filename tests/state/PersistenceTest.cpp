@@ -1,4 +1,6 @@
 #include "StateTest.h"
+#include "support/LocalZone.h"
+#include "support/StepRecorder.h"
 
 using backend::Variant;
 using testing::ElementsAre;
@@ -131,6 +133,7 @@ TEST_F(Persistence, EveryKindIsStoredUnderItsKeysAndComesBack) {
 }
 
 TEST_F(Persistence, SharedRecordsAreStoredUnderTheirKeysAndComeBack) {
+    const LocalZone tokyo("JST-9");
     data->addDress(10190003, true);
     inventory->addItem(ObjectId::FeverTicket, 2);
     database->saveEventLog(SeasonalEvent::Cherry, 5, 0, 3);
@@ -167,7 +170,7 @@ TEST_F(Persistence, SharedRecordsAreStoredUnderTheirKeysAndComeBack) {
     EXPECT_THAT(data->getEventGoals(SeasonalEvent::Santa), ElementsAre(Field(&eventGoalData::unit, 3)));
     EXPECT_EQ(database->bestContestScore, 900);
     EXPECT_EQ(database->contestRank, 4);
-    EXPECT_EQ(data->contestResetTime, 1'700'000'000'000 - Clock::utcOffsetSeconds() * kSecondMs);
+    EXPECT_EQ(data->contestResetTime, 1'699'967'600'000); // Nine hours earlier.
 }
 
 TEST_F(Persistence, AFilledEventLogIsWrittenOnlyWhereItChanged) {
