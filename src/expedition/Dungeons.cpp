@@ -90,7 +90,7 @@ void Dungeons::setUI() {
 void Dungeons::touchEndDungeon(Vec2 screenPoint) {
     const auto isOn = [screenPoint](const Node* node) {
         return node &&
-               node->getParent()->convertToNodeSpace(screenPoint).distance(node->getPosition()) < kTapReach;
+               node->getParent()->convertToNodeSpace(screenPoint).distance(node->getPosition()) <= kTapReach;
     };
     if (isOn(bagIcon)) return bringBagItem(false);
     if (isOn(partyButton)) return report(DungeonCallbackCode::PartyButton, dungeonNum);

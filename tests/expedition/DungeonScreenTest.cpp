@@ -308,4 +308,37 @@ TEST_F(DungeonScreen, EightSlotsFightForAnHourAndNoneStalls) {
     EXPECT_EQ(missingReports(), missingBefore);
 }
 
+TEST_F(DungeonScreen, ASlotsButtonsAnswerATapUpToFiftyPointsAway) {
+    struct Requests : DungeonDelegate {
+        void dungeonCallback(int type, int) override { types.push_back(type); }
+        std::vector<int> types;
+    };
+    Dungeons* slot = open();
+    const Vec2 bag = hands::findPictures("icon_dungeon_01.png").at(0)->getPosition();
+    const Vec2 party = hands::findPictures("icon_dungeon_03.png").at(0)->getPosition();
+    const Vec2 map = hands::findPictures("icon_dungeon_02.png").at(0)->getPosition();
+    const Vec2 toggle{110, bag.y};
+    const struct {
+        Vec2 button;
+        int request;
+    } buttons[] = {{bag, DungeonCallbackCode::BagDelivered},
+                   {party, DungeonCallbackCode::PartyButton},
+                   {map, DungeonCallbackCode::MapButton}};
+    for (const auto& button : buttons) {
+        for (const float away : {50.0f, 50.5f}) {
+            Requests requests;
+            slot->delegate = &requests;
+            slot->touchEndDungeon(slot->convertToWorldSpace(button.button + Vec2{0, away}));
+            EXPECT_EQ(requests.types, away == 50 ? std::vector{button.request} : std::vector<int>{})
+                << button.request << " at " << away;
+        }
+    }
+    slot->delegate = nullptr;
+    const std::string key = "__dungeon_repeat1";
+    slot->touchEndDungeon(slot->convertToWorldSpace(toggle + Vec2{0, 50}));
+    EXPECT_TRUE(Settings::getInstance()->getBool(key));
+    slot->touchEndDungeon(slot->convertToWorldSpace(toggle + Vec2{0, 50.5f}));
+    EXPECT_TRUE(Settings::getInstance()->getBool(key));
+}
+
 } // namespace
