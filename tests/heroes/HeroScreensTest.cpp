@@ -1,3 +1,4 @@
+#include "framework/Formatting.h"
 #include "framework/HightlightLayer.h"
 #include "heroes/BookDetailPopup.h"
 #include "heroes/CollectionBook.h"
@@ -15,6 +16,7 @@
 #include "heroes/WeaponChangePopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
+#include "state/StateUtil.h"
 #include "state/TextData.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
@@ -311,6 +313,16 @@ TEST_F(HeroScreensTest, ANicknameIsKeptOnTheDeviceAndReportedBeforeThePopupGoes)
     EXPECT_EQ(Settings::getInstance()->getString("heronick1"), "Rex the 2nd");
     EXPECT_EQ(rec.lines(),
               (Lines{"popupCallback 900 0", "dismiss HeroNicknamePopup", "remove HeroNicknamePopup"}));
+}
+
+TEST_F(HeroScreensTest, ANewNicknameRenamesTheHeroOnItsPageAndRebuildsNothingElse) {
+    GameTop_Hero* panel = openPanel(1);
+    const Handle<Label> name = hands::findLabel(GameUtil::getHeroName(game->getHero(1)));
+    ASSERT_TRUE(name);
+    Settings::getInstance()->setString(GameUtil::getHeroNicknameKey(1), "Rex");
+    panel->popupCallback(HeroPopupCode::Renamed, 0);
+    ASSERT_TRUE(name && name->getParent()); // the page was not made anew
+    EXPECT_EQ(name->getString(), "Rex");
 }
 
 TEST_F(HeroScreensTest, AWearerPickerClosesInTheOrderOfItsKind) {
