@@ -109,7 +109,7 @@ void MapPopup::setPartyNum(int slot) {
 void MapPopup::onTouchEnded(const Touch& touch) {
     const Vec2 point = mainPopup->convertToNodeSpace(touch.location);
     const auto tapped = std::ranges::find_if(
-        icons, [point](const Sprite* icon) { return point.distance(icon->getPosition()) < kTapReach; });
+        icons, [point](const Sprite* icon) { return point.distance(icon->getPosition()) <= kTapReach; });
     if (tapped == icons.end()) return;
     openStagePicker((*tapped)->getTag());
     setTouchEnabled(false);

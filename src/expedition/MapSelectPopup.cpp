@@ -94,7 +94,7 @@ void MapSelectPopup::onTouchEnded(const Touch& touch) {
     if (stageList->touchEnded(touch.location, touch.previousLocation) || stageList->touchedOutside) return;
     const Vec2 point = stageList->contentLayer->convertToNodeSpace(touch.location);
     for (const Node* child : stageList->contentLayer->getChildren())
-        if (child->getTag() != kNoTag && child->getPosition().distance(point) < kTapReach)
+        if (child->getTag() != kNoTag && child->getPosition().distance(point) <= kTapReach)
             return selectStage(child->getTag());
 }
 

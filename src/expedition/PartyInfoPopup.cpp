@@ -158,7 +158,7 @@ void PartyInfoPopup::onTouchEnded(const Touch& touch) {
     const Vec2 point = partyBox->convertToNodeSpace(touch.location);
     const std::vector<const gmHeroData*> party = members();
     for (size_t i = kFramedPositions; i < party.size(); ++i)
-        if (positions[i]->getPosition().distance(point) < kPositionReach) return openHeroPanel(party[i]->seq);
+        if (positions[i]->getPosition().distance(point) <= kPositionReach) return openHeroPanel(party[i]->seq);
 
     for (size_t i = 0; i < kFramedPositions; ++i) {
         if (!positions[i]->getBoundingBox().containsPoint(point)) continue;

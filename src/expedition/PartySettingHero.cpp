@@ -15,6 +15,7 @@ constexpr int kSpotlightZ = 3;
 constexpr int kSortPopupZ = 100;
 constexpr Rect kListView{52, 16, 520, 112};
 constexpr float kCardPitch = 100;
+constexpr float kTapReach = 50;
 constexpr Vec2 kFirstCard{50, 56};
 constexpr float kFirstHeroFromLeft = 110;
 } // namespace
@@ -53,7 +54,7 @@ void PartySettingHero::onTouchEnded(const Touch& touch) {
     if (dragged) return;
     const Vec2 point = heroScroll->contentLayer->convertToNodeSpace(touch.location);
     for (const Node* card : heroScroll->contentLayer->getChildren())
-        if (card->getPosition().distance(point) < kCardPitch / 2) return choose(card->getTag());
+        if (card->getPosition().distance(point) <= kTapReach) return choose(card->getTag());
 }
 
 void PartySettingHero::choose(int heroSeq) {

@@ -1,5 +1,6 @@
 #include "heroes/GameTop_Hero.h"
 
+#include "framework/Formatting.h"
 #include "framework/SoundManager.h"
 #include "heroes/HeroWidgets.h"
 #include "state/GameData.h"
@@ -147,7 +148,9 @@ void GameTop_Hero::popupCallback(int code, int value) {
         if (hero()->weapon_id != weaponShown) showWeapon();
         return;
     case HeroPopupCode::WeaponChosen: return buyPendingSteps(value);
-    case HeroPopupCode::Renamed: return setContents(InfoPage);
+    case HeroPopupCode::Renamed:
+        if (nameLabel) nameLabel->setString(GameUtil::getHeroName(hero()));
+        return;
     case HeroPanelCode::Fired: return fire();
     case HeroPopupCode::EquipTotem:
     case HeroPopupCode::UnequipTotem:

@@ -70,6 +70,7 @@ private:
     TabStrip tabs;
     std::array<Node*, PageCount> pageContents{};
     Label* titleLabel = nullptr;
+    Handle<Label> nameLabel; ///< The hero's name on the info page.
     MenuItemToggle* lockToggle = nullptr;
 
     ScrollLayer* statsList = nullptr;

@@ -45,11 +45,12 @@ bool hasLongJobNames() {
     return TextData::getInstance()->isGerman() || TextData::getInstance()->isSpanish();
 }
 
-void addPortrait(Node* page, const gmHeroData& hero) {
+/// Returns the name.
+Label* addPortrait(Node* page, const gmHeroData& hero) {
     ui::add(page, ui::makeHero(hero.heroId, 0.9f), kFeet);
     heroUi::addGradeStars(page, hero.grade, kFeet + Vec2{-50, -10}, 25, 0.7f);
-    ui::addLabel(page, GameUtil::getHeroName(&hero), ui::onPicture(18, Colors::Light).fit(164),
-                 {kFeet.x, 326});
+    return ui::addLabel(page, GameUtil::getHeroName(&hero), ui::onPicture(18, Colors::Light).fit(164),
+                        {kFeet.x, 326});
 }
 
 void fillStats(ScrollLayer* list, const gmHeroData& hero) {
@@ -117,7 +118,7 @@ void GameTop_Hero::fillInfoPage(const gmHeroData& shown) {
     Node* page = pageContents[InfoPage];
     page->removeAllChildren();
     const catalog::Hero kind = catalog::hero(shown.heroId);
-    addPortrait(page, shown);
+    nameLabel = addPortrait(page, shown);
     addJob(shown);
     ui::addLabel(page, std::to_string(shown.lv), kStatusValue, {315, 194});
     ui::addLabel(page, kind.species(), kStatusValue, {315, 158});

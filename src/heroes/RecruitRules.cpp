@@ -67,8 +67,7 @@ void pay(const Contract& contract) {
     case HeroContract::Video: {
         // Stored with every other timer.
         GameData* data = GameData::getInstance();
-        if (gmTimerData* timer = data->getTimerData(TimerId::FreeRecruit))
-            timer->targetSec = data->serverTime + kVideoWaitMs;
+        data->setTimerDueTimeUnsaved(TimerId::FreeRecruit, data->serverTime + kVideoWaitMs);
         return UserDatabase::getInstance()->saveData(RecordKind::Timer);
     }
     case HeroContract::Gems: return UserInventory::getInstance()->addMoney(MoneyType::Gem, -kGemPrice);

@@ -72,18 +72,16 @@ void TownListPopup::setPanel(Node* icon, int index) {
 }
 
 std::optional<int> TownListPopup::villageAt(Vec2 point) const {
-    const Node* nearest = nullptr;
+    // Icons overlap at their edges: the first other village that holds the point is the one chosen.
     for (const Node* icon : icons)
-        if (icon->getBoundingBox().containsPoint(point) &&
-            (!nearest || icon->getPosition().distance(point) < nearest->getPosition().distance(point)))
-            nearest = icon;
-    return nearest ? std::optional(nearest->getTag()) : std::nullopt;
+        if (icon->getTag() != storedVillageType() && icon->getBoundingBox().containsPoint(point))
+            return icon->getTag();
+    return std::nullopt;
 }
 
 void TownListPopup::onTouchEnded(const Touch& touch) {
     if (!mainPopup->containsWorldPoint(touch.location)) return close();
-    const std::optional<int> village = villageAt(mainPopup->convertToNodeSpace(touch.location));
-    if (village && *village != storedVillageType())
+    if (const std::optional<int> village = villageAt(mainPopup->convertToNodeSpace(touch.location)))
         close(GameLayerPopupCode::VillageChosen, GameLayerPopupCode::FirstVillage + *village);
 }
 

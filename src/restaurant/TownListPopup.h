@@ -15,7 +15,7 @@ public:
 private:
     void addVillage(int index);
     void setPanel(Node* icon, int index);
-    /// The village whose icon holds a point of the map; the nearer one where two overlap.
+    /// The first village other than the truck's whose icon holds a point of the map.
     std::optional<int> villageAt(Vec2 point) const;
 
     std::vector<Node*> icons;

@@ -48,7 +48,8 @@ void TitleStage::addCheatButton(int menuZ) {
         ui::at(kCheatInset, winSize().height - kCheatInset).anchor(Anchor::TopLeft).tag(kCheatTag);
     MenuItem* button = ui::addButton(ui::addMenu(this, menuZ), "button_make.png", place, [this](MenuItem*) {
         if (holdsCheatButton()) return;
-        ui::open<CheatPopup>(this, this, kPopupZ);
+        // The title stays undimmed behind the panel.
+        ui::add(this, create<CheatPopup>(), ui::Place().z(kPopupZ))->delegate = this;
         setTouchEnabled(false);
     });
     ui::addCaption(button, "치트", ui::brown(20));

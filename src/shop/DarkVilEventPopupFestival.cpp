@@ -154,8 +154,12 @@ void DarkVilEventPopup::offersPageTapped(Vec2 point) {
     const Node* tapped = ui::taggedChildAt(page, point);
     if (!tapped) return;
     if (tapped->getTag() == kClaimTag) return getReward();
-    ui::open<DarkVilBuyPopup>(this, this, kTradeZ, village)
-        ->setItemShopData(tapped->getTag(), page->convertToWorldSpace(tapped->getPosition()));
+    auto* trade = create<DarkVilBuyPopup>(village);
+    if (!trade) return;
+    trade->showBackLayer();
+    trade->delegate = this;
+    trade->setItemShopData(tapped->getTag(), page->convertToWorldSpace(tapped->getPosition()));
+    addChild(trade, kTradeZ);
     setTouchEnabled(false);
 }
 

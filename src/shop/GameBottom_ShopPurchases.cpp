@@ -110,7 +110,11 @@ void GameBottom_Shop::packageCardTapped(int tag) {
 
 void GameBottom_Shop::askForQuantity(int card) {
     buyItemType = card;
-    ui::open<DozenBuyPopup>(this, this, kPopupZ)->setBuyItemType(card);
+    auto* quantity = create<DozenBuyPopup>();
+    if (!quantity) return;
+    quantity->setBuyItemType(card);
+    quantity->delegate = this;
+    addChild(quantity, kPopupZ);
     suspendTouches();
 }
 

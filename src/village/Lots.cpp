@@ -75,7 +75,7 @@ bool buyLot(const std::function<void()>& paid) {
     return true;
 }
 
-void buildOnLot(int villageNum, int type) {
+void buildOnLot(int villageNum, int type, const std::function<void()>& placed) {
     auto* data = GameData::getInstance();
     gmVillageData* lot = data->getVillageData(villageNum);
     if (!lot) return;
@@ -85,6 +85,7 @@ void buildOnLot(int villageNum, int type) {
     if (type == BuildingId::BountyBoard) postFirstBounties();
     // Every timer is stored below.
     if (type == BuildingId::Shop) restockShop(kFirstStockFactor, RestockTimer::LeaveToCaller);
+    if (placed) placed();
 
     data->setAchievementValue(AchievementIndex::VillageLots, countBuiltLots() - kStartingLots);
     auto* database = UserDatabase::getInstance();
@@ -93,18 +94,19 @@ void buildOnLot(int villageNum, int type) {
     database->saveData(RecordKind::Timer);
 }
 
-Harvest collectProduction(int villageNum, const std::function<void(const Harvest&)>& shown) {
+Harvest collectProduction(int villageNum, const std::function<void(const Harvest&)>& shown,
+                          const std::function<void()>& paid) {
     gmVillageData* lot = GameData::getInstance()->getVillageData(villageNum);
     if (!lot || !isProducer(lot->type)) return {};
     lot->rewardShow = false;
     const Harvest harvest = rollHarvest(lot->type);
+    if (shown) shown(harvest);
     if (harvest.ingredientId != 0) {
-        if (shown) shown(harvest);
         storeIngredientHarvest(*lot, harvest);
         return harvest;
     }
     UserInventory::getInstance()->addMoney(harvest.money, harvest.amount);
-    if (shown) shown(harvest);
+    if (paid) paid();
     GameData::getInstance()->countQuest({harvest.money == MoneyType::Gem ? kMineQuest : kRentQuest});
     startProduction(*lot);
     UserDatabase::getInstance()->saveVillageData(villageNum);

@@ -12,8 +12,9 @@ int countBuiltLots();
 /// Pays for one more lot; false when there is no room or not enough gold. `paid` runs between the payment
 /// and the new lot.
 bool buyLot(const std::function<void()>& paid = {});
-/// Puts a building on an empty lot, moves its residents in and opens its business.
-void buildOnLot(int villageNum, int type);
+/// Puts a building on an empty lot, moves its residents in and opens its business. `placed` runs once the
+/// building stands and its business is stocked, before the village is stored.
+void buildOnLot(int villageNum, int type, const std::function<void()>& placed = {});
 
 struct Harvest {
     int amount = 0;
@@ -21,6 +22,7 @@ struct Harvest {
     MoneyType money = MoneyType::Gold;
 };
 
-/// Takes what a producer has made and starts its next production. `shown` runs once the harvest is known
-/// (after money is paid, before a money harvest's quest count and saves).
-Harvest collectProduction(int villageNum, const std::function<void(const Harvest&)>& shown = {});
+/// Takes what a producer has made and starts its next production. `shown` runs once the harvest is known,
+/// before it is given; `paid` once a money harvest is paid, before its quest count and saves.
+Harvest collectProduction(int villageNum, const std::function<void(const Harvest&)>& shown = {},
+                          const std::function<void()>& paid = {});

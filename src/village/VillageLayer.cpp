@@ -202,7 +202,10 @@ void VillageLayer::spotlightTapped() {
     removeChildByTag(TagSpotlight);
     switch (tutoStep()) {
     case TutorialStep::FirstRecruit:
-    case TutorialStep::SecondRecruit: openPopup<HeroAddPopup>()->checkTutorial(); break;
+    case TutorialStep::SecondRecruit:
+        setTouchEnabled(false);
+        openBound<HeroAddPopup>([](HeroAddPopup& popup) { popup.checkTutorial(); });
+        break;
     case TutorialStep::FormParty: showScreen(GameState::Dungeon); break;
     }
 }

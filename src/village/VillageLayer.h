@@ -55,17 +55,21 @@ private:
         setTouchEnabled(false);
         return ui::open<Popup>(this, this, kPopupZ);
     }
-    /// A building's popup, made to report here, bound to its lot and then put up. Null when it could not
-    /// be made.
-    template <class Popup>
-    Popup* openLotPopup(int lot) {
+    /// A popup made to report here, set up by `bind` and only then put up. Null when it could not be made.
+    template <class Popup, class Bind>
+    Popup* openBound(Bind&& bind) {
         auto* popup = create<Popup>();
         if (!popup) return nullptr;
         popup->delegate = this;
         popup->showBackLayer();
-        popup->setBuildingId(lot);
+        bind(*popup);
         addChild(popup, kPopupZ);
         return popup;
+    }
+    /// A building's popup, bound to its lot before it is put up.
+    template <class Popup>
+    Popup* openLotPopup(int lot) {
+        return openBound<Popup>([lot](Popup& popup) { popup.setBuildingId(lot); });
     }
 
     static constexpr int kPopupZ = 10;

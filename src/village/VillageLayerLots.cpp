@@ -163,16 +163,19 @@ void VillageLayer::lotTapped(Node* card, const gmVillageData& lot) {
 
 void VillageLayer::collect(Node* card) {
     card->removeChildByTag(TagBadge);
-    collectProduction(card->getTag(), [this, card](const Harvest& harvest) {
-        if (harvest.ingredientId != 0) {
-            ui::addItemGain(card, harvest.ingredientId, harvest.amount, ui::centerOf(card));
-            return;
-        }
-        const GainKind kind = harvest.money == MoneyType::Gem ? GainKind::Gem : GainKind::Gold;
-        ui::addGain(card, kind, harvest.amount, ui::centerOf(card));
-        SoundManager::getInstance()->playEffectCoin();
-        setMoneyLabel();
-    });
+    collectProduction(
+        card->getTag(),
+        [card](const Harvest& harvest) {
+            const GainKind kind = harvest.money == MoneyType::Gem ? GainKind::Gem : GainKind::Gold;
+            if (harvest.ingredientId != 0)
+                ui::addItemGain(card, harvest.ingredientId, harvest.amount, ui::centerOf(card));
+            else
+                ui::addGain(card, kind, harvest.amount, ui::centerOf(card));
+        },
+        [this] {
+            SoundManager::getInstance()->playEffectCoin();
+            setMoneyLabel();
+        });
 }
 
 void VillageLayer::buyNextLot() {
@@ -188,8 +191,9 @@ void VillageLayer::addBuilding(int lot, int type) {
     setTouchEnabled(true);
     Node* card = cardOf(lot);
     if (!card) return;
-    buildOnLot(lot, type);
-    if (type == BuildingId::BountyBoard) unlockBountyButton();
-    initBuildingPanel(card);
+    buildOnLot(lot, type, [this, card, type] {
+        if (type == BuildingId::BountyBoard) unlockBountyButton();
+        initBuildingPanel(card);
+    });
     ui::addBurst(card, kBuildEffect, "animation2", ui::centerOf(card));
 }

@@ -1,10 +1,12 @@
 #include "contest/ContestParty.h"
 #include "contest/ContestRanking.h"
+#include "contest/ContestResultPopup.h"
 #include "contest/MatchRules.h"
 #include "contest/ResultRules.h"
 #include "platform/backend/Database.h"
 #include "state/StateTest.h"
 #include "support/ScriptedDraws.h"
+#include "support/StepRecorder.h"
 #include "village/ContestTickets.h"
 
 using namespace contest;
@@ -183,6 +185,32 @@ TEST_F(ContestStateTest, QuestsAskForAGradeOrACleanPot) {
         creditQuests(tally(score, junk, {}));
         EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), credited) << quest << " with " << score;
     }
+}
+
+TEST_F(ContestStateTest, TheResultStoresTheScoreAtOnceAndGrantsEachRewardWhenTheCountEnds) {
+    signIn();
+    run(create<Scene>());
+    struct : CommonPopupDelegate {
+        void popupCallback(int, int) override {}
+    } scene;
+    auto* result = add<ContestResultPopup>();
+    result->delegate = &scene;
+    StepRecorder rec;
+    const ScriptedDraws draws{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; // five rewards of five gems
+    result->setPoint(10000, 0, 31, 3, 5);
+    const Lines stored = rec.lines(StepRecorder::Write);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(stored[0].starts_with("set contest/rank/uid "));
+    EXPECT_TRUE(stored[1].starts_with("set contest/rankInfo/uid ") &&
+                stored[1].find("\"hero_lv\":10") != std::string::npos)
+        << stored[1];
+    hands::wait(4);
+    EXPECT_TRUE(rec.lines(StepRecorder::Money).empty()) << "still counting";
+    hands::wait(0.3);
+    Lines granted;
+    for (int reward = 0; reward < 5; ++reward)
+        granted.insert(granted.end(), {"draw 0", "draw 0", "money gm +5"});
+    EXPECT_EQ(rec.lines({StepRecorder::Draw, StepRecorder::Money}), granted);
 }
 
 TEST_F(ContestStateTest, TheSavedPartyForgetsHeroesThatAreGone) {

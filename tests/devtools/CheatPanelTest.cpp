@@ -1,3 +1,4 @@
+#include "devtools/CheatPopup.h"
 #include "platform/engine/Config.h"
 #include "shell/ShellTest.h"
 #include "shell/TitleScene.h"
@@ -10,25 +11,39 @@ protected:
     CheatPanelTest() { Config::get().set("developer", "true"); }
     ~CheatPanelTest() override { Config::get().set("developer", "false"); }
 
-    static bool opensDuringASignIn(Scene* title) {
+    static void show(Scene* title) {
         GameData::getInstance()->loginState = LoginState::Pending;
         Director::getInstance()->replaceScene(title);
         hands::step();
-        GameData::getInstance()->loginInProgress = true;
+    }
+
+    static void pressTheButton() {
         Label* button = hands::findLabel("치트");
-        EXPECT_TRUE(button);
-        if (button) hands::tap(button);
-        const bool opened = hands::findLabel("초기화") != nullptr;
-        GameData::getInstance()->loginInProgress = false;
-        return opened;
+        ASSERT_TRUE(button);
+        hands::tap(button);
+    }
+
+    static CheatPopup* panel() {
+        CheatPopup* found = nullptr;
+        Director::getInstance()->getRunningScene()->walk([&found](Node& node) {
+            if (auto* popup = dynamic_cast<CheatPopup*>(&node)) found = popup;
+        });
+        return found;
     }
 };
 
 } // namespace
 
-TEST_F(CheatPanelTest, TheSignInScreenKeepsThePanelShutWhileASignInRuns) {
-    EXPECT_FALSE(opensDuringASignIn(create<TitleScene>()));
-    hands::tap(hands::findLabel("치트"));
-    EXPECT_TRUE(hands::findLabel("초기화"));
-    EXPECT_TRUE(opensDuringASignIn(create<TitleTempScene>()));
+TEST_F(CheatPanelTest, TheTitlesOpenThePanelUndimmedAndTheSignInScreenNotDuringASignIn) {
+    for (const bool signInScreen : {true, false}) {
+        SCOPED_TRACE(signInScreen);
+        show(signInScreen ? static_cast<Scene*>(create<TitleScene>()) : create<TitleTempScene>());
+        GameData::getInstance()->loginInProgress = true;
+        pressTheButton();
+        EXPECT_EQ(panel() != nullptr, !signInScreen);
+        GameData::getInstance()->loginInProgress = false;
+        pressTheButton();
+        ASSERT_TRUE(panel());
+        EXPECT_FALSE(panel()->backLayer->isVisible());
+    }
 }

@@ -3,6 +3,7 @@
 #include "expedition/ExpeditionCodes.h"
 #include "expedition/ExpeditionRules.h"
 #include "expedition/ExpeditionTest.h"
+#include "expedition/Heroes.h"
 #include "expedition/MapPopup.h"
 #include "expedition/PartyInfoPopup.h"
 #include "framework/DialogueLayer.h"
@@ -306,6 +307,76 @@ TEST_F(DungeonScreen, EightSlotsFightForAnHourAndNoneStalls) {
     }
     EXPECT_GT(game->getAchievementValue(AchievementIndex::RepeatMonster), 1000);
     EXPECT_EQ(missingReports(), missingBefore);
+}
+
+TEST_F(DungeonScreen, ASlotsButtonsAnswerATapUpToFiftyPointsAway) {
+    struct Requests : DungeonDelegate {
+        void dungeonCallback(int type, int) override { types.push_back(type); }
+        std::vector<int> types;
+    };
+    Dungeons* slot = open();
+    const Vec2 bag = hands::findPictures("icon_dungeon_01.png").at(0)->getPosition();
+    const Vec2 party = hands::findPictures("icon_dungeon_03.png").at(0)->getPosition();
+    const Vec2 map = hands::findPictures("icon_dungeon_02.png").at(0)->getPosition();
+    const Vec2 toggle{110, bag.y};
+    const struct {
+        Vec2 button;
+        int request;
+    } buttons[] = {{bag, DungeonCallbackCode::BagDelivered},
+                   {party, DungeonCallbackCode::PartyButton},
+                   {map, DungeonCallbackCode::MapButton}};
+    for (const auto& button : buttons) {
+        for (const float away : {50.0f, 50.5f}) {
+            Requests requests;
+            slot->delegate = &requests;
+            slot->touchEndDungeon(slot->convertToWorldSpace(button.button + Vec2{0, away}));
+            EXPECT_EQ(requests.types, away == 50 ? std::vector{button.request} : std::vector<int>{})
+                << button.request << " at " << away;
+        }
+    }
+    slot->delegate = nullptr;
+    const std::string key = "__dungeon_repeat1";
+    slot->touchEndDungeon(slot->convertToWorldSpace(toggle + Vec2{0, 50}));
+    EXPECT_TRUE(Settings::getInstance()->getBool(key));
+    slot->touchEndDungeon(slot->convertToWorldSpace(toggle + Vec2{0, 50.5f}));
+    EXPECT_TRUE(Settings::getInstance()->getBool(key));
+}
+
+TEST_F(DungeonScreen, AMemberWithoutARecordIsMadeBeforeItsCampSpotIsDrawn) {
+    hire(1, 10);
+    record().itemCnt = 21; // over the bag's capacity: the party camps
+    Dungeons* slot = open();
+    game->heroes.clear(); // the slot still holds the member's copy
+    auto draws = ScriptedDraws::units({0, 0, 0.9999});
+    slot->setState(ExpeditionSlotState::FloorStart);
+    EXPECT_EQ(draws.left(), 0);
+    std::vector<const Heroes*> camp;
+    const std::function<void(const Node*)> gather = [&](const Node* node) {
+        if (const auto* hero = dynamic_cast<const Heroes*>(node)) camp.push_back(hero);
+        for (const Node* child : node->getChildren())
+            gather(child);
+    };
+    gather(slot);
+    ASSERT_EQ(camp.size(), 1u);
+    EXPECT_EQ(std::pair(camp[0]->moveSpeed, camp[0]->attackInterval), std::pair(150, 1.0f));
+    EXPECT_NEAR(camp[0]->getPositionX(), winSize().width / 2 - 100 + 10, 0.01);
+}
+
+TEST_F(DungeonScreen, EachRepeatNoteFadesOnItsOwnTime) {
+    Dungeons* slot = open();
+    const Vec2 toggle = slot->convertToWorldSpace({110, -34});
+    const auto notes = [slot] {
+        return std::ranges::count_if(slot->getChildren(),
+                                     [](const Node* child) { return child->getTag() == 100; });
+    };
+    slot->touchEndDungeon(toggle);
+    hands::wait(0.3);
+    slot->touchEndDungeon(toggle);
+    EXPECT_EQ(notes(), 2);
+    hands::wait(0.7);
+    EXPECT_EQ(notes(), 1);
+    hands::wait(0.3);
+    EXPECT_EQ(notes(), 0);
 }
 
 } // namespace

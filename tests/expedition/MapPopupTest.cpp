@@ -52,4 +52,33 @@ TEST_F(WorldMap, TheSlotsMarkerLiesUnderEveryNameBox) {
             EXPECT_LT(marker - parts.begin(), std::ranges::find(parts, name) - parts.begin()) << box;
 }
 
+/// A point that far above a node's centre, on the screen.
+Vec2 above(const Node* node, float away) {
+    return node->getParent()->convertToWorldSpace(node->getPosition() + Vec2{0, away});
+}
+
+TEST_F(WorldMap, AMapOrStageAnswersATapAtTheEdgeOfItsReach) {
+    for (const float away : {50.0f, 50.5f}) {
+        TouchTracing<MapPopup>* popup = open();
+        popup->trace.clear();
+        hands::tap(above(hands::findPictures("icon_stage_off.png").at(0), away));
+        EXPECT_EQ(popup->trace, away == 50 ? Lines{"touch off MapSelectPopup"} : Lines{}) << away;
+        popup->removeFromParent();
+        hands::step();
+    }
+    // The stage points lie 70 apart; only the first is open with a best floor of 1.
+    auto* picker = add<MapSelectPopup>();
+    picker->setDungeonNum(1, 1);
+    hands::step();
+    const Sprite* first = hands::findPictures("icon_stage_list_02.png").at(0);
+    const auto leftOf = [first](float away) {
+        return first->getParent()->convertToWorldSpace(first->getPosition() - Vec2{away, 0});
+    };
+    const auto selectorShown = [] { return !hands::findPictures("icon_stage_list_04.png").empty(); };
+    hands::tap(leftOf(40.5f));
+    EXPECT_FALSE(selectorShown());
+    hands::tap(leftOf(40));
+    EXPECT_TRUE(selectorShown());
+}
+
 } // namespace

@@ -35,4 +35,33 @@ TEST_F(PartyPopup, WhatATapOpensIsThereBeforeTheTouchGoesOff) {
     }
 }
 
+TEST_F(PartyPopup, AFourthMemberOrAFreeHeroAnswersATapFiftyPointsAway) {
+    for (int member = 0; member < 4; ++member)
+        hire(1, 10);
+    hire(0, 10);
+    for (const float away : {50.0f, 50.5f}) {
+        auto* popup = add<TouchTracing<PartyInfoPopup>>();
+        popup->shown = {"GameTop_Hero"};
+        popup->setDungeon(1);
+        hands::step();
+        popup->trace.clear();
+        const Node* box = hands::findPictures("box_partyset.png").at(0);
+        hands::tap(box->convertToWorldSpace(box->getChildByTag(6)->getPosition() + Vec2{0, away}));
+        EXPECT_EQ(popup->trace, away == 50 ? Lines{"touch off GameTop_Hero"} : Lines{}) << away;
+        popup->removeFromParent();
+        hands::step();
+    }
+    for (const float away : {50.5f, 50.0f}) {
+        auto* picker = add<PartySettingHero>();
+        picker->dungeonNum = 1;
+        hands::step();
+        const Node* card = hands::findPictures("numbox_icon_normal_01.png").at(0)->getParent();
+        hands::tap(card->getParent()->convertToWorldSpace(card->getPosition() + Vec2{0, away}));
+        hands::step();
+        EXPECT_EQ(game->getHero(5)->partyTmp, away == 50 ? 1 : 0) << away;
+        picker->removeFromParent();
+        hands::step();
+    }
+}
+
 } // namespace

@@ -74,16 +74,16 @@ TEST_F(HeroWrites, TheFreeContractsVideoStoresEveryTimerWhetherOrNotItWasWatched
         bool rewarded;
         Lines writes;
     } cases[] = {
-        {false, {"update timerList/uid"}},
+        {false, {"timer FreeRecruit +10800000", "update timerList/uid"}},
         {true,
          {"set opendlist/uid/opendlist", "set newitemlist/uid/newitemlist", "set hero/uid/2",
-          "update timerList/uid"}},
+          "timer FreeRecruit +10800000", "update timerList/uid"}},
     };
     for (const auto& [rewarded, writes] : cases) {
         StepRecorder steps;
         tavern->videoAdsCallback(rewarded);
         hands::step(); // the result is taken up on the next frame
-        EXPECT_EQ(paths(steps, {StepRecorder::Write}), writes) << rewarded;
+        EXPECT_EQ(paths(steps, {StepRecorder::Write, StepRecorder::Timer}), writes) << rewarded;
         EXPECT_EQ(data->getTimerDueTime(TimerId::FreeRecruit), data->serverTime + 3 * 3600 * 1000)
             << rewarded;
         EXPECT_EQ(tavern->isTouchEnabled(), !rewarded);

@@ -171,6 +171,7 @@ TEST_F(Management, ADishsTooltipStandsAboveTheFingerEvenAtTheScreensEdge) {
     hands::release();
 }
 
+#include "state/SaveData.h"
 #include "state/StateTest.h"
 #include "support/StepRecorder.h"
 
@@ -267,6 +268,48 @@ TEST_F(ManagementSteps, ARecipeReachesItsLastGradeBeforeItIsPaidFor) {
     EXPECT_TRUE(recipeRules::upgradeRecipe(bread->foodId, [&] { rec.note(StepRecorder::Sound, "raised"); }));
     EXPECT_EQ(steps(rec), (Lines{"set user/uid/av", "raised", "money gm", "set money/uid/gm",
                                  "set recipeList/uid/" + std::to_string(ObjectId::StarterDish)}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ManagementSteps, TheTruckTabStoresEachChangeBeforeTheWindowReportsIt) {
+    inventory->addMoney(MoneyType::Gold, 5000 - gold());
+    auto* window = add<ManagePopup>();
+    window->delegate = &opener;
+    hands::step();
+    StepRecorder rec;
+    window->setState(ManagePopupTab::Truck);
+    EXPECT_TRUE(rec.lines().empty()) << "the experience stored online is not behind";
+    SaveData::getInstance()->setExp(SaveData::getInstance()->getExp() - 1); // online a point behind
+    window->setState(ManagePopupTab::Truck);
+    window->popupCallback(310, 0); // the upgrade confirmed
+    hands::tap(hands::findPictures("button_truck_skin_equip.png").at(0));
+    hands::step();
+    EXPECT_EQ(steps(rec),
+              (Lines{"set user/uid/exp", "set user/uid/truckLevel", "money gd", "set money/uid/gd",
+                     "sound eff_hammer.mp3", "popupCallback 608", "set user/uid/truckskin",
+                     "popupCallback 1000", "dismiss ManagePopup", "remove ManagePopup"}));
+}
+
+TEST_F(ManagementSteps, AWornDressIsReportedBeforeItsQuestIsCounted) {
+    for (const int step : {ObjectId::quest(72), ObjectId::quest(71)}) {
+        data->dresses = {ObjectId::StarterDress, 10190002};
+        data->setUserDataInt(UserDataKey::QuestStep, step);
+        auto* window = add<ManagePopup>();
+        window->delegate = &opener;
+        hands::step();
+        window->setState(ManagePopupTab::Closet);
+        hands::tap(hands::findPictures("button_closet_nonselect.png").at(0));
+        StepRecorder rec;
+        window->popupCallback(308, 0); // the preview's wear button
+        hands::step();
+        Lines expected{"popupCallback 1001", "dismiss ManagePopup", "set user/uid/questCnt",
+                       "remove ManagePopup"};
+        if (step != ObjectId::quest(72)) expected.erase(expected.begin() + 2);
+        EXPECT_EQ(steps(rec), expected) << step;
+    }
 }
 
 } // namespace

@@ -587,6 +587,37 @@ TEST_F(RestaurantScreenTest, TheMapsMarkerAndNewMarkStopAfterTenThousandRounds) 
     EXPECT_EQ(mark->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(RestaurantScreenTest, WhereIconsOverlapTheMapTakesTheFirstVillageBesidesTheTrucks) {
+    setLevel(40);
+    // Points of the map where icons overlap: home and the santa village's, the dark and the santa village's.
+    const Vec2 homeAndSanta{170, 330}, darkAndSanta{260, 180};
+    struct Case {
+        int truckIn;
+        Vec2 point;
+        Lines heard;
+    };
+    struct : CommonPopupDelegate {
+        void popupCallback(int, int) override {}
+    } opener;
+    for (const auto& [truckIn, point, heard] : {
+             Case{VillageType::Home, homeAndSanta, {"popupCallback 1100 1103"}},
+             Case{VillageType::Santa, homeAndSanta, {"popupCallback 1100 1101"}},
+             Case{VillageType::Home, darkAndSanta, {"popupCallback 1100 1102"}},
+             Case{VillageType::Dark, darkAndSanta, {"popupCallback 1100 1103"}},
+         }) {
+        GameData::setVillageType(truckIn);
+        auto* map = add<TownListPopup>();
+        map->delegate = &opener;
+        StepRecorder rec;
+        hands::tap(map->mainPopup->convertToWorldSpace(point));
+        Lines callbacks;
+        for (const std::string& line : rec.lines(StepRecorder::Popup))
+            if (line.starts_with("popupCallback")) callbacks.push_back(line);
+        EXPECT_EQ(callbacks, heard) << truckIn << " " << point.x;
+        map->removeFromParent();
+    }
+}
+
 TEST_F(RestaurantScreenTest, ACaughtCrittersNewIngredientIsSavedWithTheRecipeItTeachesOnce) {
     setLevel(5);
     data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(10));

@@ -78,6 +78,18 @@ TEST_F(ShopTab, GoldForGemsIsHandedOverBeforeTheGemsAreTaken) {
                      "set money/uid/gm", "sound eff_coin.mp3", "owner 1", "remove InfomationPopup"}));
 }
 
+TEST_F(ShopTab, ABundleTakesTheGemsThenGivesTheGoldAndTheContracts) {
+    hold(MoneyType::Gem, 1000);
+    openPage(ShopPage::Packages);
+    tapCard(0);
+    StepRecorder rec;
+    owner.rec = &rec;
+    hands::tap(hands::findLabel(tr(Text::Buy)));
+    EXPECT_EQ(steps(rec), (Lines{"dismiss InfomationPopup", "popupCallback 4", "money gm", "set money/uid/gm",
+                                 "money gd", "set money/uid/gd", "set user/uid/heroCouponCnt",
+                                 "sound eff_coin.mp3", "owner 2", "remove InfomationPopup"}));
+}
+
 TEST_F(ShopTab, MedalContractsAreStoredBeforeTheMedalsGoAndThePremiumOnesCountForTheirQuest) {
     data->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(75));
     hold(MoneyType::Medal, 300);

@@ -1,4 +1,6 @@
 #include "StateTest.h"
+#include "support/LocalZone.h"
+#include "support/StepRecorder.h"
 
 using backend::Variant;
 using testing::ElementsAre;
@@ -131,6 +133,7 @@ TEST_F(Persistence, EveryKindIsStoredUnderItsKeysAndComesBack) {
 }
 
 TEST_F(Persistence, SharedRecordsAreStoredUnderTheirKeysAndComeBack) {
+    const LocalZone tokyo("JST-9");
     data->addDress(10190003, true);
     inventory->addItem(ObjectId::FeverTicket, 2);
     database->saveEventLog(SeasonalEvent::Cherry, 5, 0, 3);
@@ -167,7 +170,7 @@ TEST_F(Persistence, SharedRecordsAreStoredUnderTheirKeysAndComeBack) {
     EXPECT_THAT(data->getEventGoals(SeasonalEvent::Santa), ElementsAre(Field(&eventGoalData::unit, 3)));
     EXPECT_EQ(database->bestContestScore, 900);
     EXPECT_EQ(database->contestRank, 4);
-    EXPECT_EQ(data->contestResetTime, 1'700'000'000'000 - Clock::utcOffsetSeconds() * kSecondMs);
+    EXPECT_EQ(data->contestResetTime, 1'699'967'600'000); // Nine hours earlier.
 }
 
 TEST_F(Persistence, AFilledEventLogIsWrittenOnlyWhereItChanged) {
@@ -266,6 +269,75 @@ TEST_F(Persistence, DamagedValuesLeaveTheRestIntact) {
     data->setBuyPackage(PackageIndex::SecondStarter, true);
     EXPECT_EQ(device.get(1, mine("user", "heroCouponCnt")), json("[1,3,0,0,5,0]"));
     EXPECT_EQ(device.get(1, mine("user", "pack")), json("[1,0,0,0,0,0,1,0]"));
+}
+
+TEST_F(Persistence, AWholeKindIsWrittenRecordByRecordOrAsOneUpdateThatKeepsWhatOnlyTheServerHolds) {
+    fillMemory();
+    data->heroes.push_back({.seq = 8, .heroId = 10050001});
+    device.set(1, mine("largeorderlist", "9"), json(R"({"seq":9})"));
+    const std::tuple<int, const char*, size_t> expected[] = {
+        {0, "set money/uid", 1},
+        {1, "set curtime/uid/curtime", 1},
+        {2, "set loginok/uid/time", 4},
+        {3, "set hero/uid/7", 2},
+        {4, "set npc/uid/10040001", data->npcs.size()},
+        {5, "set foodlist/uid/10010002", 1},
+        {6, "set ingredientlist/uid/10000101", 2},
+        {7, "set cheflist/uid/1", 1},
+        {8, "set todaymenu/uid/todaymenu", 1},
+        {9, "update dungeonlist/uid", 1},
+        {10, "set opendlist/uid/opendlist", 1},
+        {11, "set recipeList/uid/10010001", 1},
+        {12, "update largeorderlist/uid", 1},
+        {13, "set newitemlist/uid/newitemlist", 1},
+        {14, "update villagelist/uid", 1},
+        {15, "update timerList/uid", 1},
+        {16, "update wantedList/uid", 1},
+        {17, "set totemList/uid/4", 1},
+        {18, "update villageShopList/uid", 1},
+        {19, "set user/uid", 1},
+        {20, "set getDataComplete/uid/time2", 3},
+        {21, "", 0},
+        {-1, "", 0},
+    };
+    for (const auto& [kind, first, count] : expected) {
+        StepRecorder rec;
+        database->saveData(RecordKind{kind});
+        const Lines lines = rec.lines(StepRecorder::Write);
+        ASSERT_EQ(lines.size(), count) << kind;
+        if (count > 0) {
+            const std::string& line = lines[0]; // The verb and the path, then the value.
+            EXPECT_EQ(line.substr(0, line.find(' ', line.find(' ') + 1)), first) << kind;
+        }
+    }
+    EXPECT_EQ(device.get(1, mine("largeorderlist", "9")), json(R"({"seq":9})"));
+}
+
+TEST_F(Persistence, ARecordLoadedInPlaceKeepsWhatItLacksButResetsItsDefaultedKeys) {
+    data->heroes = {{.seq = 7, .heroId = 10050002, .grade = 4, .partyTmp = 1, .invenCnt = 7, .lock = true}};
+    data->recipes = {{10010001, 2, 3, 4}};
+    data->wantedList = {{.seq = 1, .starCnt = 3}};
+    data->largeOrders = {{.seq = 2, .cnt = 6}};
+    const auto load = [&](RecordKind kind, const std::string& key, const char* value) {
+        database->receivedData(
+            kind, backend::DataSnapshot(database->getDatabaseChildUid(kind).Child(key), json(value)));
+    };
+    load(RecordKind::Hero, "7", R"({"seq":7,"heroId":10050002,"party":5,"lv":3,"exp":0,"weapon_id":10020001,
+        "weapon_lv":0,"armor_id":10070001,"armor_lv":0,"str_lv":0,"hp_lv":0,"partyTmp":9})");
+    load(RecordKind::Recipe, "10010001", R"({"masterRate":8})");
+    load(RecordKind::Wanted, "1", R"({"seq":1,"coolTime":1,"monsterId":1,"rewardId":1,"rewardCnt":1,"medal":1,
+        "battlePoint":1,"difficult":1,"state":0,"resultState":0,"targetTime":5})");
+    load(RecordKind::LargeOrder, "2", R"({"seq":2,"foodId":10010001,"cnt":0,"gold":1,"medal":1,"isArrived":0,
+        "faceId":0})");
+
+    const gmHeroData& hero = *data->getHero(7);
+    EXPECT_THAT((std::vector{hero.party, hero.partyTmp, hero.lv, hero.grade, hero.invenCnt}),
+                ElementsAre(5, 5, 3, 4, 7));
+    EXPECT_TRUE(hero.lock);
+    EXPECT_THAT((std::vector{data->recipes[0].masterRate, data->recipes[0].cookType, data->recipes[0].grade}),
+                ElementsAre(8, 0, 1));
+    EXPECT_EQ(data->getWantedData(1)->starCnt, 1);
+    EXPECT_EQ(data->getLargeOrder(2)->cnt, 0);
 }
 
 TEST_F(Persistence, ExtremeNumbersAreHeldWithinBoundsAndStayStoredUntilTheRecordChanges) {

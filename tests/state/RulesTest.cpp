@@ -1,5 +1,6 @@
 #include "StateTest.h"
 #include "state/StateUtil.h"
+#include "support/LocalZone.h"
 #include "support/ScriptedDraws.h"
 
 #include <set>
@@ -320,6 +321,7 @@ TEST_F(Rules, AchievementsAndQuestsCountOnlyWhileOpen) {
 }
 
 TEST_F(Rules, ANewLocalDayResetsTheMissionsOnce) {
+    const LocalZone tokyo("JST-9"); // Its midnight falls in the middle of a day in UTC.
     std::tm lateEvening{};
     strptime("2024-03-05 23:59", "%F %R", &lateEvening);
     lateEvening.tm_isdst = -1;

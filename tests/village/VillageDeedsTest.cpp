@@ -13,6 +13,8 @@
 #include "village/NpcListPopup.h"
 #include "village/ShopStock.h"
 #include "village/TouchNoted.h"
+#include "village/VillageCodes.h"
+#include "village/VillageLayer.h"
 #include "village/WantedPopup.h"
 
 #include <set>
@@ -54,14 +56,13 @@ protected:
     }
 };
 
-/// The bounty board of a signed-in player, in English, whose writes are noted.
-class VillageBoardTest : public VillageDeedsTest {
+/// The village of a signed-in player, in English, whose writes are noted.
+class SignedInVillageTest : public VillageDeedsTest {
 protected:
-    VillageBoardTest() {
+    SignedInVillageTest() {
         TextData::getInstance()->setCurrentLang(languageType::English);
         run(create<CommonScene>());
         screen = add<RecordingLayer>();
-        postFirstBounties();
     }
 
     static void tapPicture(const std::string& picture) {
@@ -82,6 +83,12 @@ protected:
     }
 
     RecordingLayer* screen = nullptr;
+};
+
+/// The bounty board, with its first two bounties.
+class VillageBoardTest : public SignedInVillageTest {
+protected:
+    VillageBoardTest() { postFirstBounties(); }
 };
 
 TEST_F(VillageDeedsTest, AFullVillageHousesEverybodyAndOutlastsARestart) {
@@ -127,18 +134,21 @@ TEST_F(VillageDeedsTest, TheFarmsFirstCropIsStoredAsDiscovered) {
     EXPECT_EQ(data->getVillageData(farm)->targetSec, nextCrop);
 }
 
-TEST_F(VillageDeedsTest, RentIsPaidBeforeTheCottageStartsAgainAndACropGoesOutInOneUpdate) {
+TEST_F(VillageDeedsTest, RentIsShownThenPaidBeforeTheCottageStartsAgainAndACropGoesOutInOneUpdate) {
     const int farm = build(BuildingId::IngredientProducer);
     beginQuest(17);
     device.pump(3);
     StepRecorder rec;
-    collectProduction(2, [&](const Harvest&) { rec.note(StepRecorder::Sound, "shown"); });
+    collectProduction(
+        2, [&](const Harvest&) { rec.note(StepRecorder::Sound, "shown"); },
+        [&] { rec.note(StepRecorder::Sound, "paid"); });
     const Lines rent = rec.take();
-    ASSERT_EQ(rent.size(), 5u);
-    EXPECT_EQ(rent[0], "money gd +" + std::to_string(goldYield(data->getLevel())));
-    EXPECT_THAT(rent[2], testing::StartsWith("shown"));
-    EXPECT_THAT(rent[3], testing::StartsWith("set user/uid/questCnt"));
-    EXPECT_THAT(rent[4], testing::StartsWith("set villagelist/uid/2 "));
+    ASSERT_EQ(rent.size(), 6u);
+    EXPECT_EQ(rent[0], "shown");
+    EXPECT_EQ(rent[1], "money gd +" + std::to_string(goldYield(data->getLevel())));
+    EXPECT_EQ(rent[3], "paid");
+    EXPECT_THAT(rent[4], testing::StartsWith("set user/uid/questCnt"));
+    EXPECT_THAT(rent[5], testing::StartsWith("set villagelist/uid/2 "));
 
     collectProduction(farm);
     const Lines crop = rec.lines(StepRecorder::Write);
@@ -265,7 +275,6 @@ TEST_F(VillageDeedsTest, OnlyAWinWithEnoughStarsCountsForTheBountyQuests) {
         EXPECT_EQ(questCount(), c.counted) << c.quest << " at " << c.stars;
         ++claims;
     }
-    storeAndRestart();
     EXPECT_EQ(data->getAchievementValue(AchievementIndex::RepeatBounty), claims);
 }
 
@@ -293,6 +302,7 @@ TEST_F(VillageDeedsTest, AClaimPaysFreesRewardsAndOnlyThenStoresTheNextBounty) {
     EXPECT_LT(at("update wantedList/"), at("money gm -"));
     EXPECT_LT(at("money gm -"), at("bought"));
     EXPECT_EQ(steps.back().substr(0, 18), "update wantedList/");
+    EXPECT_EQ(at("set user/uid/av"), std::ssize(steps)) << "the claims are counted in memory only";
 }
 
 TEST_F(VillageDeedsTest, AHuntIsDecidedByOneDrawOfTheBattlePointToBeat) {
@@ -416,6 +426,26 @@ TEST_F(VillageBoardTest, ABountysRewardIsSettledBeforeItsPopupIsShown) {
     backend::setWriteObserver(nullptr);
     EXPECT_EQ(watch.shown, std::vector<bool>{false}) << "the challenge is stored as the reward is settled";
     EXPECT_TRUE(isOpen("WantedRewardPopup"));
+}
+
+TEST_F(SignedInVillageTest, ANewBuildingIsOnItsCardBeforeTheVillageIsStored) {
+    hold(MoneyType::Gold, nextLotPrice(2));
+    ASSERT_TRUE(buyLot());
+    auto* village = add<VillageLayer>();
+    for (Sprite* card : hands::findPictures("box_town.png"))
+        if (card->getTag() == 3) hands::tap(card);
+    hands::wait(0.1);
+    struct TreeWatch : backend::WriteObserver {
+        void written(Kind, const std::string& path, const backend::Variant&) override {
+            if (path.find("villagelist") != std::string::npos)
+                drawn.push_back(!hands::findPictures("img_town_06.png").empty());
+        }
+        std::vector<bool> drawn;
+    } watch;
+    backend::setWriteObserver(&watch);
+    village->popupCallback(VillagePopupCode::Build, BuildingId::GemProducer);
+    backend::setWriteObserver(nullptr);
+    EXPECT_EQ(watch.drawn, std::vector<bool>{true});
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(VillageScreensTest, ATavernOrResidentsButtonLosesItsMarkOnceItsPopupIsUp)
     StepRecorder rec;
     village->recorder = &rec;
     village->detail = [] { return std::to_string(count("new_mark.png")) + " marks"; };
-    for (const std::string& button : {"Tavern", "Locals"}) {
+    for (const char* button : {"Tavern", "Locals"}) {
         tapText(button);
         hands::wait(0.1);
         for (Node* child : village->getChildren())
@@ -131,7 +131,7 @@ TEST_F(VillageScreensTest, AFarmsBadgeShowsTheIngredientOnItsPlate) {
 
 TEST_F(VillageScreensTest, TheResidentsTheShopAndTheBoardReportTheirCloseFirstAndABuildingAfterwards) {
     restockShop(kFirstStockFactor);
-    const auto closing = [&](CommonPopup* popup) {
+    const auto closing = [&](CommonPopup*) {
         StepRecorder rec;
         tapPicture("button_close.png");
         return rec.lines(StepRecorder::Popup);
@@ -262,7 +262,8 @@ TEST_F(VillageScreensTest, TheHammerSoundsBeforeTheVillageTakesItsTouchBackAndBu
 }
 
 TEST_F(VillageScreensTest, ThePickerTakesItsTouchBackAsItConfirmsAndThenGoes) {
-    auto* picker = ui::open<TouchNoted<SelectBuildingPopup>>(screen, screen, 1);
+    const Handle<TouchNoted<SelectBuildingPopup>> picker =
+        ui::open<TouchNoted<SelectBuildingPopup>>(screen, screen, 1);
     StepRecorder rec;
     picker->recorder = &rec;
     tapText("Build");
@@ -274,7 +275,7 @@ TEST_F(VillageScreensTest, ThePickerTakesItsTouchBackAsItConfirmsAndThenGoes) {
                      "touch on over InfomationPopup", "touch off over InfomationPopup",
                      "dismiss TouchNoted<SelectBuildingPopup>", "popupCallback 200 10120002",
                      "remove InfomationPopup", "remove TouchNoted<SelectBuildingPopup>"}));
-    picker->recorder = nullptr;
+    EXPECT_FALSE(picker) << "freed once its frame ended";
 }
 
 TEST_F(VillageScreensTest, ALotIsStakedOutBeforeItIsPaidFor) {
