@@ -106,7 +106,6 @@ std::string Dungeons::repeatKey() const {
 void Dungeons::toggleRepeat() {
     repeat = !repeat;
     repeatToggle->startAnimation(repeat ? "animation2" : "animation1", repeat);
-    removeChildByTag(kRepeatNoteTag);
     ui::addLabel(this, repeat ? Text::RepeatOn : Text::RepeatOff, ui::onPicture(18, Colors::White).fit(210),
                  ui::at(repeatToggle->getPosition() + Vec2{0, -40}).z(kButtonZ).tag(kRepeatNoteTag))
         ->runAction(act::sequence(act::delay(0.5f), act::fadeOut(0.4f), act::removeSelf()));
@@ -177,9 +176,10 @@ void Dungeons::makeHero(bool camp) {
     skills.clear();
     for (const gmHeroData& member : party) {
         if (!catalog::hero(member.heroId).exists()) continue;
-        const float x = camp ? campSpot(heroes.size()) : static_cast<float>(20 * heroes.size());
-        auto* hero = ui::add(world, create<Heroes>(), ui::at(x, kGroundY).z(kHeroZ));
+        auto* hero = create<Heroes>();
         hero->setHero(member.heroId, kHeroScale, member.seq);
+        const float x = camp ? campSpot(heroes.size()) : static_cast<float>(20 * heroes.size());
+        ui::add(world, hero, ui::at(x, kGroundY).z(kHeroZ));
         hero->start_idle();
         hero->setHpBar(HpBarType::Hero);
         if (x > winSize().width / 2) hero->setDirection(Facing::Left);

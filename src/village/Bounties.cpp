@@ -108,7 +108,8 @@ void claimBounty(int seq, const ClaimSteps& steps) {
     gmWantedData* bounty = data->getWantedData(seq);
     if (!bounty) return;
 
-    data->countAchievement(AchievementIndex::RepeatBounty);
+    // Held in memory until the achievements are next stored.
+    data->countAchievement(AchievementIndex::RepeatBounty, 1, false);
     inventory->addMoney(MoneyType::Medal, bounty->medal);
     if (steps.paid) steps.paid();
     for (int hunter : huntersOf(seq)) {

@@ -1,6 +1,7 @@
 // The whole game at its busiest. Only the counters mean anything; docs/performance.md explains them.
 
 #include "bench/BusiestGame.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Input.h"
 #include "restaurant/GameLayer.h"
@@ -59,7 +60,7 @@ std::unique_ptr<Display> openDisplay() {
 void BusiestUndrawn(benchmark::State& state) {
     BusiestGame::run(state, [](BusiestGame& game) -> Figures {
         constexpr int kSeconds = 300;
-        const double engineStart = threadMs();
+        const double engineStart = Clock::threadMs();
         const std::clock_t processStart = std::clock();
         for (int second = 0; second < kSeconds; ++second) {
             game.keepBusy();
@@ -68,7 +69,7 @@ void BusiestUndrawn(benchmark::State& state) {
         const double processSeconds = static_cast<double>(std::clock() - processStart) / CLOCKS_PER_SEC;
         const GameData* data = GameData::getInstance();
         return {{"times_real_time", kSeconds / processSeconds},
-                {"engine_thread_alone", kSeconds * 1000 / (threadMs() - engineStart)},
+                {"engine_thread_alone", kSeconds * 1000 / (Clock::threadMs() - engineStart)},
                 {"heroes", data->heroes.size()},
                 {"chefs", data->chefs.size()},
                 {"expeditions", data->dungeons.size()}};
@@ -83,10 +84,10 @@ void BusiestFrame(benchmark::State& state, GameState screen) {
         std::vector<double> times, calls;
         for (int frame = 0; frame < 60 * kStepsPerSecond; ++frame) {
             if (frame % kStepsPerSecond == 0) game.keepBusy();
-            const double start = threadMs();
+            const double start = Clock::threadMs();
             hands::step();
             calls.push_back(display->prepareFrame());
-            times.push_back(threadMs() - start);
+            times.push_back(Clock::threadMs() - start);
         }
         return {{"median_ms", percentile(times, 0.5)},
                 {"p99_ms", percentile(times, 0.99)},
@@ -164,13 +165,13 @@ Figures tapAndWatch(Display& display, Vec2 place) {
     constexpr int kFinger = 0;
     hands::press(place);
     display.prepareFrame();
-    double longest = 0, calls = 0, start = threadMs();
+    double longest = 0, calls = 0, start = Clock::threadMs();
     Director::getInstance()->input().touchEnded(kFinger, place);
     for (int frame = 0; frame < 4 * kStepsPerSecond; ++frame) {
         const RealTime pace;
         hands::step();
         calls = std::max<double>(calls, display.prepareFrame());
-        const double now = threadMs();
+        const double now = Clock::threadMs();
         longest = std::max(longest, now - std::exchange(start, now));
     }
     return {{"longest_frame_ms", longest}, {"most_calls", calls}};
@@ -201,10 +202,10 @@ std::vector<double> playUntil(Display& display, const std::function<bool()>& don
     while (times.size() < seconds * kStepsPerSecond) {
         const std::optional<RealTime> pace =
             inRealTime ? std::optional<RealTime>(std::in_place) : std::nullopt;
-        const double start = threadMs();
+        const double start = Clock::threadMs();
         hands::step();
         display.prepareFrame();
-        times.push_back(threadMs() - start);
+        times.push_back(Clock::threadMs() - start);
         if (done()) return times;
     }
     throw std::runtime_error("what was awaited did not happen");
@@ -317,9 +318,9 @@ const Effect kEffects[] = {
      [](Display& display, BusiestGame& game) {
          play(display, 1);
          constexpr int kRecipe = 10010002;
-         const double start = threadMs();
+         const double start = Clock::threadMs();
          game.scene().restaurant->reveal({kRecipe}, ScreenZ::Panel);
-         const double granting = threadMs() - start;
+         const double granting = Clock::threadMs() - start;
          std::vector<double> times = play(display, 4);
          times.front() += granting;
          return longestFrame(times);

@@ -101,12 +101,6 @@ const std::string& preparedDirectory() {
 
 } // namespace
 
-double threadMs() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 void BusiestGame::run(benchmark::State& state, const std::function<Figures(BusiestGame&)>& measure) {
     const TempDirectory directory;
     std::filesystem::copy(preparedDirectory(), directory.path(), std::filesystem::copy_options::recursive);

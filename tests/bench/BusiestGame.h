@@ -29,6 +29,3 @@ private:
 
     std::unique_ptr<Session> m_session;
 };
-
-/// The processor time that this thread has used, which a busy machine disturbs less than the clock.
-double threadMs();

@@ -3,6 +3,7 @@
 #include "expedition/ExpeditionCodes.h"
 #include "expedition/ExpeditionRules.h"
 #include "expedition/ExpeditionTest.h"
+#include "expedition/Heroes.h"
 #include "expedition/MapPopup.h"
 #include "expedition/PartyInfoPopup.h"
 #include "framework/DialogueLayer.h"
@@ -339,6 +340,43 @@ TEST_F(DungeonScreen, ASlotsButtonsAnswerATapUpToFiftyPointsAway) {
     EXPECT_TRUE(Settings::getInstance()->getBool(key));
     slot->touchEndDungeon(slot->convertToWorldSpace(toggle + Vec2{0, 50.5f}));
     EXPECT_TRUE(Settings::getInstance()->getBool(key));
+}
+
+TEST_F(DungeonScreen, AMemberWithoutARecordIsMadeBeforeItsCampSpotIsDrawn) {
+    hire(1, 10);
+    record().itemCnt = 21; // over the bag's capacity: the party camps
+    Dungeons* slot = open();
+    game->heroes.clear(); // the slot still holds the member's copy
+    auto draws = ScriptedDraws::units({0, 0, 0.9999});
+    slot->setState(ExpeditionSlotState::FloorStart);
+    EXPECT_EQ(draws.left(), 0);
+    std::vector<const Heroes*> camp;
+    const std::function<void(const Node*)> gather = [&](const Node* node) {
+        if (const auto* hero = dynamic_cast<const Heroes*>(node)) camp.push_back(hero);
+        for (const Node* child : node->getChildren())
+            gather(child);
+    };
+    gather(slot);
+    ASSERT_EQ(camp.size(), 1u);
+    EXPECT_EQ(std::pair(camp[0]->moveSpeed, camp[0]->attackInterval), std::pair(150, 1.0f));
+    EXPECT_NEAR(camp[0]->getPositionX(), winSize().width / 2 - 100 + 10, 0.01);
+}
+
+TEST_F(DungeonScreen, EachRepeatNoteFadesOnItsOwnTime) {
+    Dungeons* slot = open();
+    const Vec2 toggle = slot->convertToWorldSpace({110, -34});
+    const auto notes = [slot] {
+        return std::ranges::count_if(slot->getChildren(),
+                                     [](const Node* child) { return child->getTag() == 100; });
+    };
+    slot->touchEndDungeon(toggle);
+    hands::wait(0.3);
+    slot->touchEndDungeon(toggle);
+    EXPECT_EQ(notes(), 2);
+    hands::wait(0.7);
+    EXPECT_EQ(notes(), 1);
+    hands::wait(0.3);
+    EXPECT_EQ(notes(), 0);
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "framework/Formatting.h"
 #include "framework/HightlightLayer.h"
+#include "framework/InfomationPopup.h"
 #include "heroes/BookDetailPopup.h"
 #include "heroes/CollectionBook.h"
 #include "heroes/GameBottom_Hero.h"
 #include "heroes/GameBottom_Inven.h"
 #include "heroes/GameTop_Hero.h"
+#include "heroes/GameTop_Inven.h"
 #include "heroes/GameTop_Inven_TargetSelect.h"
 #include "heroes/HeroAddPopup.h"
 #include "heroes/HeroNicknamePopup.h"
 #include "heroes/HeroSelectPopup.h"
+#include "heroes/SaleRules.h"
 #include "heroes/SellPopup.h"
 #include "heroes/TotemDetailPopup.h"
 #include "heroes/TotemSelectPopup.h"
@@ -16,10 +19,12 @@
 #include "heroes/WeaponChangePopup.h"
 #include "heroes/WeaponTreePopup.h"
 #include "restaurant/RestaurantCodes.h"
+#include "state/Catalog.h"
 #include "state/StateUtil.h"
 #include "state/TextData.h"
 #include "support/ScreenTest.h"
 #include "support/StepRecorder.h"
+#include "text/hero_screens.h"
 
 namespace {
 
@@ -607,4 +612,62 @@ TEST_F(HeroScreensTest, TheTotemSaleKeepsTheItemsTabLockedUntilItCloses) {
     EXPECT_TRUE(restaurant.codes.empty());
 }
 
+TEST_F(HeroScreensTest, ACombinedRewardIsNamedWhileTheRestaurantWaits) {
+    const struct {
+        int fragment;
+        std::string title, body;
+    } cases[] = {
+        {ObjectId::ContractFragment, tr(Text::ContractCombined), tr(Text::ContractCombinedHint)},
+        {ObjectId::Statue4Fragment, tr(ObjectId::statue(4)) + tr(Text::StatueCombined), ""},
+        {ObjectId::Statue5Fragment, tr(ObjectId::statue(5)) + tr(Text::StatueCombined), ""},
+    };
+    for (const auto& [fragment, title, body] : cases) {
+        RecordingRestaurant restaurant;
+        GameBottom_Inven* tab = openItemsTab(restaurant);
+        GameTop_Inven* panel = nullptr;
+        for (Node* child : tab->getChildren())
+            if (auto* found = dynamic_cast<GameTop_Inven*>(child)) panel = found;
+        ASSERT_TRUE(panel);
+        inventory->addItem(fragment, 100);
+        panel->setInfo(fragment, InvenCategory::Others);
+        panel->menuButtonClicked(taggedItem(InvenPanelCode::Combined));
+        EXPECT_EQ(inventory->getItemCnt(fragment), 0) << fragment;
+        const auto* message = dynamic_cast<InfomationPopup*>(screen->getChildren().back());
+        ASSERT_TRUE(message) << fragment;
+        EXPECT_EQ(message->getLocalZOrder(), 100);
+        EXPECT_TRUE(hands::findLabel(title)) << title;
+        if (!body.empty()) EXPECT_TRUE(hands::findLabel(body)) << body;
+        EXPECT_FALSE(screen->isTouchEnabled());
+        EXPECT_FALSE(tab->isTouchEnabled());
+        tab->popupCallback(PopupCallbackCode::Closed, 0);
+        EXPECT_TRUE(screen->isTouchEnabled());
+        EXPECT_TRUE(tab->isTouchEnabled());
+        EXPECT_TRUE(restaurant.codes.empty());
+        screen->removeAllChildren();
+    }
+}
+
+TEST_F(HeroScreensTest, TheSliderSellsTheShareOfTheStockThatItPointsAt) {
+    const int pumpkin = catalog::ingredients()[3].id();
+    inventory->addItem(pumpkin, 10);
+    const int64_t gold = inventory->getUserMoney(MoneyType::Gold);
+    auto* panel = ui::add(screen, create<GameTop_Inven>());
+    panel->delegate = this;
+    panel->showLayer(false, 0);
+    panel->setInfo(pumpkin, InvenCategory::Ingredients);
+    hands::step();
+    const auto knobAt = [] {
+        const Node* knob = hands::findPictures("gauge_material_button.png").at(0);
+        return knob->getParent()->convertToWorldSpace(knob->getPosition());
+    };
+    // 119 of the bar's 300 points are 39 % (not 40), and 39 % of ten units are 3 (not 4).
+    hands::drag(knobAt(), knobAt() + Vec2{119, 0});
+    EXPECT_TRUE(hands::findLabel(tr(Text::SellUnits, 3)));
+    hands::drag(knobAt(), knobAt() + Vec2{400, 0}); // past its end
+    tapText(tr(Text::SellUnits, 10));
+    EXPECT_EQ(inventory->getItemCnt(pumpkin), 0);
+    EXPECT_EQ(inventory->getUserMoney(MoneyType::Gold), gold + 10 * saleRules::unitPrice(pumpkin));
+    EXPECT_EQ(panelCodes, std::vector<int>{InvenPanelCode::GoodsSold});
+    EXPECT_TRUE(hands::findLabel(tr(Text::SellUnits, 0))); // the same entry, at 0 %
+}
 } // namespace

@@ -606,7 +606,7 @@ TEST_F(RestaurantScreenTest, WhereIconsOverlapTheMapTakesTheFirstVillageBesidesT
              Case{VillageType::Dark, darkAndSanta, {"popupCallback 1100 1103"}},
          }) {
         GameData::setVillageType(truckIn);
-        auto* map = add<TownListPopup>();
+        const Handle<TownListPopup> map = add<TownListPopup>();
         map->delegate = &opener;
         StepRecorder rec;
         hands::tap(map->mainPopup->convertToWorldSpace(point));
@@ -614,7 +614,7 @@ TEST_F(RestaurantScreenTest, WhereIconsOverlapTheMapTakesTheFirstVillageBesidesT
         for (const std::string& line : rec.lines(StepRecorder::Popup))
             if (line.starts_with("popupCallback")) callbacks.push_back(line);
         EXPECT_EQ(callbacks, heard) << truckIn << " " << point.x;
-        map->removeFromParent();
+        if (map) map->removeFromParent(); // a trip closes it
     }
 }
 

@@ -275,7 +275,6 @@ TEST_F(VillageDeedsTest, OnlyAWinWithEnoughStarsCountsForTheBountyQuests) {
         EXPECT_EQ(questCount(), c.counted) << c.quest << " at " << c.stars;
         ++claims;
     }
-    storeAndRestart();
     EXPECT_EQ(data->getAchievementValue(AchievementIndex::RepeatBounty), claims);
 }
 
@@ -303,6 +302,7 @@ TEST_F(VillageDeedsTest, AClaimPaysFreesRewardsAndOnlyThenStoresTheNextBounty) {
     EXPECT_LT(at("update wantedList/"), at("money gm -"));
     EXPECT_LT(at("money gm -"), at("bought"));
     EXPECT_EQ(steps.back().substr(0, 18), "update wantedList/");
+    EXPECT_EQ(at("set user/uid/av"), std::ssize(steps)) << "the claims are counted in memory only";
 }
 
 TEST_F(VillageDeedsTest, AHuntIsDecidedByOneDrawOfTheBattlePointToBeat) {

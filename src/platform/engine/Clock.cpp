@@ -30,3 +30,9 @@ int Clock::utcOffsetSeconds() {
 void Clock::setVirtual(int64_t ms) {
     g_virtualMs = ms;
 }
+
+double Clock::threadMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}

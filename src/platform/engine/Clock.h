@@ -18,4 +18,8 @@ int utcOffsetSeconds();
 /// Stops following the real clock: from now on the time is what was last set here.
 void setVirtual(int64_t ms);
 
+/// The processor time that the calling thread has used, in milliseconds: what a busy machine disturbs less
+/// than the clock.
+double threadMs();
+
 } // namespace Clock

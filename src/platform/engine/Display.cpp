@@ -198,8 +198,8 @@ Vec2 Display::toWindow(Vec2 designPoint) const {
 }
 
 int Display::prepareFrame() {
-    Director::getInstance()->draw(m_renderer);
     m_uploads.beginFrame();
+    Director::getInstance()->draw(m_renderer);
     // What must show whole asks for its pictures first, and waits while one of them is read on a worker.
     m_renderer.dropUnready(
         [this](Texture* texture) { return !m_uploads.get(texture) && texture->isBeingRead(); });

@@ -6,9 +6,16 @@
 #include "platform/engine/Surface.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -49,6 +56,90 @@ Bitmap cutWithBorder(const Bitmap& bitmap, const Area& area) {
     return cut;
 }
 
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+/// A glyph drawn in white as a bitmap: premultiplied, each of its channels is its alpha.
+Bitmap whiteGlyph(SDL_Surface* surface) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return toBitmap(surface);
+    Bitmap bitmap{surface->w, surface->h, std::vector<uint8_t>(size_t{4} * surface->w * surface->h)};
+    uint8_t* to = bitmap.pixels.data();
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                             static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x, to += 4)
+            std::fill_n(to, 4, static_cast<uint8_t>(from[x] >> 24));
+    }
+    return bitmap;
+}
+
+/// The font file, mapped into memory, from which every face reads its outlines without a call to the system.
+class FontFile {
+public:
+    FontFile() = default;
+    explicit FontFile(const std::string& path) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_size > 0 && status.st_size <= INT_MAX) {
+            void* bytes = ::mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (bytes != MAP_FAILED) m_bytes = {static_cast<const std::byte*>(bytes), size_t(status.st_size)};
+        }
+        ::close(descriptor);
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(FontFile&& other) noexcept {
+        std::swap(m_bytes, other.m_bytes);
+        return *this;
+    }
+    ~FontFile() {
+        if (!m_bytes.empty()) ::munmap(const_cast<std::byte*>(m_bytes.data()), m_bytes.size());
+    }
+
+    /// A face of the collection, or null.
+    TTF_Font* open(long index, int pixels) const {
+        if (m_bytes.empty()) return nullptr;
+        const auto reader = [this] {
+            return SDL_RWFromConstMem(m_bytes.data(), static_cast<int>(m_bytes.size()));
+        };
+        constexpr int kFreeReader = 1;
+        if (TTF_Font* font = TTF_OpenFontIndexRW(reader(), kFreeReader, pixels, index)) return font;
+        return TTF_OpenFontRW(reader(), kFreeReader, pixels);
+    }
+
+private:
+    std::span<const std::byte> m_bytes;
+};
+
+/// A face at one size and outline. Changing either throws away the face's own cache of glyphs.
+class Face {
+public:
+    Face() = default;
+    explicit Face(TTF_Font* font, int pixels) : m_font(font), m_pixels(pixels) {
+        if (m_font) TTF_SetFontHinting(m_font, TTF_HINTING_NONE);
+    }
+    Face(const Face&) = delete;
+    Face& operator=(Face&& other) noexcept {
+        std::swap(m_font, other.m_font);
+        std::swap(m_pixels, other.m_pixels);
+        return *this;
+    }
+    ~Face() {
+        if (m_font) TTF_CloseFont(m_font);
+    }
+
+    /// Null when no font could be read.
+    TTF_Font* at(int pixels, int outline) {
+        if (!m_font) return nullptr;
+        if (std::exchange(m_pixels, pixels) != pixels) TTF_SetFontSize(m_font, pixels);
+        if (TTF_GetFontOutline(m_font) != outline) TTF_SetFontOutline(m_font, outline);
+        return m_font;
+    }
+
+private:
+    TTF_Font* m_font = nullptr;
+    int m_pixels = 0;
+};
+
 class Typeface {
 public:
     std::string file = "fonts/KaiGenGothicKR-Bold.ttf";
@@ -57,8 +148,8 @@ public:
     int generation = 0;
 
     void reopen() {
-        if (m_font) TTF_CloseFont(m_font);
-        m_font = nullptr;
+        m_measuring = {}, m_plain = {}, m_outlined = {};
+        m_file = {};
         m_tried = false;
         m_advances.clear();
         forgetGlyphs();
@@ -67,8 +158,10 @@ public:
     float advance(char32_t character) {
         const auto [entry, isNew] = m_advances.try_emplace(character, 0.5f);
         int step = 0;
-        if (isNew && use(kMeasuringSize, 0) &&
-            TTF_GlyphMetrics32(m_font, character, nullptr, nullptr, nullptr, nullptr, &step) == 0)
+        if (!isNew) return entry->second;
+        opened();
+        if (TTF_Font* font = m_measuring.at(kMeasuringSize, 0);
+            font && TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &step) == 0)
             entry->second = static_cast<float>(step) / kMeasuringSize;
         return entry->second;
     }
@@ -83,41 +176,40 @@ public:
     }
 
 private:
-    bool use(int pixels, int outline) {
-        if (!std::exchange(m_tried, true)) open();
-        if (!m_font) return false;
-        if (std::exchange(m_pixels, pixels) != pixels) TTF_SetFontSize(m_font, pixels);
-        if (TTF_GetFontOutline(m_font) != outline) TTF_SetFontOutline(m_font, outline);
-        return true;
-    }
-
-    void open() {
+    /// Measuring, plain and outlined glyphs each have a face of their own, so that none of them makes
+    /// another change its size or outline over and over.
+    void opened() {
+        if (std::exchange(m_tried, true)) return;
         if (!TTF_WasInit()) TTF_Init();
         const std::string path = files::fullPath(file);
-        m_pixels = kMeasuringSize;
-        if (!files::isKnownDamaged(path)) {
-            // The scripts are in the order of the collection's faces; a plain font has only the first.
-            m_font = TTF_OpenFontIndex(path.c_str(), m_pixels, static_cast<long>(script));
-            if (!m_font) m_font = TTF_OpenFont(path.c_str(), m_pixels);
-        }
-        if (!m_font) {
+        if (!files::isKnownDamaged(path)) m_file = FontFile(path);
+        // The scripts are in the order of the collection's faces; a plain font has only the first.
+        TTF_Font* first = m_file.open(static_cast<long>(script), kMeasuringSize);
+        if (!first) {
             reportMissing("font", file);
+            m_file = {};
             for (const char* fallback : kFallbackFonts)
-                if (!m_font) m_font = TTF_OpenFont(fallback, m_pixels);
-            if (!m_font) return;
+                if (!first && (first = TTF_OpenFont(fallback, kMeasuringSize))) m_fallback = fallback;
         }
-        TTF_SetFontHinting(m_font, TTF_HINTING_NONE);
+        const auto another = [this] {
+            return m_fallback.empty() ? m_file.open(static_cast<long>(script), kMeasuringSize)
+                                      : TTF_OpenFont(m_fallback.c_str(), kMeasuringSize);
+        };
+        m_measuring = Face(first, kMeasuringSize);
+        m_plain = Face(first ? another() : nullptr, kMeasuringSize);
+        m_outlined = Face(first ? another() : nullptr, kMeasuringSize);
     }
 
     Font::Glyph rasterise(char32_t character, int pixels, int outline) {
-        if (pixels <= 0 || !use(pixels, 0)) return {};
+        opened();
+        TTF_Font* plain = pixels > 0 ? m_plain.at(pixels, 0) : nullptr;
+        if (!plain) return {};
         int left = 0, top = 0;
-        TTF_GlyphMetrics32(m_font, character, &left, nullptr, nullptr, &top, nullptr);
+        TTF_GlyphMetrics32(plain, character, &left, nullptr, nullptr, &top, nullptr);
         // The rendered picture starts at the pen and the ascent, or further out if the glyph reaches there.
-        const Vec2 pen{std::max(0, -left) + outline, std::max(TTF_FontAscent(m_font), top) + outline};
-        use(pixels, outline);
-        const Bitmap whole =
-            toBitmap(Surface(TTF_RenderGlyph32_Blended(m_font, character, {255, 255, 255, 255})).get());
+        const Vec2 pen{std::max(0, -left) + outline, std::max(TTF_FontAscent(plain), top) + outline};
+        TTF_Font* drawing = outline > 0 ? m_outlined.at(pixels, outline) : plain;
+        const Bitmap whole = whiteGlyph(Surface(TTF_RenderGlyph32_Blended(drawing, character, kWhite)).get());
         const Area ink = inkedArea(whole);
         if (ink.width == 0 || std::max(ink.width, ink.height) > kPageSide / 2) return {};
 
@@ -154,9 +246,10 @@ private:
         ++generation;
     }
 
-    TTF_Font* m_font = nullptr;
+    FontFile m_file;
+    std::string m_fallback; // the system's font that stands in, if one does
+    Face m_measuring, m_plain, m_outlined;
     bool m_tried = false;
-    int m_pixels = 0;
     std::unordered_map<char32_t, float> m_advances;
     std::map<std::tuple<char32_t, int, int>, Font::Glyph> m_glyphs;
     std::vector<std::unique_ptr<Texture>> m_pages;

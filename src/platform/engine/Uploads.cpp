@@ -1,5 +1,6 @@
 #include "platform/engine/Uploads.h"
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PictureReader.h"
@@ -24,6 +25,11 @@ namespace {
 // A picture is read in the frame that draws it while that frame has decoded no longer than this; any other
 // waits for the workers.
 constexpr double kFrameReadHereMs = 6;
+// Nor once the frame, from its drawing on, would have taken longer than this of the thread's processor time;
+// the textures of what the workers have read then wait for the next frame too, unless the frame has made
+// none.
+constexpr double kFrameBusyMs = 10;
+constexpr double kTextureMsPerMegabyte = 1;
 constexpr double kMegabyte = 1 << 20;
 constexpr size_t kStripBytes = size_t{4} << 20;
 constexpr size_t kFrameTextureBytes = size_t{8} << 20;
@@ -170,6 +176,7 @@ Uploads::~Uploads() {
 }
 
 void Uploads::beginFrame() {
+    m_frameStart = Clock::threadMs();
     m_msReadHere = 0;
     m_bytesMadeTextures = 0;
     if (++m_frame % kFramesBetweenDrops == 0) dropIdle();
@@ -202,6 +209,10 @@ const Uploads::Picture* Uploads::get(Texture* texture) {
     return &upload.picture;
 }
 
+double Uploads::msIntoFrame() const {
+    return Clock::threadMs() - m_frameStart;
+}
+
 SDL_Texture* Uploads::createTexture(int width, int height) {
     return SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
 }
@@ -232,7 +243,9 @@ void Uploads::startReading(Upload& upload, Texture& texture, bool drawnNow) {
     if (decoding->width == 0) return finishReading(upload, texture, true);
     upload.decoding = decoding;
     const size_t bytes = size_t{4} * decoding->width * decoding->height;
-    if (m_patient || (drawnNow && m_msReadHere + m_msPerMegabyte * bytes / kMegabyte <= kFrameReadHereMs)) {
+    const double estimate = m_msPerMegabyte * bytes / kMegabyte;
+    if (m_patient || (drawnNow && m_msReadHere + estimate <= kFrameReadHereMs &&
+                      msIntoFrame() + estimate <= kFrameBusyMs)) {
         const auto start = std::chrono::steady_clock::now();
         decoding->decode(false);
         const double ms =
@@ -273,7 +286,10 @@ void Uploads::makeStrips(Upload& upload, Texture& texture, bool whole) {
         const int top = std::max(0, first - 1), bottom = std::min(height, end + 1);
         const size_t bytes = rowBytes * (bottom - top);
         if (bottom > rowsRead) return;
-        if (!whole && m_bytesMadeTextures > 0 && m_bytesMadeTextures + bytes > kFrameTextureBytes) return;
+        if (!whole && m_bytesMadeTextures > 0 &&
+            (m_bytesMadeTextures + bytes > kFrameTextureBytes ||
+             msIntoFrame() + kTextureMsPerMegabyte * bytes / kMegabyte > kFrameBusyMs))
+            return;
         m_bytesMadeTextures += bytes;
         SDL_Texture* made = createTexture(width, bottom - top);
         if (!made) return finishReading(upload, texture, true);

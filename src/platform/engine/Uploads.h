@@ -39,6 +39,7 @@ public:
     explicit Uploads(SDL_Renderer* renderer);
     ~Uploads();
 
+    /// Before the frame is drawn: what it may still read is counted from here.
     void beginFrame();
     /// Makes textures of what has been read meanwhile, as far as the frame allows.
     void endFrame();
@@ -60,6 +61,7 @@ private:
         bool smooth = true; // as the renderer makes every texture
     };
 
+    double msIntoFrame() const;
     SDL_Texture* createTexture(int width, int height);
     void copyCanvas(Upload& upload, const Texture& texture);
     void startReading(Upload& upload, Texture& texture, bool drawnNow);
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<PictureDecoders> m_decoders;
     std::unordered_map<Texture*, Upload> m_uploads;
     uint64_t m_frame = 0;
+    double m_frameStart = 0;        // the thread's processor time, in milliseconds
     double m_msReadHere = 0;        // in this frame, on this thread
     double m_msPerMegabyte = 4;     // as measured here
     size_t m_bytesMadeTextures = 0; // in this frame

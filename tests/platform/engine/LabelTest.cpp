@@ -1,3 +1,4 @@
+#include "platform/engine/Font.h"
 #include "platform/engine/Renderer.h"
 #include "support/EngineTest.h"
 
@@ -66,6 +67,24 @@ TEST_F(LabelTest, GlyphsAreRasterisedOnceAndShareABatch) {
     ASSERT_EQ(renderer.batches().size(), 1u);
     EXPECT_EQ(renderer.batches()[0].vertexCount, 7 * 4);
     EXPECT_EQ(renderer.batches()[0].texture->revision(), revision);
+}
+
+TEST_F(LabelTest, AGlyphIsTheSameWhateverWasRasterisedBeforeIt) {
+    // A new density starts the font afresh.
+    const auto fresh = [] {
+        Font::setDensity(3);
+        Font::setDensity(2);
+    };
+    const auto outlined = [] { return Font::glyph(U'g', 21, 2).box; };
+    fresh();
+    const Rect alone = outlined();
+    fresh();
+    Font::glyph(U'W', 40, 0);
+    Font::glyph(U'g', 21, 0);
+    Font::glyph(U'W', 33, 1);
+    Font::advance(U'\u6599');
+    EXPECT_EQ(outlined(), alone);
+    EXPECT_LT(Font::glyph(U'g', 21, 0).box.width, alone.width);
 }
 
 } // namespace

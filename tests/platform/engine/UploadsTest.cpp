@@ -1,3 +1,4 @@
+#include "platform/engine/Clock.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/PictureReader.h"
 #include "platform/engine/Texture.h"
@@ -91,6 +92,38 @@ TEST_F(UploadsTest, WhatAScreenMayPlayIsReadWhileItIsShown) {
     display->prepareFrame();
     EXPECT_TRUE(effect->isBeingRead());
     EXPECT_FALSE(display->frameShows(effect)) << "it is read, not drawn";
+}
+
+/// Takes this much of the processor to draw, as a popup of many new labels may.
+class SlowNode : public Node {
+public:
+    explicit SlowNode(double ms) : m_ms(ms) {}
+    void draw(Renderer&, const Affine&, Color) override {
+        for (const double start = Clock::threadMs(); Clock::threadMs() < start + m_ms;) {
+        }
+    }
+
+private:
+    double m_ms;
+};
+
+TEST_F(UploadsTest, AFrameThatHasTakenLongLeavesItsNewPicturesToTheWorkers) {
+    const std::unique_ptr<Display> display = openDisplay();
+    auto* slow = add<SlowNode>(12);
+    const Texture* picture = add<Sprite>("button_option_01.png")->getTexture();
+    display->prepareFrame();
+    EXPECT_FALSE(display->frameShows(picture)) << "read on a worker";
+    // Every frame is as long, and still each makes a texture of what has been read.
+    for (int frame = 0; frame < 100 && !display->frameShows(picture); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        display->prepareFrame();
+    }
+    EXPECT_TRUE(display->frameShows(picture));
+
+    slow->removeFromParent();
+    const Texture* another = add<Sprite>("button_option_02.png")->getTexture();
+    display->prepareFrame();
+    EXPECT_TRUE(display->frameShows(another)) << "a quick frame reads a small picture at once";
 }
 
 } // namespace

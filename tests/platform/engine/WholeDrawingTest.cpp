@@ -43,7 +43,9 @@ TEST_F(WholeDrawingTest, ABranchDrawnWholeWaitsForItsLargePictureAndThenDrawsAsA
     for (int frame = 0; frame < 600 && Texture::get(kLargePicture)->isBeingRead(); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10)); // as a frame's time lets the workers on
         display->prepareFrame();
-        if (Texture::get(kLargePicture)->isBeingRead()) EXPECT_FALSE(showsSmall()) << frame;
+        if (Texture::get(kLargePicture)->isBeingRead()) {
+            EXPECT_FALSE(showsSmall()) << frame;
+        }
     }
     display->prepareFrame();
     EXPECT_TRUE(showsSmall());
