@@ -162,12 +162,16 @@ TEST_F(RestaurantScreenTest, TheBalloonPaysOnceForAWatchedVideoAndLeavesOtherwis
         restaurant->popupCallback(Code::QuestClaimed, 0);
         ASSERT_EQ(all<BalloonPopup>().size(), 1u);
         restaurant->popupCallback(Code::BalloonGems, 0);
-        restaurant->videoAdsCallback(watched);
+        {
+            // 10 + 5 r summed in float: this draw's fifth is just below 1, yet it pays 11.
+            const ScriptedDraws draws{429'496'529};
+            restaurant->videoAdsCallback(watched);
+        }
         restaurant->videoAdsCallback(true); // By now the balloon has gone.
         hands::wait(6);
         EXPECT_TRUE(all<BalloonPopup>().empty());
         EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), watched);
-        EXPECT_NEAR(inventory->getUserMoney(MoneyType::Gem) - gems, watched ? 12 : 0, watched ? 2 : 0);
+        EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem) - gems, watched ? 11 : 0);
         EXPECT_GT(data->getTimerRemaining(TimerId::Balloon), 59 * kMinuteMs);
     }
 }
