@@ -2,7 +2,7 @@
 #include "devtools/CheatPopup.h"
 
 #include "devtools/Cheats.h"
-#include "framework/Figures.h"
+#include "framework/FrameworkHost.h"
 #include "framework/Icons.h"
 #include "framework/SoundManager.h"
 #include "shell/GamesService.h"
@@ -90,7 +90,7 @@ MenuItem* makeIngredientButton(int ingredientId) {
 
 MenuItem* makeVillagerButton(int npcId) {
     MenuItem* button = makeBlankButton();
-    ui::add(button, ui::makeVillager(npcId, 0.4f), {button->getWidth() / 2, 20});
+    ui::add(button, FrameworkHost::get().makeVisitorFigure(npcId, 0.4f), {button->getWidth() / 2, 20});
     addName(button, npcId);
     return button;
 }

@@ -108,7 +108,10 @@ void MapSelectPopup::selectStage(int stage) {
 }
 
 void MapSelectPopup::menuButtonClicked(MenuItem* item) {
-    item == confirmButton ? confirm() : expeditionDialog::leaveAndReport(*this, PopupCallbackCode::Closed);
+    switch (item->getTag()) {
+    case kCloseTag: return expeditionDialog::leaveAndReport(*this, PopupCallbackCode::Closed);
+    case DungeonPopupCode::StageChosen: return confirm();
+    }
 }
 
 void MapSelectPopup::confirm() {

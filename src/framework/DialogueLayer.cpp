@@ -2,6 +2,7 @@
 
 #include "framework/Figures.h"
 #include "framework/Formatting.h"
+#include "framework/FrameworkHost.h"
 #include "state/ObjectIds.h"
 #include "state/TextData.h"
 
@@ -14,7 +15,7 @@ constexpr float kTextMargin = 30;
 constexpr float kFontSize = 26;
 constexpr float kSecondsPerCharacter = 0.05f;
 
-Spines* makeSpeaker(int speaker) {
+Node* makeSpeaker(int speaker) {
     switch (speaker) {
     case talkSpeaker::Owner: return ui::makeFigure("owner_cha", "cook_mc", "idle", kSpeakerScale);
     case talkSpeaker::Chef: return ui::makeFigure("hassan", "", "idle2", kSpeakerScale);
@@ -22,8 +23,8 @@ Spines* makeSpeaker(int speaker) {
     case talkSpeaker::Merchant:
     case talkSpeaker::Stranger: return ui::makeFigure("human_ani", "merchant_goblin", "idle", kSpeakerScale);
     }
-    return prefixOf(speaker) == ObjectIdPrefix::Hero ? ui::makeHero(speaker, kSpeakerScale)
-                                                     : ui::makeVillager(speaker, kSpeakerScale);
+    if (prefixOf(speaker) == ObjectIdPrefix::Hero) return ui::makeHero(speaker, kSpeakerScale);
+    return FrameworkHost::get().makeVisitorFigure(speaker, kSpeakerScale);
 }
 
 ActionPtr arrowBounce() {
@@ -85,8 +86,8 @@ void DialogueLayer::setNpc(int speaker) {
     talkBox->removeChildByTag(kSpeakerTag);
     const bool onTheRight = speaker == talkSpeaker::Owner;
     const float x = onTheRight ? talkBox->getWidth() - kSpeakerInset.x : kSpeakerInset.x;
-    Spines* figure = ui::add(talkBox, makeSpeaker(speaker),
-                             ui::at(x, talkBox->getHeight() - kSpeakerInset.y).z(-1).tag(kSpeakerTag));
+    Node* figure = ui::add(talkBox, makeSpeaker(speaker),
+                           ui::at(x, talkBox->getHeight() - kSpeakerInset.y).z(-1).tag(kSpeakerTag));
     if (onTheRight) figure->setScaleX(-1);
 }
 

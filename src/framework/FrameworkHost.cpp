@@ -1,5 +1,7 @@
 #include "framework/FrameworkHost.h"
 
+#include "framework/Figures.h"
+
 namespace {
 FrameworkHost* installed = nullptr;
 }
@@ -11,4 +13,8 @@ FrameworkHost& FrameworkHost::get() {
 
 void FrameworkHost::install(FrameworkHost* host) {
     installed = host;
+}
+
+Node* FrameworkHost::makeVisitorFigure(int npcId, float scale) {
+    return ui::makeVillager(npcId, scale);
 }

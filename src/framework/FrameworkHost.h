@@ -1,5 +1,6 @@
 #pragma once
 
+class Node;
 class Scene;
 
 /// What scenes and dialogs need from the app around them. The shell implements it; left alone, it does
@@ -20,4 +21,7 @@ public:
     virtual void showBannerView() {}
     /// A new re-entry scene, or null.
     virtual Scene* createTitleTempScene() { return nullptr; }
+    /// A villager as the truck's visitors show it, standing idle at the given scale; left alone, the bare
+    /// figure of the villager.
+    virtual Node* makeVisitorFigure(int npcId, float scale);
 };

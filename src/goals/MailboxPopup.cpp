@@ -44,7 +44,7 @@ bool grantAsTheOtherChannelsDo(const gmMailData& mail) {
     UserInventory* inventory = UserInventory::getInstance();
     const auto addTotems = [&](TotemRoll roll) {
         for (int n = 0; n < mail.rewardValue; ++n) {
-            const int target = GameRandom::below(2) == 0 ? totemTarget::Hero : totemTarget::Chef;
+            const int target = GameRandom::below(100) % 2 == 0 ? totemTarget::Hero : totemTarget::Chef;
             inventory->addTotem(data->getRandomTotem(roll, target));
         }
         return mail.rewardValue > 0;

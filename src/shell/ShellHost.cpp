@@ -1,5 +1,6 @@
 #include "shell/ShellHost.h"
 
+#include "restaurant/Customer.h"
 #include "shell/Analytics.h"
 #include "shell/AndroidUtil.h"
 #include "shell/Device.h"
@@ -98,4 +99,10 @@ void ShellHost::showBannerView() {
 
 Scene* ShellHost::createTitleTempScene() {
     return create<TitleTempScene>();
+}
+
+Node* ShellHost::makeVisitorFigure(int npcId, float scale) {
+    auto* visitor = create<Customer>();
+    visitor->setCustomer(npcId, scale);
+    return visitor;
 }

@@ -30,4 +30,5 @@ public:
     void showInterstitialAds() override;
     void showBannerView() override;
     Scene* createTitleTempScene() override;
+    Node* makeVisitorFigure(int npcId, float scale) override;
 };

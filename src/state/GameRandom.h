@@ -15,7 +15,9 @@ int next();
 float unit();
 /// [0, 100).
 float percent();
-/// A whole number from 0 to count - 1; 0 when count is not positive.
+/// A whole number from 0 to count - 1: the whole part of unit() x count, the product taken in float as the
+/// rules write their choices (so the highest draws of a share round up into the next one); 0 when count is
+/// not positive.
 int below(int count);
 /// A whole number from low to high, both included.
 int between(int low, int high);

@@ -3,6 +3,7 @@
 #include "shell/ShellTest.h"
 #include "shell/TitleScene.h"
 #include "shell/TitleTempScene.h"
+#include "support/ScriptedDraws.h"
 
 namespace {
 
@@ -46,4 +47,14 @@ TEST_F(CheatPanelTest, TheTitlesOpenThePanelUndimmedAndTheSignInScreenNotDuringA
         ASSERT_TRUE(panel());
         EXPECT_FALSE(panel()->backLayer->isVisible());
     }
+}
+
+// The villagers stand in the grid as the truck's visitors do, each of whom picks a dish of today's menu when
+// it is made; the one villager who likes a dish on the menu picks it without a draw.
+TEST_F(CheatPanelTest, TheVillagerGridDrawsTheVillagersAsVisitors) {
+    GameData::getInstance()->todayMenu = {10010001, 10010003};
+    auto* cheats = ui::open<CheatPopup>(screen, screen, 10);
+    const ScriptedDraws draws(std::vector<int>(20, 0));
+    cheats->menuButtonClicked(cheats->mainMenu->getChildByTag<MenuItem>(1002));
+    EXPECT_EQ(draws.left(), 1);
 }

@@ -52,14 +52,14 @@ TEST_F(PartyPopup, AFourthMemberOrAFreeHeroAnswersATapFiftyPointsAway) {
         hands::step();
     }
     for (const float away : {50.5f, 50.0f}) {
-        auto* picker = add<PartySettingHero>();
+        const Handle<PartySettingHero> picker = add<PartySettingHero>();
         picker->dungeonNum = 1;
         hands::step();
         const Node* card = hands::findPictures("numbox_icon_normal_01.png").at(0)->getParent();
         hands::tap(card->getParent()->convertToWorldSpace(card->getPosition() + Vec2{0, away}));
         hands::step();
         EXPECT_EQ(game->getHero(5)->partyTmp, away == 50 ? 1 : 0) << away;
-        picker->removeFromParent();
+        if (picker) picker->removeFromParent(); // a chosen hero closes it
         hands::step();
     }
 }

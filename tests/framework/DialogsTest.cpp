@@ -134,6 +134,27 @@ TEST_F(DialogsTest, TapsFinishALineAndThenStartTheNext) {
     EXPECT_EQ(screen->getChildrenCount(), 0);
 }
 
+// A villager talks in the figure that the truck's visitors have, which the app around the framework makes.
+TEST_F(DialogsTest, AVillagerSpeaksAsOneOfTheTrucksVisitors) {
+    struct VisitorHost : FrameworkHost {
+        VisitorHost() { install(this); }
+        ~VisitorHost() override { install(nullptr); }
+        Node* makeVisitorFigure(int npcId, float scale) override {
+            asked.emplace_back(npcId, scale);
+            return create<Node>();
+        }
+        std::vector<std::pair<int, float>> asked;
+    } host;
+    auto* talk = ui::open<DialogueLayer>(screen, screen, 1);
+    talk->setNpc(talkSpeaker::Chef);
+    talk->setNpc(10040003);
+    EXPECT_EQ(host.asked, (std::vector<std::pair<int, float>>{{10040003, 2.0f}}));
+    const Node* figure = talk->talkBox->getChildByTag(0);
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->getPosition(), (Vec2{80, talk->talkBox->getHeight() - 50}));
+    EXPECT_EQ(figure->getLocalZOrder(), -1);
+}
+
 TEST_F(DialogsTest, ATalkKeepsEveryTouchFromWhatLiesBeneath) {
     int pressed = 0;
     auto* menu = ui::addMenu(screen, 0);

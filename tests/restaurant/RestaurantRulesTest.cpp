@@ -4,6 +4,7 @@
 #include "restaurant/StreetRules.h"
 #include "restaurant/Villages.h"
 #include "restaurant/VisitorRules.h"
+#include "state/Catalog.h"
 #include "state/StateTest.h"
 #include "support/ScriptedDraws.h"
 #include "support/StepRecorder.h"
@@ -16,6 +17,7 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int kBread = ObjectId::StarterDish;
+constexpr int kGranny = 10040001;
 
 class RestaurantRulesTest : public StateTest {
 protected:
@@ -165,6 +167,17 @@ TEST_F(RestaurantRulesTest, TheStreetOffersMoreToThoseWhoAreFurtherOn) {
                 ElementsAre(BalloonIngredients, BalloonGems, BalloonFever));
     EXPECT_THAT(outcomes([] { return drawCritterKind(VillageType::Home, 9); }), ElementsAre(GreenOnion));
     EXPECT_THAT(outcomes([] { return drawCritterKind(VillageType::Dark, 10); }), ElementsAre(Ghost, Gosari));
+
+    // A float rounds this draw up to one half, and each choice takes the share of that half.
+    constexpr int kJustBelowHalf = (1 << 30) - 1;
+    const auto drawn = [](auto choose) {
+        const ScriptedDraws draws{kJustBelowHalf};
+        return choose();
+    };
+    EXPECT_EQ(drawn([] { return drawCritterKind(VillageType::Dark, 10); }), Ghost);
+    EXPECT_EQ(drawn([] { return drawBalloonPrize(15); }), BalloonIngredients);
+    EXPECT_EQ(drawn([] { return drawEventHero(1); }), 10050091);
+    EXPECT_EQ(drawn([] { return drawRevisitWait(kGranny); }), catalog::npc(kGranny).cool() + 10);
 }
 
 TEST_F(RestaurantRulesTest, AnOverdueBalloonComesAMinuteAfterTheStart) {

@@ -162,12 +162,17 @@ TEST_F(RestaurantScreenTest, TheBalloonPaysOnceForAWatchedVideoAndLeavesOtherwis
         restaurant->popupCallback(Code::QuestClaimed, 0);
         ASSERT_EQ(all<BalloonPopup>().size(), 1u);
         restaurant->popupCallback(Code::BalloonGems, 0);
-        restaurant->videoAdsCallback(watched);
+        {
+            // The highest draw: a float sum of 10 and 5 r would round it up to 15.
+            const ScriptedDraws draws{INT32_MAX};
+            restaurant->videoAdsCallback(watched);
+            hands::step();
+        }
         restaurant->videoAdsCallback(true); // By now the balloon has gone.
         hands::wait(6);
         EXPECT_TRUE(all<BalloonPopup>().empty());
         EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), watched);
-        EXPECT_NEAR(inventory->getUserMoney(MoneyType::Gem) - gems, watched ? 12 : 0, watched ? 2 : 0);
+        EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem) - gems, watched ? 14 : 0);
         EXPECT_GT(data->getTimerRemaining(TimerId::Balloon), 59 * kMinuteMs);
     }
 }
@@ -606,7 +611,7 @@ TEST_F(RestaurantScreenTest, WhereIconsOverlapTheMapTakesTheFirstVillageBesidesT
              Case{VillageType::Dark, darkAndSanta, {"popupCallback 1100 1103"}},
          }) {
         GameData::setVillageType(truckIn);
-        auto* map = add<TownListPopup>();
+        const Handle<TownListPopup> map = add<TownListPopup>();
         map->delegate = &opener;
         StepRecorder rec;
         hands::tap(map->mainPopup->convertToWorldSpace(point));
@@ -614,7 +619,7 @@ TEST_F(RestaurantScreenTest, WhereIconsOverlapTheMapTakesTheFirstVillageBesidesT
         for (const std::string& line : rec.lines(StepRecorder::Popup))
             if (line.starts_with("popupCallback")) callbacks.push_back(line);
         EXPECT_EQ(callbacks, heard) << truckIn << " " << point.x;
-        map->removeFromParent();
+        if (map) map->removeFromParent(); // a trip closes it
     }
 }
 

@@ -128,4 +128,10 @@ TEST(GameRandom, PlaysBackAScriptAndTellsTheRecorderOfEachDraw) {
         ScriptedDraws raw{300};
         EXPECT_EQ(GameRandom::next() % 256, 44);
     }
+    {
+        // A float rounds this draw up to one half: a choice takes the share of the half, not of the draw.
+        ScriptedDraws justBelowHalf{(1 << 30) - 1, (1 << 30) - 1};
+        EXPECT_EQ(GameRandom::below(100), 50);
+        EXPECT_EQ(GameRandom::below(1000) % 2, 0);
+    }
 }
