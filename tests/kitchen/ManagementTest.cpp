@@ -313,3 +313,16 @@ TEST_F(ManagementSteps, AWornDressIsReportedBeforeItsQuestIsCounted) {
 }
 
 } // namespace
+
+TEST_F(Management, TagsBesideTheWindowsButtonsDoNothing) {
+    auto* window = ui::open<ManagePopup>(screen, screen, 1);
+    hands::step();
+    for (int tag : {-1, 0, 99, 104, 999, 1005}) {
+        StepRecorder rec;
+        window->menuButtonClicked(taggedItem(tag));
+        hands::step();
+        EXPECT_EQ(rec.lines(), Lines{}) << tag;
+        ASSERT_TRUE(window->getParent()) << tag;
+    }
+    EXPECT_EQ(game->getUserDataInt(UserDataKey::TruckSkin), 0);
+}
