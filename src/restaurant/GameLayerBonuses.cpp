@@ -30,7 +30,7 @@ constexpr Color kFeverRed{223, 55, 79};
 constexpr int kRainGloom = 40;
 constexpr int kBalloonHeaps = 7;
 /// Both ends included.
-constexpr float kBalloonGemsLeast = 10, kBalloonGemsSpread = 5;
+constexpr int kBalloonGemsLeast = 10, kBalloonGemsMost = 14;
 constexpr int kHeapLeast = 5, kHeapSizes = 3;
 constexpr size_t kMostCritters = 6;
 
@@ -142,7 +142,7 @@ void GameLayer::getBalloonItems(int prize) {
     if (prize == GameLayerPopupCode::BalloonIngredients) scatterIngredients(balloon->getPosition());
     if (prize == GameLayerPopupCode::BalloonFever) startFever();
     if (prize == GameLayerPopupCode::BalloonGems) {
-        const int gems = static_cast<int>(kBalloonGemsLeast + kBalloonGemsSpread * GameRandom::unit());
+        const int gems = GameRandom::between(kBalloonGemsLeast, kBalloonGemsMost);
         ui::addGain(world, GainKind::Gem, gems, ui::at(balloon->getPosition()).z(StreetZ::Gain));
         UserInventory::getInstance()->addMoney(MoneyType::Gem, gems);
         SoundManager::getInstance()->playEffectCoin();

@@ -84,7 +84,7 @@ float percent() {
 }
 
 int below(int count) {
-    return count > 0 ? static_cast<int>(unit() * static_cast<float>(count)) : 0;
+    return count > 0 ? std::min(static_cast<int>(unit() * static_cast<float>(count)), count - 1) : 0;
 }
 
 int between(int low, int high) {

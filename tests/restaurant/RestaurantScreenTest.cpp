@@ -163,15 +163,16 @@ TEST_F(RestaurantScreenTest, TheBalloonPaysOnceForAWatchedVideoAndLeavesOtherwis
         ASSERT_EQ(all<BalloonPopup>().size(), 1u);
         restaurant->popupCallback(Code::BalloonGems, 0);
         {
-            // 10 + 5 r summed in float: this draw's fifth is just below 1, yet it pays 11.
-            const ScriptedDraws draws{429'496'529};
+            // The highest draw: a float sum of 10 and 5 r would round it up to 15.
+            const ScriptedDraws draws{INT32_MAX};
             restaurant->videoAdsCallback(watched);
+            hands::step();
         }
         restaurant->videoAdsCallback(true); // By now the balloon has gone.
         hands::wait(6);
         EXPECT_TRUE(all<BalloonPopup>().empty());
         EXPECT_EQ(data->getUserInt(UserDataKey::QuestCnt), watched);
-        EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem) - gems, watched ? 11 : 0);
+        EXPECT_EQ(inventory->getUserMoney(MoneyType::Gem) - gems, watched ? 14 : 0);
         EXPECT_GT(data->getTimerRemaining(TimerId::Balloon), 59 * kMinuteMs);
     }
 }
