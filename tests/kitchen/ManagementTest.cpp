@@ -315,14 +315,20 @@ TEST_F(ManagementSteps, AWornDressIsReportedBeforeItsQuestIsCounted) {
 } // namespace
 
 TEST_F(Management, TagsBesideTheWindowsButtonsDoNothing) {
-    auto* window = ui::open<ManagePopup>(screen, screen, 1);
+    const struct {
+        CommonPopup* popup;
+        std::vector<int> otherTags;
+    } cases[] = {{ui::open<ManagePopup>(screen, screen, 1), {-1, 0, 99, 104, 999, 1005}},
+                 {ui::open<LargeOrderPopup>(screen, screen, 1), {1, 100, 305}}};
     hands::step();
-    for (int tag : {-1, 0, 99, 104, 999, 1005}) {
-        StepRecorder rec;
-        window->menuButtonClicked(taggedItem(tag));
-        hands::step();
-        EXPECT_EQ(rec.lines(), Lines{}) << tag;
-        ASSERT_TRUE(window->getParent()) << tag;
+    for (const auto& [popup, otherTags] : cases) {
+        for (int tag : otherTags) {
+            StepRecorder rec;
+            popup->menuButtonClicked(taggedItem(tag));
+            hands::step();
+            EXPECT_EQ(rec.lines(), Lines{}) << tag;
+            ASSERT_TRUE(popup->getParent()) << tag;
+        }
     }
     EXPECT_EQ(game->getUserDataInt(UserDataKey::TruckSkin), 0);
 }
