@@ -1,5 +1,6 @@
 #include "platform/engine/Display.h"
 
+#include "platform/engine/Clock.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Font.h"
@@ -198,7 +199,8 @@ Vec2 Display::toWindow(Vec2 designPoint) const {
 }
 
 int Display::prepareFrame() {
-    m_uploads.beginFrame();
+    // What the frame has done before, since the last one was shown, counts as part of it.
+    m_uploads.beginFrame(m_lastFrameEnd < 0 ? 0 : Clock::threadMs() - m_lastFrameEnd);
     Director::getInstance()->draw(m_renderer);
     // What must show whole asks for its pictures first, and waits while one of them is read on a worker.
     m_renderer.dropUnready(
@@ -209,6 +211,7 @@ int Display::prepareFrame() {
         if (batch.texture && m_uploads.get(batch.texture)) m_shown.push_back(batch.texture);
     m_uploads.readAhead(m_renderer.picturesAhead());
     m_uploads.endFrame();
+    m_lastFrameEnd = Clock::threadMs();
     return static_cast<int>(m_frame.calls.size());
 }
 
@@ -226,6 +229,7 @@ void Display::present() {
     const SDL_FRect target{view.x, view.y, view.width, view.height};
     SDL_RenderCopyF(m_sdl, m_canvas, nullptr, &target);
     SDL_RenderPresent(m_sdl);
+    m_lastFrameEnd = Clock::threadMs();
 }
 
 bool Display::saveScreenshot(const std::string& path) {

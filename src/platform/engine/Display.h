@@ -64,6 +64,7 @@ private:
     Renderer m_renderer;
     DrawCalls m_frame;
     std::vector<const Texture*> m_shown; // by the frame last prepared
+    double m_lastFrameEnd = -1;          // the thread's processor time, in milliseconds
     std::vector<int> m_indices;
     std::vector<std::vector<Renderer::Vertex>> m_waiting; // by strip
     std::vector<std::pair<size_t, Rect>> m_waitingBounds;

@@ -25,9 +25,9 @@ namespace {
 // A picture is read in the frame that draws it while that frame has decoded no longer than this; any other
 // waits for the workers.
 constexpr double kFrameReadHereMs = 6;
-// Nor once the frame, from its drawing on, would have taken longer than this of the thread's processor time;
-// the textures of what the workers have read then wait for the next frame too, unless the frame has made
-// none.
+// Nor once the frame, with the steps and input before its drawing, would have taken longer than this of the
+// thread's processor time; the textures of what the workers have read then wait for the next frame too,
+// unless the frame has made none.
 constexpr double kFrameBusyMs = 10;
 constexpr double kTextureMsPerMegabyte = 1;
 constexpr double kMegabyte = 1 << 20;
@@ -175,8 +175,8 @@ Uploads::~Uploads() {
         texture->setBeingRead(false);
 }
 
-void Uploads::beginFrame() {
-    m_frameStart = Clock::threadMs();
+void Uploads::beginFrame(double msSpent) {
+    m_frameStart = Clock::threadMs() - msSpent;
     m_msReadHere = 0;
     m_bytesMadeTextures = 0;
     if (++m_frame % kFramesBetweenDrops == 0) dropIdle();

@@ -39,8 +39,9 @@ public:
     explicit Uploads(SDL_Renderer* renderer);
     ~Uploads();
 
-    /// Before the frame is drawn: what it may still read is counted from here.
-    void beginFrame();
+    /// Before the frame is drawn, with the processor time that it has taken so far: what it may still read
+    /// is counted from there.
+    void beginFrame(double msSpent = 0);
     /// Makes textures of what has been read meanwhile, as far as the frame allows.
     void endFrame();
     /// Whole and up to date; null while a large picture is still being read. A damaged one with a size is a

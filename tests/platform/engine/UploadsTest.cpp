@@ -94,14 +94,16 @@ TEST_F(UploadsTest, WhatAScreenMayPlayIsReadWhileItIsShown) {
     EXPECT_FALSE(display->frameShows(effect)) << "it is read, not drawn";
 }
 
+void keepBusy(double ms) {
+    for (const double start = Clock::threadMs(); Clock::threadMs() < start + ms;) {
+    }
+}
+
 /// Takes this much of the processor to draw, as a popup of many new labels may.
 class SlowNode : public Node {
 public:
     explicit SlowNode(double ms) : m_ms(ms) {}
-    void draw(Renderer&, const Affine&, Color) override {
-        for (const double start = Clock::threadMs(); Clock::threadMs() < start + m_ms;) {
-        }
-    }
+    void draw(Renderer&, const Affine&, Color) override { keepBusy(m_ms); }
 
 private:
     double m_ms;
@@ -124,6 +126,12 @@ TEST_F(UploadsTest, AFrameThatHasTakenLongLeavesItsNewPicturesToTheWorkers) {
     const Texture* another = add<Sprite>("button_option_02.png")->getTexture();
     display->prepareFrame();
     EXPECT_TRUE(display->frameShows(another)) << "a quick frame reads a small picture at once";
+
+    // What is done before the drawing, such as building a popup, counts as well.
+    keepBusy(12);
+    const Texture* third = add<Sprite>("button_option_03.png")->getTexture();
+    display->prepareFrame();
+    EXPECT_FALSE(display->frameShows(third));
 }
 
 } // namespace
