@@ -93,8 +93,8 @@ bool LargeOrderPopup::init() {
     return true;
 }
 
-void LargeOrderPopup::menuButtonClicked(MenuItem* /*item*/) {
-    reportAndClose(PopupCallbackCode::Closed);
+void LargeOrderPopup::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() == kCloseTag) reportAndClose(PopupCallbackCode::Closed);
 }
 
 void LargeOrderPopup::setScroll() {

@@ -104,8 +104,8 @@ void ManagePopup::onTouchEnded(const Touch& touch) {
 
 void ManagePopup::menuButtonClicked(MenuItem* item) {
     const int tag = item->getTag();
-    if (tag >= TagFirstSkin) return equipSkin(tag - TagFirstSkin);
-    if (tag < TagFirstTab + kTabCount) return tabTapped(tag - TagFirstTab);
+    if (tag >= TagFirstSkin && tag <= TagLastSkin) return equipSkin(tag - TagFirstSkin);
+    if (tag >= TagFirstTab && tag < TagFirstTab + kTabCount) return tabTapped(tag - TagFirstTab);
     switch (tag) {
     case TagClose: storeTodayMenu(); return reportAndClose(GameLayerPopupCode::ManageClosed);
     case TagUpgradeRecipe: return upgradeRecipe();

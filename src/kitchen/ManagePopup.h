@@ -43,6 +43,7 @@ private:
         TagSort = 611,
         TagTruckInfo = 612,
         TagFirstSkin = 1000,
+        TagLastSkin = 1004,
     };
     /// What the window's own dialogs report.
     enum ManagePopupCode { WearDress = 308, TruckUpgradeConfirmed = 310 };

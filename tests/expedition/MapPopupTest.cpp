@@ -85,18 +85,15 @@ TEST_F(WorldMap, TheStagePickerAnswersOnlyItsCloseAndConfirmTags) {
     auto* picker = ui::open<MapSelectPopup>(screen, screen, 2);
     picker->setDungeonNum(1, 1);
     hands::step();
-    auto* item = create<MenuItem>("button_close.png", nullptr);
     for (int tag : {1, 5, 201}) {
-        item->setTag(tag);
         StepRecorder rec;
-        picker->menuButtonClicked(item);
+        picker->menuButtonClicked(taggedItem(tag));
         hands::step();
         EXPECT_EQ(rec.lines(), Lines{}) << tag;
         EXPECT_TRUE(picker->getParent()) << tag;
     }
-    item->setTag(0);
     StepRecorder rec;
-    picker->menuButtonClicked(item);
+    picker->menuButtonClicked(taggedItem(0));
     EXPECT_EQ(rec.lines(StepRecorder::Popup), (Lines{"remove MapSelectPopup", "popupCallback 0 0"}));
 }
 

@@ -72,12 +72,6 @@ protected:
         return tab;
     }
 
-    static MenuItem* taggedItem(int tag) {
-        auto* item = create<MenuItem>("button_close.png", nullptr);
-        item->setTag(tag);
-        return item;
-    }
-
     void setMoney(MoneyType type, int64_t amount) {
         inventory->addMoney(type, amount - inventory->getUserMoney(type));
     }

@@ -313,3 +313,22 @@ TEST_F(ManagementSteps, AWornDressIsReportedBeforeItsQuestIsCounted) {
 }
 
 } // namespace
+
+TEST_F(Management, TagsBesideTheWindowsButtonsDoNothing) {
+    const struct {
+        CommonPopup* popup;
+        std::vector<int> otherTags;
+    } cases[] = {{ui::open<ManagePopup>(screen, screen, 1), {-1, 0, 99, 104, 999, 1005}},
+                 {ui::open<LargeOrderPopup>(screen, screen, 1), {1, 100, 305}}};
+    hands::step();
+    for (const auto& [popup, otherTags] : cases) {
+        for (int tag : otherTags) {
+            StepRecorder rec;
+            popup->menuButtonClicked(taggedItem(tag));
+            hands::step();
+            EXPECT_EQ(rec.lines(), Lines{}) << tag;
+            ASSERT_TRUE(popup->getParent()) << tag;
+        }
+    }
+    EXPECT_EQ(game->getUserDataInt(UserDataKey::TruckSkin), 0);
+}

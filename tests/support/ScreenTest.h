@@ -52,6 +52,13 @@ protected:
         hands::tap(label);
     }
 
+    /// A button of that tag, to press a popup's handler with a tag that none of its buttons has.
+    static MenuItem* taggedItem(int tag) {
+        auto* item = create<MenuItem>("button_close.png", nullptr);
+        item->setTag(tag);
+        return item;
+    }
+
     GameData* game;
     CommonScene* commonScene;
     RecordingLayer* screen;
