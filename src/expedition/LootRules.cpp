@@ -2,10 +2,10 @@
 
 #include "framework/Formatting.h"
 #include "state/Catalog.h"
+#include "state/GameRandom.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace {
 constexpr int kFirstChestFloor = 10;
@@ -43,7 +43,7 @@ int pickIngredient(int grade, int map, uint32_t seed) {
     for (const catalog::Ingredient& ingredient : catalog::ingredients())
         if (ingredient.grade() == grade && ingredient.dungeon() == map) candidates.push_back(ingredient.id());
     if (candidates.empty()) return ObjectId::FallbackIngredient;
-    if (candidates.size() > 1) std::ranges::shuffle(candidates, std::mt19937(seed));
+    GameRandom::shuffleSeeded(candidates, seed);
     return candidates.front();
 }
 

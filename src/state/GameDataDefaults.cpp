@@ -92,7 +92,8 @@ void layOutWheel(GameData& data) {
     data.wheelOrder.clear();
     for (const gmTempleItem& slot : kWheel)
         data.wheelOrder.push_back(slot.seq);
-    GameRandom::shuffle(data.wheelOrder);
+    // Laid out by the clock's second, apart from the game's draws.
+    GameRandom::shuffleSeeded(data.wheelOrder, static_cast<uint32_t>(GameUtil::getCurrentTimeSecond()));
 }
 
 } // namespace

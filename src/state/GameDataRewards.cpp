@@ -1,6 +1,7 @@
 #include "state/Formulas.h"
 #include "state/GameRandom.h"
 #include "state/Internals.h"
+#include "state/StateUtil.h"
 #include "state/UserDatabase.h"
 #include "state/UserInventory.h"
 
@@ -139,7 +140,8 @@ void GameData::setEventShopData(int event) {
     if (!SeasonalEvent::isValid(event)) return;
     const StateGuard guard;
     std::vector<gmRandEventItem> candidates = offerCandidates(event);
-    GameRandom::shuffle(candidates);
+    // Laid out by the clock's second, apart from the game's draws.
+    GameRandom::shuffleSeeded(candidates, static_cast<uint32_t>(GameUtil::getCurrentTimeSecond()));
 
     auto& shop = eventShop[event - 1];
     shop.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -35,10 +36,13 @@ int scriptedLeft();
 /// Forgets what is left of the script and stops telling of draws.
 void unscript();
 
+/// Shuffles with a generator of its own, seeded here, so that it takes none of the game's draws and a seed
+/// always lays the items out alike: for i from 1 on, entry i swaps with one drawn uniformly from 0 to i.
 template <typename T>
-void shuffle(std::vector<T>& items) {
+void shuffleSeeded(std::vector<T>& items, uint32_t seed) {
+    std::mt19937 source(seed);
     for (int i = 1; i < static_cast<int>(items.size()); ++i)
-        std::swap(items[i], items[below(i + 1)]);
+        std::swap(items[i], items[std::uniform_int_distribution<int>(0, i)(source)]);
 }
 
 } // namespace GameRandom

@@ -1,7 +1,9 @@
 #include "StateTest.h"
+#include "platform/engine/Clock.h"
 #include "state/StateUtil.h"
 #include "support/LocalZone.h"
 #include "support/ScriptedDraws.h"
+#include "support/StepRecorder.h"
 
 #include <set>
 
@@ -45,6 +47,13 @@ protected:
 
 using NewPlayer = StateTest;
 
+/// Holds the clock from now on at a time a test sets, and lets it run again when it goes.
+struct VirtualClock {
+    const int64_t start = Clock::nowMs();
+    void set(int64_t fromStartMs) const { Clock::setVirtual(start + fromStartMs); }
+    ~VirtualClock() { Clock::setVirtual(-1); }
+};
+
 } // namespace
 
 TEST_F(NewPlayer, StartsWithTheDefaults) {
@@ -67,6 +76,22 @@ TEST_F(NewPlayer, StartsWithTheDefaults) {
     EXPECT_THAT(data->villageShop, AllOf(testing::SizeIs(8), Each(Field(&gmShopData::itemId, 10000102)),
                                          Each(Field(&gmShopData::itemCnt, AllOf(Ge(5), Le(19))))));
     EXPECT_THAT(data->wheelOrder, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+}
+
+TEST_F(NewPlayer, TakesADrawForEachShopCountAndLaysTheWheelOutByTheClock) {
+    const VirtualClock clock;
+    clock.set(0);
+    std::vector<int> order;
+    for (int run = 0; run < 2; ++run) {
+        StepRecorder rec;
+        const ScriptedDraws draws{};
+        data->initData();
+        EXPECT_EQ(rec.lines(StepRecorder::Draw).size(), 8u); // No ingredient but the basic one is known.
+        if (run == 1) {
+            EXPECT_EQ(data->wheelOrder, order);
+        }
+        order = data->wheelOrder;
+    }
 }
 
 TEST_F(Rules, ItemsStackRunOutAndAreDiscoveredOnce) {
@@ -384,7 +409,12 @@ TEST_F(Rules, AnEventShopStocksFourOfItsEightOffers) {
     EXPECT_EQ(data->getEventShopData(SeasonalEvent::Santa, 1).seq, -1);
     data->addOpenedItem(10000103);
     std::set<std::vector<int>> seen;
+    const VirtualClock clock;
     for (int run = 0; run < 20; ++run) {
+        // The stock is laid out by the clock's second; the game's draws pick only its ingredient.
+        clock.set(run * kSecondMs);
+        StepRecorder rec;
+        const ScriptedDraws draws{};
         data->setEventShopData(SeasonalEvent::Santa);
         std::set<std::vector<int>> stock;
         for (int number = 1; number <= 4; ++number) {
@@ -393,6 +423,8 @@ TEST_F(Rules, AnEventShopStocksFourOfItsEightOffers) {
             stock.insert({offer.itemType, offer.buyMax, offer.cost, offer.itemValue, offer.itemId});
         }
         EXPECT_EQ(stock.size(), 4u);
+        EXPECT_EQ(std::ssize(rec.lines(StepRecorder::Draw)),
+                  std::ranges::count(stock, 1014, [](const std::vector<int>& offer) { return offer[0]; }));
         seen.merge(stock);
     }
     EXPECT_EQ(seen, (std::set<std::vector<int>>{{1002, 3, 40, 30, 0},

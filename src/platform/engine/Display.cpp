@@ -204,7 +204,7 @@ int Display::prepareFrame() {
     Director::getInstance()->draw(m_renderer);
     // What must show whole asks for its pictures first, and waits while one of them is read on a worker.
     m_renderer.dropUnready(
-        [this](Texture* texture) { return !m_uploads.get(texture) && texture->isBeingRead(); });
+        [this](Texture* texture) { return !m_uploads.get(texture, true) && texture->isBeingRead(); });
     m_frame.gather(m_renderer);
     m_shown.clear();
     for (const Renderer::Batch& batch : m_frame.calls)

@@ -25,9 +25,9 @@ namespace {
 // A picture is read in the frame that draws it while that frame has decoded no longer than this; any other
 // waits for the workers.
 constexpr double kFrameReadHereMs = 6;
-// Nor once the frame, with the steps and input before its drawing, would have taken longer than this of the
-// thread's processor time; the textures of what the workers have read then wait for the next frame too,
-// unless the frame has made none.
+// Nor, if what draws it waits for it anyway (a popup is shown whole), once the frame, with the steps and
+// input before its drawing, would have taken longer than this of the thread's processor time. The textures of
+// what the workers have read then wait for the next frame too, unless the frame has made none.
 constexpr double kFrameBusyMs = 10;
 constexpr double kTextureMsPerMegabyte = 1;
 constexpr double kMegabyte = 1 << 20;
@@ -188,14 +188,14 @@ void Uploads::endFrame() {
     if (m_frame > 1) readSheetsAhead(); // Nothing delays the first frame.
 }
 
-const Uploads::Picture* Uploads::get(Texture* texture) {
+const Uploads::Picture* Uploads::get(Texture* texture, bool mayWait) {
     Upload& upload = m_uploads[texture];
     upload.lastFrame = m_frame;
     if (upload.revision != texture->revision()) {
         if (texture->name().empty())
             copyCanvas(upload, *texture);
         else if (!upload.decoding)
-            startReading(upload, *texture, true);
+            startReading(upload, *texture, true, mayWait);
         else
             makeStrips(upload, *texture);
     }
@@ -238,14 +238,14 @@ void Uploads::copyCanvas(Upload& upload, const Texture& texture) {
     upload.revision = texture.revision();
 }
 
-void Uploads::startReading(Upload& upload, Texture& texture, bool drawnNow) {
+void Uploads::startReading(Upload& upload, Texture& texture, bool drawnNow, bool mayWait) {
     auto decoding = std::make_shared<PictureDecoding>(files::fullPath(texture.name()));
     if (decoding->width == 0) return finishReading(upload, texture, true);
     upload.decoding = decoding;
     const size_t bytes = size_t{4} * decoding->width * decoding->height;
     const double estimate = m_msPerMegabyte * bytes / kMegabyte;
     if (m_patient || (drawnNow && m_msReadHere + estimate <= kFrameReadHereMs &&
-                      msIntoFrame() + estimate <= kFrameBusyMs)) {
+                      (!mayWait || msIntoFrame() + estimate <= kFrameBusyMs))) {
         const auto start = std::chrono::steady_clock::now();
         decoding->decode(false);
         const double ms =

@@ -45,8 +45,9 @@ public:
     /// Makes textures of what has been read meanwhile, as far as the frame allows.
     void endFrame();
     /// Whole and up to date; null while a large picture is still being read. A damaged one with a size is a
-    /// placeholder of one neutral colour.
-    const Picture* get(Texture* texture);
+    /// placeholder of one neutral colour. `mayWait` when what draws it shows only once all its pictures are
+    /// in: a busy frame then leaves it to the workers.
+    const Picture* get(Texture* texture, bool mayWait = false);
     /// Pictures that the frame's screens may soon need: read in the background, and kept while they are
     /// named.
     void readAhead(const std::vector<Texture*>& pictures);
@@ -65,7 +66,7 @@ private:
     double msIntoFrame() const;
     SDL_Texture* createTexture(int width, int height);
     void copyCanvas(Upload& upload, const Texture& texture);
-    void startReading(Upload& upload, Texture& texture, bool drawnNow);
+    void startReading(Upload& upload, Texture& texture, bool drawnNow, bool mayWait = false);
     void makeStrips(Upload& upload, Texture& texture, bool whole = false);
     void finishReading(Upload& upload, Texture& texture, bool damaged);
     Picture placeholder();

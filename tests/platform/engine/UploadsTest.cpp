@@ -109,27 +109,35 @@ private:
     double m_ms;
 };
 
-TEST_F(UploadsTest, AFrameThatHasTakenLongLeavesItsNewPicturesToTheWorkers) {
+TEST_F(UploadsTest, ABusyFrameLeavesAPopupsNewPicturesToTheWorkersAndReadsAScreensAtOnce) {
     const std::unique_ptr<Display> display = openDisplay();
+    const auto addPopup = [&](const std::string& picture) {
+        auto* popup = add<Node>();
+        popup->setDrawnWhole(true);
+        popup->addChild(create<Sprite>(picture));
+        return Texture::get(picture);
+    };
     auto* slow = add<SlowNode>(12);
-    const Texture* picture = add<Sprite>("button_option_01.png")->getTexture();
+    const Texture* inPopup = addPopup("button_option_01.png");
+    const Texture* onScreen = add<Sprite>("button_option_02.png")->getTexture();
     display->prepareFrame();
-    EXPECT_FALSE(display->frameShows(picture)) << "read on a worker";
+    EXPECT_FALSE(display->frameShows(inPopup)) << "read on a worker";
+    EXPECT_TRUE(display->frameShows(onScreen)) << "what is not shown whole would show in part";
     // Every frame is as long, and still each makes a texture of what has been read.
-    for (int frame = 0; frame < 100 && !display->frameShows(picture); ++frame) {
+    for (int frame = 0; frame < 100 && !display->frameShows(inPopup); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         display->prepareFrame();
     }
-    EXPECT_TRUE(display->frameShows(picture));
+    EXPECT_TRUE(display->frameShows(inPopup));
 
     slow->removeFromParent();
-    const Texture* another = add<Sprite>("button_option_02.png")->getTexture();
+    const Texture* another = addPopup("button_option_03.png");
     display->prepareFrame();
     EXPECT_TRUE(display->frameShows(another)) << "a quick frame reads a small picture at once";
 
-    // What is done before the drawing, such as building a popup, counts as well.
+    // What is done before the drawing, such as building the popup, counts as well.
     keepBusy(12);
-    const Texture* third = add<Sprite>("button_option_03.png")->getTexture();
+    const Texture* third = addPopup("button_option_05.png");
     display->prepareFrame();
     EXPECT_FALSE(display->frameShows(third));
 }
