@@ -144,6 +144,7 @@ void ContestResultPopup::award() {
 
 void ContestResultPopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() == TagLeave) return close(kLeave);
+    if (item->getTag() != TagOpenBox) return;
     openBox();
     item->removeFromParent();
     addFootButton(TagLeave, GameUtil::getButtonSprite("button_make.png", Text::Complete));

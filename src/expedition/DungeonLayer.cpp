@@ -14,7 +14,7 @@
 #include "text/common.h"
 
 namespace {
-enum ButtonTag { TagRestaurant = 0, TagVillage = 1, TagSettings = 3, TagBringAll = 5 };
+enum ButtonTag { TagRestaurant = 0, TagVillage = 1, TagSettings = 3, TagLastClicking = 4, TagBringAll = 5 };
 constexpr int kGainedItemsTag = 8;
 
 constexpr int kTopMenuZ = 1;
@@ -215,8 +215,9 @@ bool DungeonLayer::onBackKey() {
 }
 
 void DungeonLayer::menuButtonClicked(MenuItem* item) {
-    if (item->getTag() != TagBringAll) playSound(Sound::Button);
-    switch (item->getTag()) {
+    const int tag = item->getTag();
+    if (tag >= TagRestaurant && tag <= TagLastClicking) playSound(Sound::Button);
+    switch (tag) {
     case TagRestaurant: return showScreen(GameState::Restaurant);
     case TagVillage: return showScreen(GameState::Village);
     case TagSettings: ui::open<OptionPopup>(this, this, kOverlayZ); return;

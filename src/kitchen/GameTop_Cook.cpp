@@ -136,7 +136,7 @@ void GameTop_Cook::menuButtonClicked(MenuItem* item) {
     const int tag = item->getTag();
     if (tag == kClosed) return GameTopLayer::menuButtonClicked(item);
     if (tag == kStarted) return startMake();
-    if (selectedFood == 0) return;
+    if (selectedFood == 0 || (tag != TagPlus && tag != TagMinus)) return;
     setMakeLabel(tag == TagPlus ? cooking::nextBatchSize(batchCount, batchMaximum())
                                 : cooking::previousBatchSize(batchCount, batchMaximum(),
                                                              GameUtil::getCanFoodMakeCnt(selectedFood)));

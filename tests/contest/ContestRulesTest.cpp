@@ -213,6 +213,26 @@ TEST_F(ContestStateTest, TheResultStoresTheScoreAtOnceAndGrantsEachRewardWhenThe
     EXPECT_EQ(rec.lines({StepRecorder::Draw, StepRecorder::Money}), granted);
 }
 
+TEST_F(ContestStateTest, TheResultAnswersOnlyItsBoxAndLeaveButtons) {
+    signIn();
+    run(create<Scene>());
+    auto* result = add<ContestResultPopup>();
+    result->setPoint(10000, 0, 31, 3, 5);
+    hands::wait(4.5);
+    auto* item = create<MenuItem>("button_close.png", nullptr);
+    for (int tag : {0, 1, 802}) {
+        item->setTag(tag);
+        StepRecorder rec;
+        result->menuButtonClicked(item);
+        hands::step();
+        EXPECT_EQ(rec.lines(), Lines{}) << tag;
+    }
+    item->setTag(800);
+    StepRecorder rec;
+    result->menuButtonClicked(item);
+    EXPECT_EQ(rec.lines(StepRecorder::Sound), Lines{"sound eff_box_open.mp3"});
+}
+
 TEST_F(ContestStateTest, TheSavedPartyForgetsHeroesThatAreGone) {
     const int first = data->addHeroById(10050002);
     const int second = data->addHeroById(10050003);

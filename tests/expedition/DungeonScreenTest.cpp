@@ -66,6 +66,26 @@ TEST_F(DungeonScreen, APopupOrTutorialStepIsBuiltBeforeOrAfterTheTouchGoesOffAsE
     }
 }
 
+TEST_F(DungeonScreen, OnlyTheTagsUpToFourClick) {
+    open();
+    // The settings button, retagged, brings each tag to the screen's handler.
+    MenuItem* button = nullptr;
+    layer->walk([&](Node& node) {
+        if (auto* item = dynamic_cast<MenuItem*>(&node); item && item->getTag() == 3) button = item;
+    });
+    ASSERT_TRUE(button);
+    for (int tag : {-1, 2, 4, 6, 100}) {
+        button->setTag(tag);
+        StepRecorder rec;
+        button->activate();
+        hands::step();
+        EXPECT_EQ(rec.lines(StepRecorder::Sound),
+                  tag == 2 || tag == 4 ? Lines{"sound eff_button_click.mp3"} : Lines{})
+            << tag;
+        EXPECT_EQ(rec.lines(StepRecorder::Popup), Lines{}) << tag;
+    }
+}
+
 TEST_F(DungeonScreen, ChestsPayOnce) {
     game->setUserDataInt(UserDataKey::QuestStep, kChestQuest);
     Dungeons* slot = open();

@@ -1,4 +1,6 @@
 #include "kitchen/Chef.h"
+#include "kitchen/GameTop_Cook.h"
+#include "support/StepRecorder.h"
 
 #include "support/ScreenTest.h"
 
@@ -28,6 +30,25 @@ TEST_F(ChefTest, TimeAwayCountsEvenIfALoopEndsBeforeTheKitchenHearsOfIt) {
     chef->loadData();
     EXPECT_EQ(stock(), kPortions);
     EXPECT_FALSE(chef->isCooking());
+}
+
+TEST_F(ChefTest, TheCookPanelCountsOnlyOnItsPlusAndMinus) {
+    auto* panel = ui::add(screen, create<GameTop_Cook>());
+    panel->setChef(chef);
+    panel->setSelectedFood(ObjectId::StarterDish);
+    hands::step();
+    const auto caption = [] { return hands::findLabel("Cook ×1") != nullptr; };
+    ASSERT_TRUE(caption());
+    for (int tag : {1, 4, 100}) {
+        StepRecorder rec;
+        panel->menuButtonClicked(taggedItem(tag));
+        EXPECT_EQ(rec.lines(), Lines{}) << tag;
+        EXPECT_TRUE(caption()) << tag;
+    }
+    StepRecorder rec;
+    panel->menuButtonClicked(taggedItem(2));
+    EXPECT_EQ(rec.lines(), Lines{"sound eff_button_click.mp3"});
+    EXPECT_FALSE(caption());
 }
 
 TEST_F(ChefTest, OnlyTheEndOfACookAnimationFillsTheGaugeByItsOwnBonus) {
