@@ -193,7 +193,10 @@ void AchievementPopup::menuButtonClicked(MenuItem* item) {
     case TagClose: return reportAndClose();
     case TagClaimAll: return getAllContinueReward();
     case TagChallenges: return openChallenges();
-    default: playSound(Sound::Button); return setState(item->getTag());
+    default:
+        if (item->getTag() < TagDaily || item->getTag() >= TagDaily + kTabCount) return;
+        playSound(Sound::Button);
+        return setState(item->getTag());
     }
 }
 

@@ -177,8 +177,10 @@ void CollectionBook::checkNewmark() {
 
 void CollectionBook::menuButtonClicked(MenuItem* item) {
     if (item->getTag() == kCloseTag) return reportAndClose();
+    const int tab = item->getTag() - kFirstTabTag;
+    if (tab < 0 || tab >= TabCount) return;
     playSound(Sound::Button);
-    setState(item->getTag() - kFirstTabTag);
+    setState(tab);
 }
 
 void CollectionBook::popupCallback(int /*code*/, int /*value*/) {

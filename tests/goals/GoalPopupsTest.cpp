@@ -62,6 +62,13 @@ TEST_F(GoalPopups, TheLastQuestTakesTheBannerAway) {
     EXPECT_EQ(gems(), 10 + catalog::quest(ObjectId::LastQuest).reward());
 }
 
+TEST_F(GoalPopups, TheAchievementsTurnOnlyToTheirTabs) {
+    auto achievements = open<AchievementPopup>();
+    for (int tag : {-1, 1, 299, 304, 306})
+        EXPECT_EQ(press(achievements.get(), tag), Lines{}) << tag;
+    EXPECT_EQ(press(achievements.get(), 301), Lines{"sound eff_button_click.mp3"});
+}
+
 TEST_F(GoalPopups, TheChallengesTabCountsForItsQuest) {
     game->setUserDataInt(UserDataKey::QuestStep, ObjectId::quest(57));
     game->setUserDataInt(UserDataKey::Level, 100);

@@ -192,6 +192,14 @@ TEST_F(HeroScreensTest, ANewJobAndANewTotemAreNotReportedAsAnUpgrade) {
     EXPECT_TRUE(panelCodes.empty());
 }
 
+TEST_F(HeroScreensTest, TheBookTurnsOnlyToItsFourTabs) {
+    auto* book = ui::open<CollectionBook>(screen, screen, 2);
+    hands::step();
+    for (int tag : {-1, 1, 99, 104})
+        EXPECT_EQ(press(book, tag), Lines{}) << tag;
+    EXPECT_EQ(press(book, 103), Lines{"sound eff_button_click.mp3"});
+}
+
 TEST_F(HeroScreensTest, ANewEntryPaysItsRewardOnceAndThenShowsItsCard) {
     constexpr int kEgg = 10000102;
     inventory->addItem(kEgg, 1);

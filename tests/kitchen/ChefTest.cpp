@@ -1,6 +1,5 @@
 #include "kitchen/Chef.h"
 #include "kitchen/GameTop_Cook.h"
-#include "support/StepRecorder.h"
 
 #include "support/ScreenTest.h"
 
@@ -40,14 +39,10 @@ TEST_F(ChefTest, TheCookPanelCountsOnlyOnItsPlusAndMinus) {
     const auto caption = [] { return hands::findLabel("Cook ×1") != nullptr; };
     ASSERT_TRUE(caption());
     for (int tag : {1, 4, 100}) {
-        StepRecorder rec;
-        panel->menuButtonClicked(taggedItem(tag));
-        EXPECT_EQ(rec.lines(), Lines{}) << tag;
+        EXPECT_EQ(press(panel, tag), Lines{}) << tag;
         EXPECT_TRUE(caption()) << tag;
     }
-    StepRecorder rec;
-    panel->menuButtonClicked(taggedItem(2));
-    EXPECT_EQ(rec.lines(), Lines{"sound eff_button_click.mp3"});
+    EXPECT_EQ(press(panel, 2), Lines{"sound eff_button_click.mp3"});
     EXPECT_FALSE(caption());
 }
 
@@ -78,7 +73,6 @@ TEST_F(ChefTest, ABurnDoublesTheSpeedForFiveSeconds) {
 } // namespace
 
 #include "state/StateTest.h"
-#include "support/StepRecorder.h"
 
 namespace {
 

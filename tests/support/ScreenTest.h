@@ -7,6 +7,7 @@
 #include "state/TextData.h"
 #include "state/UserInventory.h"
 #include "support/EngineTest.h"
+#include "support/StepRecorder.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +58,14 @@ protected:
         auto* item = create<MenuItem>("button_close.png", nullptr);
         item->setTag(tag);
         return item;
+    }
+
+    /// What a press of the handler with a button of that tag does.
+    template <class Pressed>
+    static Lines press(Pressed* target, int tag) {
+        StepRecorder rec;
+        target->menuButtonClicked(taggedItem(tag));
+        return rec.lines();
     }
 
     GameData* game;
