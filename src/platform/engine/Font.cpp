@@ -148,7 +148,7 @@ public:
     int generation = 0;
 
     void reopen() {
-        m_measuring = {}, m_plain = {}, m_outlined = {};
+        m_plain = {}, m_outlined = {};
         m_file = {};
         m_tried = false;
         m_advances.clear();
@@ -160,7 +160,7 @@ public:
         int step = 0;
         if (!isNew) return entry->second;
         opened();
-        if (TTF_Font* font = m_measuring.at(kMeasuringSize, 0);
+        if (TTF_Font* font = m_plain.at(kMeasuringSize, 0);
             font && TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &step) == 0)
             entry->second = static_cast<float>(step) / kMeasuringSize;
         return entry->second;
@@ -176,8 +176,8 @@ public:
     }
 
 private:
-    /// Measuring, plain and outlined glyphs each have a face of their own, so that none of them makes
-    /// another change its size or outline over and over.
+    /// Plain and outlined glyphs each have a face of their own, so that neither makes the other change its
+    /// size and outline over and over. (A face of this font holds a few megabytes.)
     void opened() {
         if (std::exchange(m_tried, true)) return;
         if (!TTF_WasInit()) TTF_Init();
@@ -191,13 +191,11 @@ private:
             for (const char* fallback : kFallbackFonts)
                 if (!first && (first = TTF_OpenFont(fallback, kMeasuringSize))) m_fallback = fallback;
         }
-        const auto another = [this] {
-            return m_fallback.empty() ? m_file.open(static_cast<long>(script), kMeasuringSize)
-                                      : TTF_OpenFont(m_fallback.c_str(), kMeasuringSize);
-        };
-        m_measuring = Face(first, kMeasuringSize);
-        m_plain = Face(first ? another() : nullptr, kMeasuringSize);
-        m_outlined = Face(first ? another() : nullptr, kMeasuringSize);
+        TTF_Font* second = !first               ? nullptr
+                           : m_fallback.empty() ? m_file.open(static_cast<long>(script), kMeasuringSize)
+                                                : TTF_OpenFont(m_fallback.c_str(), kMeasuringSize);
+        m_plain = Face(first, kMeasuringSize);
+        m_outlined = Face(second, kMeasuringSize);
     }
 
     Font::Glyph rasterise(char32_t character, int pixels, int outline) {
@@ -247,8 +245,8 @@ private:
     }
 
     FontFile m_file;
-    std::string m_fallback; // the system's font that stands in, if one does
-    Face m_measuring, m_plain, m_outlined;
+    std::string m_fallback;   // the system's font that stands in, if one does
+    Face m_plain, m_outlined; // the plain one measures too
     bool m_tried = false;
     std::unordered_map<char32_t, float> m_advances;
     std::map<std::tuple<char32_t, int, int>, Font::Glyph> m_glyphs;

@@ -255,8 +255,7 @@ void Uploads::startReading(Upload& upload, Texture& texture, bool drawnNow, bool
         return makeStrips(upload, texture, true);
     }
     texture.setBeingRead(true);
-    m_decoders->add(decoding, drawnNow);
-    makeStrips(upload, texture);
+    m_decoders->add(decoding, drawnNow); // and what draws it waits at least until the frame's end
 }
 
 /// As many of the picture's textures as have been read and the frame allows, or else all of them.
