@@ -35,6 +35,20 @@ TEST_F(PartyPopup, WhatATapOpensIsThereBeforeTheTouchGoesOff) {
     }
 }
 
+TEST_F(PartyPopup, AnotherButtonIsOnlyReported) {
+    const int seq = hire(1, 10);
+    auto* popup = ui::open<PartyInfoPopup>(screen, screen, 2);
+    popup->setDungeon(1);
+    hands::step();
+    game->getHero(seq)->partyTmp = 0;
+    StepRecorder rec;
+    popup->menuButtonClicked(taggedItem(7));
+    hands::step();
+    EXPECT_EQ(rec.lines(), Lines{"popupCallback 7 0"});
+    EXPECT_TRUE(popup->getParent());
+    EXPECT_EQ(game->getHero(seq)->partyTmp, 0);
+}
+
 TEST_F(PartyPopup, AFourthMemberOrAFreeHeroAnswersATapFiftyPointsAway) {
     for (int member = 0; member < 4; ++member)
         hire(1, 10);
