@@ -158,7 +158,8 @@ void PartyInfoPopup::onTouchEnded(const Touch& touch) {
     const Vec2 point = partyBox->convertToNodeSpace(touch.location);
     const std::vector<const gmHeroData*> party = members();
     for (size_t i = kFramedPositions; i < party.size(); ++i)
-        if (positions[i]->getPosition().distance(point) <= kPositionReach) return openHeroPanel(party[i]->seq);
+        if (positions[i]->getPosition().distance(point) <= kPositionReach)
+            return openHeroPanel(party[i]->seq);
 
     for (size_t i = 0; i < kFramedPositions; ++i) {
         if (!positions[i]->getBoundingBox().containsPoint(point)) continue;
@@ -206,9 +207,11 @@ void PartyInfoPopup::banHero(int seq) {
 void PartyInfoPopup::menuButtonClicked(MenuItem* item) {
     if (!getParent()) return;
     // The screen hears of the button first, and of a changed party only once the popup is gone.
-    report(item->getTag());
+    const int tag = item->getTag();
+    report(tag);
+    if (tag != kCloseTag && tag != DungeonPopupCode::PartyConfirmed) return;
     expeditionDialog::leave(*this);
-    setHeroParty(item == confirmButton);
+    setHeroParty(tag == DungeonPopupCode::PartyConfirmed);
 }
 
 void PartyInfoPopup::setHeroParty(bool confirm) {

@@ -62,7 +62,8 @@ void PartySettingHero::choose(int heroSeq) {
     expeditionDialog::leaveAndReport(*this, kHeroChosen, dungeonNum);
 }
 
-void PartySettingHero::menuButtonClicked(MenuItem*) {
+void PartySettingHero::menuButtonClicked(MenuItem* item) {
+    if (item->getTag() != kSortTag) return;
     auto* orders =
         ui::add(this, create<HeroSortingPopup>(),
                 ui::at(sortButton->getPositionX() - winSize().width / 2 - 100, -200).z(kSortPopupZ));

@@ -82,7 +82,7 @@ void SellPopup::setSellPrice() {
 
 void SellPopup::menuButtonClicked(MenuItem* item) {
     if (item->getTag() == HeroPopupCode::SaleClosed) return reportAndClose(HeroPopupCode::SaleClosed);
-    if (saleTotal <= 0) return;
+    if (item->getTag() != HeroPopupCode::Sold || saleTotal <= 0) return;
     heroUi::askToSell({this, 2}, sellsHeroes() ? Text::FireTickedQuestion : Text::SellTickedQuestion,
                       saleTotal, sellsHeroes() ? Text::FireAnswer : Text::SellAnswer, HeroPopupCode::Sold);
     setTouchEnabled(false);

@@ -142,7 +142,8 @@ void DarkVilEventPopup::menuButtonClicked(MenuItem* item) {
         if (!shop::isEventRunning(village)) return;
         ui::open<DarkVilEventRewardPopup>(this, this, kChildZ, village);
         return setTouchEnabled(false);
-    default: return openTab(item->getTag() - TagFirstTab);
+    default:
+        if (const int tab = item->getTag() - TagFirstTab; tab >= 0 && tab < TabCount) openTab(tab);
     }
 }
 

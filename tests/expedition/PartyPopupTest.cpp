@@ -2,9 +2,11 @@
 #include "expedition/PartyInfoPopup.h"
 #include "expedition/PartySettingHero.h"
 #include "framework/InfomationPopup.h"
+#include "framework/SortingPopup.h"
 #include "heroes/GameTop_Hero.h"
 #include "support/StepRecorder.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -33,6 +35,32 @@ TEST_F(PartyPopup, WhatATapOpensIsThereBeforeTheTouchGoesOff) {
         popup->removeFromParent();
         hands::step();
     }
+}
+
+TEST_F(PartyPopup, ThePartyAndItsHeroPickerAnswerOnlyTheirOwnButtons) {
+    const int seq = hire(1, 10);
+    auto* popup = ui::open<PartyInfoPopup>(screen, screen, 2);
+    popup->setDungeon(1);
+    hands::step();
+    game->getHero(seq)->partyTmp = 0;
+    StepRecorder rec;
+    popup->menuButtonClicked(taggedItem(7));
+    hands::step();
+    EXPECT_EQ(rec.lines(), Lines{"popupCallback 7 0"});
+    EXPECT_TRUE(popup->getParent());
+    EXPECT_EQ(game->getHero(seq)->partyTmp, 0);
+
+    // The hero picker's one button orders the list.
+    auto* picker = ui::open<PartySettingHero>(screen, screen, 2);
+    hands::step();
+    const auto orders = [picker] {
+        return std::ranges::count_if(picker->getChildren(),
+                                     [](Node* child) { return dynamic_cast<HeroSortingPopup*>(child); });
+    };
+    picker->menuButtonClicked(taggedItem(7));
+    EXPECT_EQ(orders(), 0);
+    picker->menuButtonClicked(taggedItem(0));
+    EXPECT_EQ(orders(), 1);
 }
 
 TEST_F(PartyPopup, AFourthMemberOrAFreeHeroAnswersATapFiftyPointsAway) {

@@ -299,6 +299,25 @@ TEST_F(HeroScreensTest, TheBulkSaleOffersOnlyWhatItsKindSells) {
     }
 }
 
+TEST_F(HeroScreensTest, TheBulkSaleAsksOnlyFromItsSellButton) {
+    inventory->addTotem(10170003);
+    auto* sale = ui::open<SellPopup>(screen, screen, 4);
+    sale->setSellType(SellType::Totems);
+    hands::step();
+    const ScrollLayer* grid = nullptr;
+    sale->walk([&](Node& node) {
+        if (auto* list = dynamic_cast<ScrollLayer*>(&node)) grid = list;
+    });
+    ASSERT_TRUE(grid);
+    hands::tap(grid->contentLayer->getChildren().at(0));
+    for (int tag : {1, 7, 9001}) {
+        EXPECT_EQ(press(sale, tag), Lines{}) << tag;
+        EXPECT_TRUE(sale->isTouchEnabled()) << tag;
+    }
+    press(sale, HeroPopupCode::Sold);
+    EXPECT_FALSE(sale->isTouchEnabled()) << "the question is up";
+}
+
 TEST_F(HeroScreensTest, TheBulkSaleReportsItsClosingBeforeItGoes) {
     ui::open<SellPopup>(screen, screen, 4)->setSellType(SellType::Totems);
     hands::step();

@@ -68,6 +68,18 @@ TEST_F(ShopPopups, EveryStallOpensItsTabsOnlyDuringItsOwnFestival) {
     }
 }
 
+TEST_F(ShopPopups, TheStallAnswersOnlyItsOwnButtons) {
+    auto* stall = ui::open<DarkVilEventPopup>(screen, screen, 1);
+    hands::step();
+    ASSERT_TRUE(stall->isTouchEnabled());
+    for (int tag : {-1, 1, 2, 6, 7, 10}) {
+        EXPECT_EQ(press(stall, tag), Lines{}) << tag;
+        EXPECT_TRUE(stall->isTouchEnabled()) << tag;
+    }
+    press(stall, 4); // a festival tab, out of season: it says why
+    EXPECT_FALSE(stall->isTouchEnabled());
+}
+
 TEST_F(ShopPopups, GemPackCardsShowTheirBaseAmountsAsWritten) {
     auto* list =
         ui::add(screen, ScrollLayer::scrollViewWithCCRect({0, 0, 590, 360}, ScrollDirection::Horizontal));
