@@ -657,7 +657,9 @@ TEST_F(HeroScreensTest, ACombinedRewardIsNamedWhileTheRestaurantWaits) {
         ASSERT_TRUE(message) << fragment;
         EXPECT_EQ(message->getLocalZOrder(), 100);
         EXPECT_TRUE(hands::findLabel(title)) << title;
-        if (!body.empty()) EXPECT_TRUE(hands::findLabel(body)) << body;
+        if (!body.empty()) {
+            EXPECT_TRUE(hands::findLabel(body)) << body;
+        }
         EXPECT_FALSE(screen->isTouchEnabled());
         EXPECT_FALSE(tab->isTouchEnabled());
         tab->popupCallback(PopupCallbackCode::Closed, 0);

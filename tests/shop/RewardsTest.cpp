@@ -52,7 +52,7 @@ TEST_F(ContestRewards, CouponsComeOneAtATimeAndFragmentsFiveWhateverTheCount) {
     const int coupons = data->getHeroCouponCnt(HeroCoupon::Normal);
     contest::addReward({.type = RewardType::Contract, .count = 3});
     EXPECT_EQ(data->getHeroCouponCnt(HeroCoupon::Normal), coupons + 1);
-    for (const auto [type, id, count] :
+    for (const auto& [type, id, count] :
          {std::tuple{RewardType::ContractFragment, ObjectId::ContractFragment, 9},
           {RewardType::Statue4Fragment, ObjectId::Statue4Fragment, 1}}) {
         contest::addReward({.type = type, .count = count, .itemId = id});
