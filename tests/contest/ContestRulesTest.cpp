@@ -219,7 +219,7 @@ TEST_F(ContestStateTest, TheResultAnswersOnlyItsBoxAndLeaveButtons) {
     auto* result = add<ContestResultPopup>();
     result->setPoint(10000, 0, 31, 3, 5);
     hands::wait(4.5);
-    auto* item = create<MenuItem>("button_close.png", nullptr);
+    const Retained<MenuItem> item = create<MenuItem>("button_close.png", nullptr); // in no menu, kept across frames
     for (int tag : {0, 1, 802}) {
         item->setTag(tag);
         StepRecorder rec;
